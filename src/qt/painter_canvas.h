@@ -1,0 +1,36 @@
+#pragma once
+// The toolkit's canvas painted with a QPainter: owner-drawn controls draw
+// through it while their widget paints.
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <optional>
+
+#include "platform/canvas.h"
+
+namespace hl::qt {
+
+class QPainterCanvas final : public TCanvas {
+ public:
+  // Text uses baseFont's family at the canvas's fontSize in points.
+  QPainterCanvas(QPainter& painter, const QFont& baseFont);
+
+  void fillRect(const TRect& r) override;
+  void rectangle(const TRect& r) override;
+  void textOut(int x, int y, const std::string& text) override;
+  void line(int x1, int y1, int x2, int y2) override;
+  int textWidth(const std::string& text) override;
+  int textHeight(const std::string& text) override;
+
+ private:
+  // The font for the current fontSize, rebuilt only when the size changes.
+  const QFontMetrics& useFont();
+  QPen currentPen() const;
+
+  QPainter& painter_;
+  QFont font_;
+  int fontSizeInUse_ = -1;
+  std::optional<QFontMetrics> metrics_;
+};
+
+}  // namespace hl::qt
