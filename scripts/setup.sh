@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Shared set-up of run.sh and test.sh: installs the Debian packages the build
-# needs when any is missing, then configures and builds into build/.
+# needs when any is missing, then configures and builds into build/. Both
+# scripts use the same build folder and the same configuration, so switching
+# between them rebuilds nothing that has not changed.
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -26,7 +28,23 @@ install_missing_packages() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-configure_and_build() {
-  cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "$@"
-  cmake --build "$BUILD_DIR" --parallel "$(nproc)"
+# The one configuration of build/: tests and benchmarks are always configured
+# (whatever an older cache holds), so the program's and the tests' builds
+# share every object.
+configure() {
+  cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" \
+    -DHUELOOM_BUILD_TESTS=ON -DHUELOOM_BUILD_BENCH=ON "$@"
+}
+
+# Builds the given targets, or everything.
+build() {
+  local targets=()
+  for t in "$@"; do targets+=(--target "$t"); done
+  cmake --build "$BUILD_DIR" --parallel "$(nproc)" "${targets[@]}"
+}
+
+# Runs ctest in build/; finding no test is a failure, never a pass.
+run_tests() {
+  (cd "$BUILD_DIR" && QT_QPA_PLATFORM=offscreen ctest --no-tests=error --output-on-failure --timeout 300 \
+    -j "$(nproc)" "$@")
 }

@@ -140,8 +140,11 @@ void loadSettingsFile(TForm2& form) {
 void saveSettingsFile(TForm2& form) {
   std::string failure;
   try {
-    TIniFile ini(configPath(form));
+    // Every key reaches the disk in one replacement: a kill part-way
+    // through the shutdown leaves the old file or the new one, never a mix.
+    TMemIniFile ini(configPath(form));
     writeKeys(form, ini);
+    ini.UpdateFile();
     failure = writeFamilyWorkingPattern(form);
   } catch (const Exception& e) {
     failure = e.what();

@@ -15,7 +15,7 @@ class TForm2;
 // the read-failure box and skips the remaining keys.
 void loadSettingsFile(TForm2& form);
 
-// Writes the keys, then the working pattern of the family in force. A write
+// Writes the keys (the file replaced once, whole), then the working pattern of the family in force. A write
 // that fails shows the write-failure message and ends the process with -1.
 void saveSettingsFile(TForm2& form);
 

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "formats/file_bytes.h"
+#include "platform/file_bytes.h"
 #include "formats/image_problem_text.h"
 
 namespace hl {

@@ -1,15 +1,14 @@
 #include "platform/ini_file.h"
 
 #include <iconv.h>
-#include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <strings.h>
 
 #include "platform/errors.h"
+#include "platform/file_bytes.h"
 
 namespace hl {
 namespace {
@@ -128,7 +127,7 @@ void TIniFile::WriteString(const std::string& section, const std::string& key, c
       break;
     }
   if (!found) target->entries.push_back({key, value});
-  save();
+  written();
 }
 
 void TIniFile::WriteInteger(const std::string& section, const std::string& key, int value) {
@@ -142,20 +141,7 @@ void TIniFile::save() const {
     text << '[' << sections_[i].name << "]\r\n";
     for (const Entry& e : sections_[i].entries) text << e.key << '=' << e.value << "\r\n";
   }
-  const std::string temp = path_ + ".tmp" + std::to_string(::getpid());
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out << text.str();
-    out.flush();
-    if (!out) {
-      std::remove(temp.c_str());
-      throw EIniFileException("Unable to write to " + path_);
-    }
-  }
-  if (std::rename(temp.c_str(), path_.c_str()) != 0) {
-    std::remove(temp.c_str());
-    throw EIniFileException("Unable to write to " + path_);
-  }
+  if (!replaceFileContent(path_, text.str()).empty()) throw EIniFileException("Unable to write to " + path_);
 }
 
 }  // namespace hl

@@ -2,9 +2,10 @@
 // Ini files: "[section]" lines followed by "key=value" lines. Sections and
 // keys are found without regard to letter case; their spelling in the file
 // stays as first written. Reads of a missing file, section or key give the
-// default. Each write goes to disk at once, through a temporary file in the
-// same folder renamed over the old one, so a failed write never leaves a
-// truncated file. A file that is not valid UTF-8 is read as Chinese text in
+// default. Each write of a TIniFile goes to disk at once; a TMemIniFile
+// gathers its writes in memory until UpdateFile. Either way the file is
+// replaced whole, through a temporary file in the same folder renamed over
+// the old one, so a failed write never leaves a truncated or mixed file. A file that is not valid UTF-8 is read as Chinese text in
 // the code page of a simplified-Chinese desktop (GB18030, a superset of GBK);
 // Big5 is tried only for bytes that code page cannot hold.
 #include <string>
@@ -15,6 +16,7 @@ namespace hl {
 class TIniFile {
  public:
   explicit TIniFile(std::string path);
+  virtual ~TIniFile() = default;
   const std::string& fileName() const { return path_; }
 
   std::string ReadString(const std::string& section, const std::string& key, const std::string& fallback) const;
@@ -30,6 +32,12 @@ class TIniFile {
   // Reads the file again from disk.
   void reload();
 
+ protected:
+  // Called after each write; a TIniFile writes the file.
+  virtual void written() { save(); }
+  // Replaces the file with the sections held; raises EIniFileException.
+  void save() const;
+
  private:
   struct Entry {
     std::string key, value;
@@ -40,10 +48,21 @@ class TIniFile {
   };
 
   const Section* findSection(const std::string& name) const;
-  void save() const;
 
   std::string path_;
   std::vector<Section> sections_;
+};
+
+// An ini file whose writes stay in memory until UpdateFile writes the file
+// once, so a set of keys reaches the disk together or not at all.
+class TMemIniFile : public TIniFile {
+ public:
+  using TIniFile::TIniFile;
+  // Raises EIniFileException when the file cannot be written.
+  void UpdateFile() { save(); }
+
+ protected:
+  void written() override {}
 };
 
 // Decodes text to UTF-8: valid UTF-8 (a byte-order mark removed) stays as it

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/settings_glue.h"
+#include "platform/file_bytes.h"
 #include "formats/pattern_reader.h"
 #include "window_fixture.h"
 
@@ -43,6 +44,19 @@ TEST_F(SettingsFile, FirstStartWithoutAFileShowsNothingAndClosingWritesBoth) {
   EXPECT_TRUE(f.userClose());
   EXPECT_NE(config().find("TIMETYPE1=0"), std::string::npos);
   EXPECT_EQ(startDir.read("tempRGB.bin").size(), 300u) << "ten empty 30-byte images";
+}
+
+std::vector<std::string> replacedFiles;
+void recordReplacement(const std::string& path) { replacedFiles.push_back(std::filesystem::path(path).filename()); }
+
+TEST_F(SettingsFile, ClosingReplacesEachFileOnceWhole) {
+  TForm2& f = start();
+  replacedFiles.clear();
+  setFileReplacedObserver(recordReplacement);
+  EXPECT_TRUE(f.userClose());
+  setFileReplacedObserver(nullptr);
+  EXPECT_EQ(replacedFiles, (std::vector<std::string>{"Config.ini", "tempRGB.bin"}));
+  EXPECT_NE(config().find("Cpgset4="), std::string::npos) << "the last key is in the one write";
 }
 
 TEST_F(SettingsFile, EverySettingSurvivesARestart) {

@@ -51,6 +51,20 @@ TEST(IniFile, WritesGoToDiskAtOnceAndKeepTheFirstSpelling) {
     EXPECT_EQ(entry.path().filename(), "c.ini") << "no temporary file is left behind";
 }
 
+TEST(IniFile, AMemIniFileWritesNothingUntilUpdateFileThenEverythingAtOnce) {
+  TempDir dir;
+  const std::string before = "[Config]\r\nA=1\r\nKeep=yes\r\n";
+  dir.write("c.ini", before);
+  TMemIniFile ini(dir.file("c.ini"));
+  ini.WriteInteger("Config", "A", 2);
+  ini.WriteString("Config", "B", "new");
+  EXPECT_EQ(dir.read("c.ini"), before) << "writes stay in memory";
+  EXPECT_EQ(ini.ReadInteger("config", "b", 0), 0) << "B is text";
+  EXPECT_EQ(ini.ReadString("config", "b", ""), "new") << "reads see the writes";
+  ini.UpdateFile();
+  EXPECT_EQ(dir.read("c.ini"), "[Config]\r\nA=2\r\nKeep=yes\r\nB=new\r\n");
+}
+
 TEST(IniFile, ChineseCodePagesAreDecoded) {
   TempDir dir;
   // "全区发送" in GBK.

@@ -9,7 +9,7 @@
 #include "cli/commands.h"
 #include "cli/options.h"
 #include "cli/pattern_file_kinds.h"
-#include "formats/file_bytes.h"
+#include "platform/file_bytes.h"
 #include "formats/headless_project.h"
 #include "formats/image_problem_text.h"
 #include "formats/project_files.h"

@@ -6,7 +6,7 @@
 
 #include "cli/commands.h"
 #include "cli/pattern_file_kinds.h"
-#include "formats/file_bytes.h"
+#include "platform/file_bytes.h"
 #include "formats/image_problem_text.h"
 #include "formats/pattern_reader.h"
 #include "model/controller_profiles.h"

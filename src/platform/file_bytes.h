@@ -47,5 +47,11 @@ class ReplacingFileWriter {
 // Writes bytes as the whole content of path through a ReplacingFileWriter;
 // gives "" or the reason of the failure.
 std::string replaceFileContent(const std::string& path, std::span<const std::uint8_t> bytes);
+std::string replaceFileContent(const std::string& path, const std::string& text);
+
+// Called with the path of every file a ReplacingFileWriter has just replaced,
+// so that tests can count whole-file writes; nullptr for none.
+using FileReplacedObserver = void (*)(const std::string& path);
+void setFileReplacedObserver(FileReplacedObserver observer);
 
 }  // namespace hl

@@ -1,4 +1,4 @@
-#include "formats/file_bytes.h"
+#include "platform/file_bytes.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -9,6 +9,27 @@
 #include <fstream>
 
 namespace hl {
+namespace {
+
+FileReplacedObserver replacedObserver = nullptr;
+
+std::string folderOf(const std::string& path) {
+  const auto slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Makes a rename durable: without it a power cut may bring back the old name.
+void syncFolderOf(const std::string& path) {
+  const int fd = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+void setFileReplacedObserver(FileReplacedObserver observer) { replacedObserver = observer; }
 
 FileRead readFileBytes(const std::string& path) {
   FileRead read;
@@ -89,6 +110,8 @@ bool ReplacingFileWriter::commit() {
     return false;
   }
   committed_ = true;
+  syncFolderOf(path_);
+  if (replacedObserver) replacedObserver(path_);
   return true;
 }
 
@@ -97,6 +120,10 @@ std::string replaceFileContent(const std::string& path, std::span<const std::uin
   writer.append(bytes);
   writer.commit();
   return writer.error();
+}
+
+std::string replaceFileContent(const std::string& path, const std::string& text) {
+  return replaceFileContent(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
 }  // namespace hl
