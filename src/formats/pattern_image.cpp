@@ -108,7 +108,11 @@ int FindLastUsedColumn(const Project& project, int zone, int lampCount) {
   // full-colour zone must not lose its later frames while another is shown.
   const int zoneColumns = frameCapacity(project.memoryBytes, lamps, project.familyMode, zone);
   const int columns = std::min(kStoreColumns, std::max(project.frameColumns, zoneColumns));
-  const int lastRow = std::min(lamps + 5, kStoreRows - 1);  // three rows beyond the last channel
+  // Every row the encoder writes for the zone (3 per lamp in the
+  // single-colour zones of SingleAlternate), and as always three rows beyond
+  // the last channel: a frame lit only in a row that is written is a frame.
+  const int encodedLastRow = kFirstChannelRow + partOf(project.familyMode, zone, lamps).rows - 1;
+  const int lastRow = std::min(std::max(lamps + 5, encodedLastRow), kStoreRows - 1);
   int result = 0;
   for (int row = 0; row <= lastRow; ++row) result = std::max(result, project.lastNonZeroColumn(zone, row, columns));
   return result;
