@@ -1,4 +1,6 @@
 // Painting the pattern grid and the read-out of the cell under the pointer.
+#include <algorithm>
+
 #include "app/form2.h"
 #include "editor/captions.h"
 #include "editor/cell_renderer.h"
@@ -24,9 +26,13 @@ void TForm2::StringGrid1MouseMove(TObject*, TShiftState, int X, int Y) {
   const int zone = project.currentZone;
   const bool single = project.isSingleColourZone(zone);
   const CellColor value = Project::cellInStore(zone, cell.y, cell.x) ? project.cell(zone, cell.y, cell.x) : 0;
+  const std::string text = cellReadout(cell.x, cell.y, single, value);
+  const int width = readoutWidth(text);
+  // Centred under the pointer as designed, but never outside the client area.
+  const int left = std::clamp(X - width / 2 + 13, 0, std::max(0, clientWidth() - width));
+  cxLabel3->setBounds(left, cxLabel3->top(), width, cxLabel3->height());
+  cxLabel3->setCaption(text);
   cxLabel3->show();
-  cxLabel3->setLeft(X - cxLabel3->width() / 2 + 13);
-  cxLabel3->setCaption(cellReadout(cell.x, cell.y, single, value));
 }
 
 }  // namespace hl

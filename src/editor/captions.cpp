@@ -1,5 +1,7 @@
 #include "editor/captions.h"
 
+#include <algorithm>
+
 namespace hl {
 
 std::string withLeadingBlank(const std::string& text) { return text.size() == 1 ? " " + text : text; }
@@ -29,6 +31,11 @@ std::string cellReadout(int column, int row, bool singleColour, CellColor value)
   std::string text = "   No " + std::to_string(row - 2) + " Number" + "   No " + std::to_string(column - 1) + " step number ";
   if (singleColour) text += "(" + colourComponentText(value) + ")";
   return text;
+}
+
+int readoutWidth(const std::string& text) {
+  constexpr int kDesignedWidth = 290, kCharWidth = 8, kMargin = 8;
+  return std::max(kDesignedWidth, static_cast<int>(text.size()) * kCharWidth + kMargin);
 }
 
 }  // namespace hl

@@ -24,4 +24,8 @@ std::string colourComponentText(CellColor colour);
 // column - 1, plus the three bytes of the cell value in single-colour zones.
 std::string cellReadout(int column, int row, bool singleColour, CellColor value);
 
+// Width in pixels that shows a read-out text whole: generous for the widest
+// stand-in font of the window, never narrower than the designed 290.
+int readoutWidth(const std::string& text);
+
 }  // namespace hl
