@@ -2,6 +2,7 @@
 // The main window: its controls (Form2Controls), the handlers bound to their
 // events, and the state that lives as long as the window.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,10 @@ class TForm2 : public Form2Controls {
   // Serial engine, link state and upload (SE_MSG_RECEIVE comes from its engine).
   FormLink link{*this};
   TColor lastChosenColour = clWhite;
+  // The model whose profile and working pattern are in force once start-up
+  // is over; a switch to another model first writes this model's family's
+  // working pattern. Empty during start-up, which only reads.
+  std::optional<int> modelInForce;
 
   // --- Routines other parts of the window call ------------------------
   // Fills the serial port list from the system.
@@ -72,6 +77,9 @@ class TForm2 : public Form2Controls {
 
  private:
   void fillPreviewWidths(int lamps);
+  // Writes the working pattern of the family in force before a switch;
+  // false, after saying why, when it cannot be written.
+  bool keepWorkingPatternOfModelInForce();
   void applyLampLimit(const ControllerProfile& profile);
   void showZoneTabs(const ControllerProfile& profile);
   ZoneSettings& shownZoneSettings();

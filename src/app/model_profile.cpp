@@ -9,6 +9,12 @@
 namespace hl {
 
 int TForm2::ApplyProfile() {
+  // The work of the family left goes to its file first; when it cannot, the
+  // switch is refused rather than the work replaced.
+  if (!keepWorkingPatternOfModelInForce()) {
+    ComboBox6->setItemIndex(*modelInForce);
+    return StrToInt(ComboBox4->text());
+  }
   const int model = ComboBox6->itemIndex();
   const ControllerProfile& profile = controllerProfile(model);
   // 2. Everything model-specific starts hidden.
@@ -29,10 +35,23 @@ int TForm2::ApplyProfile() {
   // 4.
   TabControl1->setTabIndex(0);
   project.currentZone = 0;
-  // 5.
+  // 5. After start-up the zones are the new family's alone: its working
+  // pattern, or nothing when it has none yet.
+  if (modelInForce) {
+    for (int zone = 0; zone < kZoneSlots; ++zone) project.clearZone(zone);
+    modelInForce = model;
+  }
   RestoreWorkingPattern();
   // 6.
   return StrToInt(ComboBox4->text());
+}
+
+bool TForm2::keepWorkingPatternOfModelInForce() {
+  if (!modelInForce) return true;
+  const std::string failure = writeFamilyWorkingPattern(*this, *modelInForce);
+  if (failure.empty()) return true;
+  application().dialogs().messageBox("工作花样无法保存，控制器型号未改变：\n" + failure, "信息提示", MB_OK);
+  return false;
 }
 
 void TForm2::applyLampLimit(const ControllerProfile& profile) {

@@ -154,9 +154,12 @@ void saveSettingsFile(TForm2& form) {
   writeFailureExit(-1);
 }
 
-std::string writeFamilyWorkingPattern(TForm2& form) {
+std::string writeFamilyWorkingPattern(TForm2& form, std::optional<int> model) {
   const std::string path = workingPatternPath(form.environment.startupDir, form.project.familyMode);
-  return writeWorkingPattern(path, form.project, form.encoderInputs());
+  EncoderInputs inputs = form.encoderInputs();
+  if (model) inputs.model = *model;
+  const std::string failure = writeWorkingPattern(path, form.project, inputs);
+  return failure.empty() ? failure : path + "\n" + failure;
 }
 
 void restoreFamilyWorkingPattern(TForm2& form) {

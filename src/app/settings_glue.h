@@ -3,6 +3,7 @@
 // controls and the start-up directory (FormEnvironment::startupDir, fixed
 // for the life of the window; dialogs that change the current directory do
 // not move these files).
+#include <optional>
 #include <string>
 
 namespace hl {
@@ -24,9 +25,10 @@ void saveSettingsFile(TForm2& form);
 // is moved aside and is reported.
 void restoreFamilyWorkingPattern(TForm2& form);
 
-// Writes the ten zones to the working-pattern file of the current family;
-// gives "" or the system's reason.
-std::string writeFamilyWorkingPattern(TForm2& form);
+// Writes the ten zones to the working-pattern file of the current family,
+// encoded for model (the selected model by default); gives "" or the reason
+// (with the file's path).
+std::string writeFamilyWorkingPattern(TForm2& form, std::optional<int> model = std::nullopt);
 
 // How the process ends after a failed settings write; tests replace it.
 using ProcessExit = void (*)(int status);

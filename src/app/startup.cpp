@@ -70,6 +70,7 @@ void TForm2::FormCreate(TObject*) {
   // 24. The colour dialog starts from white.
   ColorDialog1->setColor(levelColours[0]);
   lastChosenColour = levelColours[0];
+  modelInForce = ComboBox6->itemIndex();
 }
 
 void TForm2::FormClose(TObject*, TCloseAction&) { saveSettingsFile(*this); }

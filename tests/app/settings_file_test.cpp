@@ -164,7 +164,9 @@ TEST_F(SettingsFile, SingleBankKeepsItsOwnWorkingPattern) {
   f.ComboBox6->userSelect(10);
   f.project.setCell(6, 10, 5, 0x00FF00);
   TForm2& g = restart();
-  EXPECT_EQ(startDir.read("tempRGB.bin"), std::string(300, '\0')) << "left untouched";
+  // The switch wrote the standard family's own (empty) zones; the single-bank
+  // cell went to the single-bank file only.
+  EXPECT_EQ(startDir.read("tempRGB.bin").size(), 300u) << "ten empty images";
   EXPECT_FALSE(startDir.read("tempRGB_QD_D.bin").empty());
   EXPECT_EQ(g.ComboBox6->itemIndex(), 10);
   EXPECT_EQ(g.project.cell(6, 10, 5), 0x00FF00);
