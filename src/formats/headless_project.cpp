@@ -5,13 +5,17 @@
 namespace hl {
 
 void prepareHeadlessProject(Project& project, int model, int lampCount) {
-  const ControllerProfile& profile = controllerProfile(model);
   project.resetProject();
   project.initDefaultTimes();
+  project.currentZone = 0;
+  applyHeadlessModel(project, model, lampCount);
+}
+
+void applyHeadlessModel(Project& project, int model, int lampCount) {
+  const ControllerProfile& profile = controllerProfile(model);
   project.familyMode = profile.familyMode;
   project.memoryBytes = profile.memoryBytes;
   project.blockSize = profile.blockSize;
-  project.currentZone = 0;
   project.applyFrameCapacity(lampCount);
 }
 

@@ -8,6 +8,11 @@ namespace hl {
 
 void prepareHeadlessProject(Project& project, int model, int lampCount);
 
+// Applies a model's family, memory and grid capacity to a prepared project,
+// keeping its cells and settings: a converted pattern is read as its file was
+// written and then encoded for the target model.
+void applyHeadlessModel(Project& project, int model, int lampCount);
+
 // The encoder inputs that go with it.
 EncoderInputs headlessInputs(int model, int lampCount, int colourOrder = 5, int pixelChip = -1);
 

@@ -19,4 +19,11 @@ ImageHeader parseImageHeader(const std::uint8_t* h) {
   return header;
 }
 
+FamilyMode familyOfImage(const ImageHeader& header, FamilyMode fallback) {
+  for (FamilyMode mode :
+       {FamilyMode::Standard, FamilyMode::PortPairs, FamilyMode::SingleBank, FamilyMode::SingleAlternate})
+    if (header.familyMode == static_cast<int>(mode)) return mode;
+  return fallback;
+}
+
 }  // namespace hl

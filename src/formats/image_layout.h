@@ -51,4 +51,8 @@ struct ImageHeader {
 // Reads the header at the start of at, which must hold kImageHeaderBytes.
 ImageHeader parseImageHeader(const std::uint8_t* at);
 
+// The family an image was written for, by its family byte; fallback when the
+// byte names no family (a file from another writer).
+FamilyMode familyOfImage(const ImageHeader& header, FamilyMode fallback);
+
 }  // namespace hl

@@ -40,9 +40,9 @@ struct ZonePart {
 };
 
 ZonePart partOf(FamilyMode mode, int zone, int lamps) {
-  if (mode == FamilyMode::SingleBank && zone < 5) return {true, 3, 3};
-  if (mode == FamilyMode::SingleAlternate && isSingleColourZone(mode, zone)) return {true, 3 * lamps, 3 * lamps};
-  return {false, lamps, 3 * lamps};
+  const bool levels = isSingleColourZone(mode, zone);
+  const int rows = encodedChannelRows(mode, zone, lamps);
+  return {levels, rows, levels ? rows : 3 * rows};
 }
 
 const int* shiftsFor(ImagePurpose purpose, int colourOrder) {
@@ -99,6 +99,12 @@ void writePart(const Project& project, int zone, const ZonePart& part, const int
 }
 
 }  // namespace
+
+int encodedChannelRows(FamilyMode mode, int zone, int lampCount) {
+  const int lamps = clampedLampCount(lampCount);
+  if (!isSingleColourZone(mode, zone)) return lamps;
+  return mode == FamilyMode::SingleBank ? 3 : 3 * lamps;
+}
 
 int FindLastUsedColumn(const Project& project, int zone, int lampCount) {
   if (!Project::isZone(zone)) return 0;

@@ -28,6 +28,11 @@ using PatternImage = std::vector<std::uint8_t>;
 PatternImage EncodePatternImage(const Project& project, const EncoderInputs& inputs, int zone, ImagePurpose purpose,
                                 bool mergePortPairs);
 
+// Rows of a zone the encoder writes, from kFirstChannelRow on: one colour per
+// lamp, or in a single-colour zone one brightness level per channel (three
+// channels per lamp, or the three of a SingleBank zone).
+int encodedChannelRows(FamilyMode mode, int zone, int lampCount);
+
 // Highest store column of the zone holding a non-black cell, or 0.
 int FindLastUsedColumn(const Project& project, int zone, int lampCount);
 

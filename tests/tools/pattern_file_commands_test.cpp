@@ -98,7 +98,6 @@ TEST_F(PatternFileCommands, BadInputGivesOneLineAndStatusOne) {
   const std::vector<cli::Arguments> cases = {
       {"info"},
       {"info", folder.file("nothing.led")},
-      {"info", folder.file("cut.Aled")},
       {"convert", folder.file("show.Aled")},
       {"convert", folder.file("cut.Aled"), folder.file("x.Aled")},
       {"convert", folder.file("show.Aled"), folder.file("x.Aled"), "--model", "16"},
@@ -118,6 +117,14 @@ TEST_F(PatternFileCommands, BadInputGivesOneLineAndStatusOne) {
     EXPECT_EQ(r.out, "");
   }
   EXPECT_FALSE(std::filesystem::exists(folder.file("x.Aled")));
+}
+
+TEST_F(PatternFileCommands, InfoOfACutFileDescribesWhatItCouldRead) {
+  folder.write("cut.Aled", bytes("show.Aled").substr(0, 100));
+  const CliRun r = run({"info", folder.file("cut.Aled")});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(lines(r.out).size(), 2u) << "zones 1 and 2 are whole";
+  EXPECT_EQ(lines(r.err).size(), 1u) << r.err;
 }
 
 TEST_F(PatternFileCommands, HelpOfEachCommand) {

@@ -1,20 +1,22 @@
 // hueloom-cli convert IN OUT: reads a pattern file into a project and
 // writes it out again by the extension of OUT, through the same encoder,
-// reader and pattern files as the window's buttons.
+// reader and pattern files as the window's buttons. A conversion that would
+// lose a lit cell is refused before anything is written.
 #include <algorithm>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "cli/commands.h"
 #include "cli/options.h"
 #include "cli/pattern_file_kinds.h"
-#include "platform/file_bytes.h"
+#include "formats/conversion_loss.h"
 #include "formats/headless_project.h"
 #include "formats/image_problem_text.h"
 #include "formats/project_files.h"
+#include "platform/file_bytes.h"
 #include "model/controller_profiles.h"
-#include "model/family_rules.h"
 #include "platform/errors.h"
 
 namespace hl::cli {
@@ -34,6 +36,8 @@ constexpr const char* kHelp =
     "  --lamps N    lamp count 1-1024 (default: the widest image of IN, channel bytes / 3)\n"
     "  --order O    RGB, RBG, GRB, GBR, BGR or BRG (default BRG)\n"
     "  --zone K     zone 1-10 (default 1)\n"
+    "A conversion that would drop a lit lamp, channel or frame, or turn a zone's\n"
+    "colours into brightness levels or back, is refused and nothing is written.\n"
     "A .ZKD cannot be read: it holds an upload image. The settings and working\n"
     "pattern of the window are never read or written.\n";
 
@@ -83,19 +87,12 @@ int chipOfFlags(const ImageHeader& h) {
   return h.chipFlags[1] == 1 ? 1 : 0;
 }
 
-// An image with more frames than the model and lamp count hold would lose
-// its later frames when written.
-std::string checkCapacity(const std::vector<ImageHeader>& headers, const PatternReadRequest& request, int model,
-                          int lamps) {
-  const ControllerProfile& profile = controllerProfile(model);
-  for (std::size_t i = 0; i < headers.size(); ++i) {
-    const int zone = request.firstZone + static_cast<int>(i);
-    const int frames = frameCapacity(profile.memoryBytes, lamps, profile.familyMode, zone) - kFirstFrameColumn;
-    if (headers[i].frameCount > frames)
-      return "zone " + std::to_string(zone + 1) + " has " + std::to_string(headers[i].frameCount) + " frames, model " +
-             std::to_string(model) + " with " + std::to_string(lamps) + " lamps holds " + std::to_string(frames);
-  }
-  return {};
+// Zones the output file holds: a .ZKD of a PortPairs model carries both
+// ports of the pair, as the encoder merges them.
+std::vector<int> zonesWritten(PatternFileKind kind, int zone, FamilyMode mode) {
+  if (kind == PatternFileKind::AllZones) return {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+  if (kind == PatternFileKind::Export && mode == FamilyMode::PortPairs) return {zone & ~1, zone | 1};
+  return {zone};
 }
 
 int fail(std::ostream& err, const std::string& message) {
@@ -115,6 +112,9 @@ int convertCommand(const Arguments& args, std::ostream& out, std::ostream& err) 
   const PatternFileKind inKind = patternFileKind(options.in);
   if (inKind == PatternFileKind::Export)
     return fail(err, options.in + ": a .ZKD holds an upload image and cannot be read");
+  const PatternFileKind outKind = patternFileKind(options.out);
+  if (outKind == PatternFileKind::AllZones && !hasExtension(options.out, std::string(kAllZonesExtension)))
+    return fail(err, options.out + ": OUT must end in .Aled, .led or .ZKD");
 
   const FileRead file = readFileBytes(options.in);
   if (file.status != FileRead::Status::Ok) return fail(err, options.in + ": " + file.reason);
@@ -134,10 +134,15 @@ int convertCommand(const Arguments& args, std::ostream& out, std::ostream& err) 
 
   Project project;
   prepareHeadlessProject(project, model, lamps);
+  // Read as the file was written, so each zone keeps its colours or levels;
+  // then nothing lit may fall outside what the target writes.
+  project.familyMode = familyOfImage(first, project.familyMode);
   const PatternReadResult read = ReadPatternImages(project, file.bytes, request);
   if (read.problem) return fail(err, options.in + ": " + describeProblemEnglish(*read.problem));
-  if (const std::string lost = checkCapacity(read.headers, request, model, lamps); !lost.empty())
-    return fail(err, options.in + ": " + lost);
+  const ConversionTarget target{model, lamps, zonesWritten(outKind, options.zone, controllerProfile(model).familyMode)};
+  if (const auto loss = findConversionLoss(project, target))
+    return fail(err, options.in + ": " + describeConversionLossEnglish(*loss, target) + "; nothing written");
+  applyHeadlessModel(project, model, lamps);
   // The window keeps end actions in its settings and never takes them from a
   // file; here the file is all there is, so they travel with the images.
   for (std::size_t i = 0; i < read.headers.size(); ++i)
@@ -145,10 +150,8 @@ int convertCommand(const Arguments& args, std::ostream& out, std::ostream& err) 
 
   const EncoderInputs inputs = headlessInputs(model, lamps, options.order, chipOfFlags(first));
   PatternFileImages images;
-  switch (patternFileKind(options.out)) {
+  switch (outKind) {
     case PatternFileKind::AllZones:
-      if (!hasExtension(options.out, std::string(kAllZonesExtension)))
-        return fail(err, options.out + ": OUT must end in .Aled, .led or .ZKD");
       images = encodeAllZonesFile(project, inputs);
       break;
     case PatternFileKind::OneZone:

@@ -1,6 +1,9 @@
-// hueloom-cli info FILE: one line per image of a pattern file.
+// hueloom-cli info FILE: one line per image of a pattern file, then the
+// problem the window's import would refuse the file for, if any.
 #include <iomanip>
+#include <optional>
 #include <ostream>
+#include <span>
 #include <sstream>
 #include <string>
 
@@ -27,7 +30,10 @@ constexpr const char* kHelp =
     "  end           next-zone, keep-last or all-off\n"
     "  model         controller model index; chip the three chip-flag bytes\n"
     "  family        Standard, PortPairs, SingleBank or SingleAlternate\n"
-    "A .ZKD of a PortPairs model holds both ports of a pair in each frame.\n";
+    "A .ZKD of a PortPairs model holds both ports of a pair in each frame.\n"
+    "The exit status is 1 when the file is one the window would refuse (cut\n"
+    "short, too few images, more rows or frames than a zone holds); the images\n"
+    "that could be read are still printed and the problem follows.\n";
 
 std::string codeName(int code, std::initializer_list<std::pair<int, const char*>> names) {
   for (const auto& [value, name] : names)
@@ -67,6 +73,20 @@ void printImage(std::ostream& out, const ImageHeader& h, const std::string& zone
       << codeName(h.familyMode, {{0, "Standard"}, {1, "PortPairs"}, {5, "SingleBank"}, {6, "SingleAlternate"}}) << '\n';
 }
 
+// What the window would refuse in a pattern file it reads, checked as its
+// imports check it under the family the file was written for; then whatever
+// else cuts the images short. The window never reads a .ZKD.
+std::optional<ImageProblem> fileProblem(PatternFileKind kind, std::span<const std::uint8_t> bytes,
+                                        const ImageWalk& walk) {
+  if (kind != PatternFileKind::Export) {
+    const PatternReadUse use = kind == PatternFileKind::OneZone ? PatternReadUse::OneZone : PatternReadUse::AllZones;
+    const FamilyMode mode =
+        walk.images.empty() ? FamilyMode::Standard : familyOfImage(walk.images.front().header, FamilyMode::Standard);
+    if (auto problem = checkPatternImages(bytes, PatternReadRequest{use, 0}, mode)) return problem;
+  }
+  return walk.problem;
+}
+
 }  // namespace
 
 int infoCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
@@ -85,16 +105,19 @@ int infoCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
     return 1;
   }
   // Only an upload image of a port pair carries two zones per frame.
-  const bool merged = patternFileKind(path) == PatternFileKind::Export && file.bytes.size() > kFamilyModeAt &&
+  const PatternFileKind kind = patternFileKind(path);
+  const bool merged = kind == PatternFileKind::Export && file.bytes.size() > kFamilyModeAt &&
                       file.bytes[kFamilyModeAt] == static_cast<int>(FamilyMode::PortPairs);
   const ImageWalk walk = walkPatternImages(file.bytes, 0, merged);
-  if (walk.problem || walk.images.empty()) {
+  const bool numbered = kind == PatternFileKind::AllZones || walk.images.size() > 1;
+  for (std::size_t i = 0; i < walk.images.size(); ++i)
+    printImage(out, walk.images[i].header, numbered ? std::to_string(i + 1) : std::string("-"));
+  const std::optional<ImageProblem> problem = fileProblem(kind, file.bytes, walk);
+  if (problem || walk.images.empty()) {
     err << "hueloom-cli info: " << path << ": "
-        << (walk.problem ? describeProblemEnglish(*walk.problem) : std::string("the file holds no image")) << '\n';
+        << (problem ? describeProblemEnglish(*problem) : std::string("the file holds no image")) << '\n';
     return 1;
   }
-  for (std::size_t i = 0; i < walk.images.size(); ++i)
-    printImage(out, walk.images[i].header, walk.images.size() == 1 ? std::string("-") : std::to_string(i + 1));
   return 0;
 }
 
