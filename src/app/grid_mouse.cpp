@@ -24,6 +24,14 @@ void placeOverCell(TForm2& f, TControl& editor, const TRect& cell, int extraWidt
   editor.setBounds(corner.x, corner.y + 1, cell.width() + extraWidth, cell.height() + 1);
 }
 
+// An editor opened over a cell shows its whole text selected and takes the
+// keyboard, so that what the user types replaces the old value.
+void openForTyping(TTextBox& editor) {
+  editor.show();
+  editor.selectAll();
+  editor.setFocus();
+}
+
 // The frame's time value: numbers of the default times for unit "-", else 1000 down to 1.
 void openTimeValueList(TForm2& f, int column, const TRect& cell) {
   const bool defaultTime = f.project.frameTime(f.project.currentZone, column).unit == TimeUnit::Default;
@@ -35,13 +43,13 @@ void openTimeValueList(TForm2& f, int column, const TRect& cell) {
   }
   f.TimeComb2->setItems(items);
   placeOverCell(f, *f.TimeComb2, cell, defaultTime ? 1 : 20);
-  f.TimeComb2->show();
+  openForTyping(*f.TimeComb2);
 }
 
 void openTimeUnitList(TForm2& f, const TRect& cell) {
   f.TimeComb->setItems({"-", "ms", "s", "min"});
   placeOverCell(f, *f.TimeComb, cell, 1);
-  f.TimeComb->show();
+  openForTyping(*f.TimeComb);
 }
 
 // A painted cell is erased and its value picked up: into the brightness
@@ -64,7 +72,7 @@ void openLevelEditor(TForm2& f, const TRect& cell) {
   placeOverCell(f, *f.HYEdit, cell, 1);
   const CellColor level = brightnessFromText(f.HYEdit->text());
   f.project.setCell(f.project.currentZone, f.clickedCell.y, f.clickedCell.x, level);
-  f.HYEdit->show();
+  openForTyping(*f.HYEdit);
 }
 
 // An empty colour cell takes the paint colour; with none chosen yet, the

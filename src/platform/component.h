@@ -19,6 +19,8 @@ enum class Change {
   Text,        // caption or text
   Items,       // list items, tabs, memo lines, menu items
   ItemIndex,   // selected item, tab index, checked state, position
+  Selection,   // caret or selected part of a text box's text
+  Focus,       // the control takes the keyboard focus
   Colour,      // face, brush, pen or font colour
   Hint,
   GridLayout,  // grid sizes or scroll position

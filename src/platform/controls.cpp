@@ -3,8 +3,18 @@
 #include <algorithm>
 
 #include "platform/application.h"
+#include "platform/form.h"
 
 namespace hl {
+namespace {
+
+// The window a control sits in, through its parents; null when it has none.
+TForm* formOf(TControl* control) {
+  while (control->parent()) control = control->parent();
+  return dynamic_cast<TForm*>(control);
+}
+
+}  // namespace
 
 TControl::TControl(TComponent* owner, std::string name) : TComponent(owner, std::move(name)) {}
 
@@ -54,6 +64,8 @@ TPoint TControl::clientOrigin() const {
 void TControl::setVisible(bool v) {
   if (v == visible_) return;
   visible_ = v;
+  // A hidden control loses the focus; the window keeps it, no other control.
+  if (TForm* form = formOf(this); !v && form && form->activeControl_ == this) form->activeControl_ = nullptr;
   changed(Change::Visible);
 }
 
@@ -138,7 +150,29 @@ void TControl::userMouseLeave() {
 }
 
 TWinControl::~TWinControl() {
+  if (TForm* form = formOf(this); form && form->activeControl_ == this) form->activeControl_ = nullptr;
   for (TControl* child : children_) child->parent_ = nullptr;
+}
+
+void TWinControl::setFocus() {
+  TForm* form = formOf(this);
+  if (!form || form == this || !showing() || !enabled()) return;
+  form->activeControl_ = this;
+  changed(Change::Focus);
+}
+
+bool TWinControl::focused() const {
+  const TForm* form = formOf(const_cast<TWinControl*>(this));
+  return form && form->activeControl_ == this;
+}
+
+void TWinControl::userEnter() {
+  TForm* form = formOf(this);
+  if (!form || form == this || form->activeControl_ == this) return;
+  form->activeControl_ = this;
+  asUser([this] {
+    if (OnEnter) OnEnter(this);
+  });
 }
 
 void TWinControl::attach(TControl* child) { children_.push_back(child); }
@@ -146,6 +180,7 @@ void TWinControl::attach(TControl* child) { children_.push_back(child); }
 void TWinControl::detach(TControl* child) { std::erase(children_, child); }
 
 void TWinControl::userExit() {
+  if (TForm* form = formOf(this); form && form->activeControl_ == this) form->activeControl_ = nullptr;
   asUser([this] {
     if (OnExit) OnExit(this);
   });

@@ -124,6 +124,14 @@ class TWinControl : public TControl {
   TNotifyEvent OnEnter;
   TKeyPressEvent OnKeyPress;
 
+  // Gives the control the keyboard focus, as the program does; a control
+  // that is not showing or not enabled cannot take it. Raises nothing.
+  void setFocus();
+  // Whether the control has the keyboard focus of its window.
+  bool focused() const;
+
+  // The user moves the focus into the control: raises OnEnter.
+  void userEnter();
   // The user leaves the control (focus moves elsewhere).
   void userExit();
   // The user types one character; OnKeyPress may swallow it by setting it to 0.

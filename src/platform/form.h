@@ -44,6 +44,8 @@ class TForm : public TWinControl, public MessageTarget {
   // The user closes the window: OnClose decides; returns true when it closes.
   bool userClose();
   bool closed() const { return closed_; }
+  // The control that has the keyboard focus; null for none.
+  TWinControl* activeControl() const { return activeControl_; }
 
   // Posted messages arrive here on the window's thread.
   void dispatchMessage(Message& message) override;
@@ -53,9 +55,12 @@ class TForm : public TWinControl, public MessageTarget {
   virtual void defaultHandler(Message& message);
 
  private:
+  friend class TControl;  // they keep activeControl_
+  friend class TWinControl;
   Application& app_;
   WindowHandle handle_;
   bool closed_ = false;
+  TWinControl* activeControl_ = nullptr;
 };
 
 }  // namespace hl

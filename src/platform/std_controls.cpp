@@ -7,34 +7,27 @@ namespace {
 
 bool validIndex(int index, std::size_t size) { return index >= 0 && static_cast<std::size_t>(index) < size; }
 
-// The text after one typed character: backspace removes the last character
-// (a whole UTF-8 sequence), a printable character is appended, others do nothing.
-bool applyKey(std::string& text, char key) {
-  if (key == VK_BACK) {
-    if (text.empty()) return false;
-    std::size_t cut = text.size() - 1;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-    text.erase(cut);
-    return true;
-  }
-  if (static_cast<unsigned char>(key) < 0x20) return false;
-  text.push_back(key);
-  return true;
-}
-
 }  // namespace
 
 TLabel::TLabel(TComponent* owner, std::string name) : TControl(owner, std::move(name)) {}
 
 void TCustomEdit::setText(const std::string& t) {
-  if (t == text_) return;
-  assignText(t);
-  if (OnChange) OnChange(this);
+  if (t == text()) return;
+  EditableText edited;
+  edited.setText(t);
+  applyEdit(edited, false);
 }
 
 void TCustomEdit::assignText(const std::string& t) {
-  text_ = t;
+  editing_.setText(t);
   changed(Change::Text);
+}
+
+void TCustomEdit::applyEdit(const EditableText& edited, bool) {
+  const bool differs = edited.text() != text();
+  editing_ = edited;
+  changed(differs ? Change::Text : Change::Selection);
+  if (differs && OnChange) OnChange(this);
 }
 
 void TCustomEdit::userSetText(const std::string& t) {
@@ -42,17 +35,11 @@ void TCustomEdit::userSetText(const std::string& t) {
   asUser([&] { setText(t); });
 }
 
-void TCustomEdit::acceptKey(char key) {
-  std::string t = text_;
-  if (applyKey(t, key)) setText(t);
-}
-
 TEdit::TEdit(TComponent* owner, std::string name) : TCustomEdit(owner, std::move(name)) { setColor(clWindow); }
 
-void TEdit::acceptKey(char key) {
+bool TEdit::keyAllowed(char key) const {
   const bool digit = key >= '0' && key <= '9';
-  if (numbersOnly_ && !digit && key != VK_BACK) return;  // pasting stays unfiltered, as in the toolkit
-  TCustomEdit::acceptKey(key);
+  return !numbersOnly_ || digit || key == VK_BACK;
 }
 
 TMemo::TMemo(TComponent* owner, std::string name) : TCustomEdit(owner, std::move(name)) { setColor(clWindow); }
@@ -83,7 +70,7 @@ void TMemo::setLines(const std::vector<std::string>& lines) {
   syncText();
 }
 
-TComboBox::TComboBox(TComponent* owner, std::string name) : TWinControl(owner, std::move(name)) { setColor(clWindow); }
+TComboBox::TComboBox(TComponent* owner, std::string name) : TTextBox(owner, std::move(name)) { setColor(clWindow); }
 
 void TComboBox::addItem(const std::string& item) {
   items_.push_back(item);
@@ -104,17 +91,29 @@ void TComboBox::clearItems() {
 
 void TComboBox::setItemIndex(int index) {
   itemIndex_ = validIndex(index, items_.size()) ? index : -1;
-  if (itemIndex_ >= 0) text_ = items_[itemIndex_];
+  if (itemIndex_ >= 0) editing_.setText(items_[itemIndex_]);
   changed(Change::ItemIndex);
   changed(Change::Text);
 }
 
-void TComboBox::setText(const std::string& t) {
-  text_ = t;
-  auto it = std::find(items_.begin(), items_.end(), t);
+void TComboBox::selectItemOfText() {
+  auto it = std::find(items_.begin(), items_.end(), text());
   itemIndex_ = it == items_.end() ? -1 : static_cast<int>(it - items_.begin());
+}
+
+void TComboBox::setText(const std::string& t) {
+  if (t != text()) editing_.setText(t);
+  selectItemOfText();
   changed(Change::ItemIndex);
   changed(Change::Text);
+}
+
+void TComboBox::applyEdit(const EditableText& edited, bool byUser) {
+  editing_ = edited;
+  selectItemOfText();
+  changed(Change::ItemIndex);
+  changed(Change::Text);
+  if (byUser && OnChange) OnChange(this);
 }
 
 void TComboBox::userSelect(int index) {
@@ -132,13 +131,6 @@ void TComboBox::userSetText(const std::string& t) {
     setText(t);
     if (OnChange) OnChange(this);
   });
-}
-
-void TComboBox::acceptKey(char key) {
-  std::string t = text_;
-  if (!applyKey(t, key)) return;
-  setText(t);
-  if (OnChange) OnChange(this);
 }
 
 TButton::TButton(TComponent* owner, std::string name) : TWinControl(owner, std::move(name)) {}

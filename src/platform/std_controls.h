@@ -7,6 +7,7 @@
 //  - setting an edit box's or memo's text to a new value raises OnChange;
 //  - setting a combo box's item index or text raises nothing, a user's
 //    choice or typing does;
+//  - moving the caret or the selection raises nothing;
 //  - checking a radio button raises OnClick and unchecks its siblings in
 //    the same parent; a check box raises OnClick whenever its state changes;
 //  - enabling, showing or captioning raises nothing;
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "platform/controls.h"
+#include "platform/text_box.h"
 
 namespace hl {
 
@@ -31,24 +33,20 @@ class TLabel : public TControl {
   TAlignment alignment_ = TAlignment::taLeftJustify;
 };
 
-// Edit-like controls keep a text whose change raises OnChange.
-class TCustomEdit : public TWinControl {
+// Edit-like controls: any change of their text raises OnChange.
+class TCustomEdit : public TTextBox {
  public:
-  using TWinControl::TWinControl;
-  const std::string& text() const { return text_; }
-  // Raises OnChange when the text differs from before.
+  using TTextBox::TTextBox;
+  // Raises OnChange when the text differs from before. The caret goes to
+  // the end of the new text.
   void setText(const std::string& t);
-  TNotifyEvent OnChange;
-  // The user pastes or otherwise replaces the whole text (no key filter).
+  // The user replaces the whole text (no key filter).
   void userSetText(const std::string& t);
 
  protected:
-  void acceptKey(char key) override;
   // Replaces the text without raising OnChange.
   void assignText(const std::string& t);
-
- private:
-  std::string text_;
+  void applyEdit(const EditableText& edited, bool byUser) override;
 };
 
 class TEdit : public TCustomEdit {
@@ -58,11 +56,11 @@ class TEdit : public TCustomEdit {
   TAlignment alignment() const { return alignment_; }
   void setAlignment(TAlignment a) { alignment_ = a; }
   bool numbersOnly() const { return numbersOnly_; }
-  // Typed keys other than digits and backspace are refused.
+  // Typed or pasted characters other than digits and backspace are refused.
   void setNumbersOnly(bool v) { numbersOnly_ = v; }
 
  protected:
-  void acceptKey(char key) override;
+  bool keyAllowed(char key) const override;
 
  private:
   TAlignment alignment_ = TAlignment::taLeftJustify;
@@ -79,12 +77,15 @@ class TMemo : public TCustomEdit {
   void clearLines();
   void setLines(const std::vector<std::string>& lines);
 
+ protected:
+  bool multiLine() const override { return true; }
+
  private:
   void syncText();
   std::vector<std::string> lines_;
 };
 
-class TComboBox : public TWinControl {
+class TComboBox : public TTextBox {
  public:
   TComboBox(TComponent* owner, std::string name);
   const char* className() const override { return "TComboBox"; }
@@ -97,14 +98,13 @@ class TComboBox : public TWinControl {
   void clearItems();
 
   int itemIndex() const { return itemIndex_; }
-  // Selects an item (-1 for none) and shows its text. Raises nothing.
+  // Selects an item (-1 for none) and shows its text with the caret at its
+  // end. Raises nothing.
   void setItemIndex(int index);
-  const std::string& text() const { return text_; }
   // Shows a text; the item with exactly that text becomes selected (-1 if
-  // none). Raises nothing.
+  // none). A new text gets the caret at its end. Raises nothing.
   void setText(const std::string& t);
 
-  TNotifyEvent OnChange;
   TNotifyEvent OnSelect;
 
   // The user picks item index from the list: raises OnChange.
@@ -113,12 +113,13 @@ class TComboBox : public TWinControl {
   void userSetText(const std::string& t);
 
  protected:
-  void acceptKey(char key) override;
+  // Every user edit raises OnChange; a program's raises nothing.
+  void applyEdit(const EditableText& edited, bool byUser) override;
 
  private:
+  void selectItemOfText();
   std::vector<std::string> items_;
   int itemIndex_ = -1;
-  std::string text_;
 };
 
 class TButton : public TWinControl {

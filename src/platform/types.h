@@ -96,4 +96,11 @@ constexpr TAnchors akAll = akLeft | akTop | akRight | akBottom;
 constexpr char VK_BACK = 8;
 constexpr char VK_RETURN = 13;
 
+// Keys that are no character; a text box moves its caret or deletes on them.
+constexpr int VK_END = 35;
+constexpr int VK_HOME = 36;
+constexpr int VK_LEFT = 37;
+constexpr int VK_RIGHT = 39;
+constexpr int VK_DELETE = 46;
+
 }  // namespace hl

@@ -1,6 +1,7 @@
 #include "qt/front_end.h"
 
 #include <QScreen>
+#include <utility>
 
 #include "platform/application.h"
 #include "platform/menus.h"
@@ -92,6 +93,7 @@ void QtFrontEnd::syncTree() {
   if (!form_ || tearingDown_) return;
   observeOwnedBy(*form_);
   flushBatchedItems();
+  applyPendingFocus();
 }
 
 void QtFrontEnd::onChange(TComponent& component, Change what) {
@@ -102,6 +104,10 @@ void QtFrontEnd::onChange(TComponent& component, Change what) {
   }
   if (&component == form_) {
     onFormChange(what);
+    return;
+  }
+  if (what == Change::Focus) {
+    pendingFocus_ = &component;
     return;
   }
   if (what == Change::Popup) {
@@ -139,6 +145,7 @@ void QtFrontEnd::onFormChange(Change what) {
 void QtFrontEnd::forget(TComponent& component) {
   observed_.erase(&component);
   batchedItems_.erase(&component);
+  if (pendingFocus_ == &component) pendingFocus_ = nullptr;
   if (&component == form_) {
     form_ = nullptr;  // the window stays until the front-end goes
     return;
@@ -187,7 +194,17 @@ void QtFrontEnd::place(TControl& control, QWidget& widget) {
     if (!isWindowedControl(control)) stackBelowWindowedSiblings(widget);
   }
   widget.setGeometry(shownGeometry(control, widget));
-  widget.setVisible(control.visible() && control.parent() != nullptr);
+  const bool shown = control.visible() && control.parent() != nullptr;
+  if (!shown) keepFocusFrom(widget);
+  widget.setVisible(shown);
+}
+
+// Qt would give the focus of a widget being hidden to the next one in the
+// tab order, and the user's next keys would land in a box never chosen.
+// The window keeps the focus instead, as the toolkit's windows do.
+void QtFrontEnd::keepFocusFrom(QWidget& widget) {
+  QWidget* focus = window_->focusWidget();
+  if (focus && (focus == &widget || widget.isAncestorOf(focus))) window_->setFocus(Qt::OtherFocusReason);
 }
 
 // Labels, shapes and pictures are drawn on their parent, beneath its windowed controls.
@@ -206,6 +223,12 @@ void QtFrontEnd::flushBatchedItems() {
   batchedItems_.clear();
   for (TComponent* component : batch)
     if (QWidget* widget = widgetOf(component)) mirrorChange(static_cast<TControl&>(*component), *widget, Change::Items);
+}
+
+// The reason tells the widget that loses the focus that the program moved it.
+void QtFrontEnd::applyPendingFocus() {
+  TComponent* target = std::exchange(pendingFocus_, nullptr);
+  if (QWidget* widget = target ? widgetOf(target) : nullptr) widget->setFocus(Qt::OtherFocusReason);
 }
 
 // --- The window -------------------------------------------------------------------

@@ -51,7 +51,9 @@ class QtFrontEnd final : private ModelGateway {
   QWidget* parentWidgetOf(const TControl& control);
   void place(TControl& control, QWidget& widget);
   void stackBelowWindowedSiblings(QWidget& widget);
+  void keepFocusFrom(QWidget& widget);
   void flushBatchedItems();
+  void applyPendingFocus();
 
   QSize modelClientSize() const;
   void onWindowResized(QSize size);
@@ -66,6 +68,10 @@ class QtFrontEnd final : private ModelGateway {
   std::unordered_map<const TComponent*, QPointer<QWidget>> widgets_;
   std::unordered_set<const QWidget*> windowedWidgets_;
   std::unordered_set<TComponent*> batchedItems_;
+  // The control that took the focus during the model's work; the widget
+  // takes it afterwards, so that the widget losing it reports no leave in
+  // the middle of a handler.
+  TComponent* pendingFocus_ = nullptr;
   int syncHook_ = 0;
   bool tearingDown_ = false;
 };

@@ -2,49 +2,36 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QComboBox>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include "platform/std_controls.h"
 #include "qt/model_gateway.h"
 #include "qt/text.h"
 
 namespace hl::qt {
 namespace {
 
-// What the widget holds and where its cursor and selection are.
-struct EditorText {
-  QString text;
-  int cursor = 0;
-  int selectionStart = -1;
-  int selectionLength = 0;
-};
-
-EditorText editorTextOf(QObject* watched) {
-  QLineEdit* line = qobject_cast<QLineEdit*>(watched);
-  if (auto* combo = qobject_cast<QComboBox*>(watched)) line = combo->lineEdit();
-  if (line) return {line->text(), line->cursorPosition(), line->selectionStart(), int(line->selectedText().size())};
-  if (auto* memo = qobject_cast<QPlainTextEdit*>(watched)) {
-    const QTextCursor cursor = memo->textCursor();
-    const int start = cursor.hasSelection() ? cursor.selectionStart() : -1;
-    return {memo->toPlainText(), cursor.position(), start, cursor.selectionEnd() - cursor.selectionStart()};
+// Keys the model acts on as key-down keys; 0 for others. A memo's caret
+// keys move over its lines, which Qt knows; with Ctrl or Alt they are Qt's
+// word jumps.
+int modelKeyDown(const QObject* watched, const QKeyEvent& event) {
+  if (event.key() == Qt::Key_Delete) return VK_DELETE;
+  if (qobject_cast<const QPlainTextEdit*>(watched)) return 0;
+  if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return 0;
+  switch (event.key()) {
+    case Qt::Key_Left: return VK_LEFT;
+    case Qt::Key_Right: return VK_RIGHT;
+    case Qt::Key_Home: return VK_HOME;
+    case Qt::Key_End: return VK_END;
+    default: return 0;
   }
-  return {};
 }
 
-// The text after replacing the selection (or inserting at the cursor) with inserted.
-QString textWith(const EditorText& editor, const QString& inserted) {
-  QString result = editor.text;
-  if (editor.selectionStart >= 0) return result.replace(editor.selectionStart, editor.selectionLength, inserted);
-  return result.insert(editor.cursor, inserted);
-}
-
-bool isNavigation(const QKeyEvent& event) {
+// Keys that only move inside the widget or open its list; Qt handles them.
+bool isQtNavigation(const QKeyEvent& event) {
   switch (event.key()) {
     case Qt::Key_Left: case Qt::Key_Right: case Qt::Key_Up: case Qt::Key_Down:
     case Qt::Key_Home: case Qt::Key_End: case Qt::Key_PageUp: case Qt::Key_PageDown:
@@ -52,7 +39,7 @@ bool isNavigation(const QKeyEvent& event) {
     case Qt::Key_Shift: case Qt::Key_Control: case Qt::Key_Alt: case Qt::Key_Meta:
       return true;
     default:
-      return event.matches(QKeySequence::Copy) || event.matches(QKeySequence::SelectAll);
+      return event.matches(QKeySequence::Copy);
   }
 }
 
@@ -74,9 +61,15 @@ QString printablePart(const QString& text) {
   return printable;
 }
 
+// Where a focus change comes from something other than the user leaving:
+// a popup, another window, or the program moving the focus.
+bool isLeaving(Qt::FocusReason reason) {
+  return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason && reason != Qt::OtherFocusReason;
+}
+
 }  // namespace
 
-TextInputFilter::TextInputFilter(TWinControl& control, ModelGateway& gateway, QObject* parent)
+TextInputFilter::TextInputFilter(TTextBox& control, ModelGateway& gateway, QObject* parent)
     : QObject(parent), control_(&control), gateway_(gateway) {}
 
 bool TextInputFilter::eventFilter(QObject* watched, QEvent* event) {
@@ -88,31 +81,32 @@ bool TextInputFilter::eventFilter(QObject* watched, QEvent* event) {
       if (!committed.isEmpty()) typeText(committed);
       return true;
     }
-    case QEvent::FocusOut: {
-      // Leaving for a popup or another window is not leaving the control.
-      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-      if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) leave();
+    case QEvent::FocusIn:
+      enter();
       return false;
-    }
+    case QEvent::FocusOut:
+      if (isLeaving(static_cast<QFocusEvent*>(event)->reason())) leave();
+      return false;
     default:
       return false;
   }
 }
 
 bool TextInputFilter::onKeyPress(QObject* watched, QKeyEvent& event) {
-  if (isNavigation(event)) return false;
-  const EditorText editor = editorTextOf(watched);
   if (event.matches(QKeySequence::Paste)) {
-    replaceText(textWith(editor, QApplication::clipboard()->text()));
-  } else if (event.matches(QKeySequence::Cut) && editor.selectionStart >= 0) {
-    QApplication::clipboard()->setText(editor.text.mid(editor.selectionStart, editor.selectionLength));
-    replaceText(textWith(editor, {}));
-  } else if (event.key() == Qt::Key_Delete) {
-    if (editor.selectionStart >= 0) replaceText(textWith(editor, {}));
+    paste(QApplication::clipboard()->text());
+  } else if (event.matches(QKeySequence::Cut)) {
+    cut();
+  } else if (event.matches(QKeySequence::SelectAll)) {
+    selectAll();
+  } else if (const int key = modelKeyDown(watched, event)) {
+    keyDown(key, event.modifiers());
+  } else if (isQtNavigation(event)) {
+    return false;
   } else if (event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) {
     // Qt's editing shortcuts (undo, delete word, ...) are not the model's keys.
-  } else if (const char key = controlCharacter(event.key())) {
-    typeText(QString(QChar(key)));
+  } else if (const char character = controlCharacter(event.key())) {
+    typeText(QString(QChar(character)));
   } else if (const QString typed = printablePart(event.text()); !typed.isEmpty()) {
     typeText(typed);
   }
@@ -120,24 +114,45 @@ bool TextInputFilter::onKeyPress(QObject* watched, QKeyEvent& event) {
 }
 
 void TextInputFilter::typeText(const QString& text) {
-  TWinControl* control = control_;
+  TTextBox* control = control_;
   const std::string typed = toUtf8(text);
   gateway_.act(control, [control, typed] { control->userType(typed); });  // byte by byte through the key filter
   showModelText();
 }
 
-void TextInputFilter::replaceText(const QString& text) {
-  TWinControl* control = control_;
-  const std::string replaced = toUtf8(text);
-  gateway_.act(control, [control, replaced] {
-    if (auto* edit = dynamic_cast<TCustomEdit*>(control)) edit->userSetText(replaced);
-    else if (auto* combo = dynamic_cast<TComboBox*>(control)) combo->userSetText(replaced);
-  });
+void TextInputFilter::paste(const QString& text) {
+  TTextBox* control = control_;
+  const std::string pasted = toUtf8(text);
+  gateway_.act(control, [control, pasted] { control->userPaste(pasted); });
   showModelText();
 }
 
+// Cutting is copying the selection, then deleting it.
+void TextInputFilter::cut() {
+  if (!gateway_.exists(control_) || control_->selLength() == 0) return;
+  QApplication::clipboard()->setText(toQString(control_->selText()));
+  keyDown(VK_DELETE, Qt::NoModifier);
+}
+
+void TextInputFilter::keyDown(int key, Qt::KeyboardModifiers modifiers) {
+  TTextBox* control = control_;
+  const TShiftState shift = (modifiers & Qt::ShiftModifier) ? ssShift : 0;
+  gateway_.act(control, [control, key, shift] { control->userKeyDown(key, shift); });
+  showModelText();
+}
+
+void TextInputFilter::selectAll() {
+  TTextBox* control = control_;
+  gateway_.act(control, [control] { control->selectAll(); });
+}
+
+void TextInputFilter::enter() {
+  TTextBox* control = control_;
+  gateway_.act(control, [control] { control->userEnter(); });
+}
+
 void TextInputFilter::leave() {
-  TWinControl* control = control_;
+  TTextBox* control = control_;
   gateway_.act(control, [control] { control->userExit(); });
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 // Typing into edit boxes, combo boxes and memos goes to the model: each key
 // passes the control's key filter there, and the widget then shows the
-// text the model decided on. Qt never edits the text itself; only
-// navigation, selection and copying stay with the widget.
+// text, caret and selection the model decided on. Qt never edits the text
+// itself. The caret keys of one-line boxes go to the model too; Qt keeps
+// what only moves inside the widget (a memo's lines, word jumps, a combo
+// box's list) and copying, and its moves reach the model as selections.
 #include <QObject>
 #include <QString>
 
-#include "platform/controls.h"
+#include "platform/text_box.h"
 
 class QKeyEvent;
 
@@ -16,18 +18,22 @@ class ModelGateway;
 
 class TextInputFilter final : public QObject {
  public:
-  TextInputFilter(TWinControl& control, ModelGateway& gateway, QObject* parent);
+  TextInputFilter(TTextBox& control, ModelGateway& gateway, QObject* parent);
 
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   bool onKeyPress(QObject* watched, QKeyEvent& event);
   void typeText(const QString& text);
-  void replaceText(const QString& text);
+  void paste(const QString& text);
+  void cut();
+  void keyDown(int key, Qt::KeyboardModifiers modifiers);
+  void selectAll();
+  void enter();
   void leave();
   void showModelText();
 
-  TWinControl* control_;
+  TTextBox* control_;
   ModelGateway& gateway_;
 };
 

@@ -16,6 +16,7 @@
 #include "qt/tab_control_widget.h"
 #include "qt/text.h"
 #include "qt/text_input_filter.h"
+#include "qt/text_selection.h"
 
 namespace hl::qt {
 namespace {
@@ -40,17 +41,18 @@ void connectClick(QAbstractButton& button, TControl* c, ModelGateway& g, bool re
   });
 }
 
-void connectTyping(TWinControl& control, QWidget& widget, ModelGateway& g) {
+// Keys go through the model; the caret and selection are kept in step.
+void connectTyping(TTextBox& control, QWidget& widget, ModelGateway& g) {
   widget.installEventFilter(new TextInputFilter(control, g, &widget));
+  connectSelection(control, widget, g);
 }
 
-// Edits that slip past the key filter (the widget's own context menu)
-// reach the model as a replaced text.
-template <class Edit>
-void replaceTextAsUser(Edit* edit, const QString& text, ModelGateway& g) {
+// Edits that slip past the key filter (the widget's own context menu, its
+// undo) reach the model as a changed text, filtered as a paste is.
+void editTextAsUser(TTextBox* box, const QString& text, ModelGateway& g) {
   const std::string t = toUtf8(text);
-  g.act(edit, [edit, t] { edit->userSetText(t); });
-  g.resync(edit, Change::Text);
+  g.act(box, [box, t] { box->userEditText(t); });
+  g.resync(box, Change::Text);
 }
 
 void connectComboBox(TComboBox* c, QComboBox& combo, ModelGateway& g) {
@@ -59,19 +61,18 @@ void connectComboBox(TComboBox* c, QComboBox& combo, ModelGateway& g) {
     g.resync(c, Change::ItemIndex);
   });
   QObject::connect(combo.lineEdit(), &QLineEdit::textEdited, &combo,
-                   [c, &g](const QString& text) { replaceTextAsUser(c, text, g); });
+                   [c, &g](const QString& text) { editTextAsUser(c, text, g); });
   connectTyping(*c, combo, g);
 }
 
 void connectLineEdit(TCustomEdit* c, QLineEdit& edit, ModelGateway& g) {
-  QObject::connect(&edit, &QLineEdit::textEdited, &edit,
-                   [c, &g](const QString& text) { replaceTextAsUser(c, text, g); });
+  QObject::connect(&edit, &QLineEdit::textEdited, &edit, [c, &g](const QString& text) { editTextAsUser(c, text, g); });
   connectTyping(*c, edit, g);
 }
 
 void connectMemo(TCustomEdit* c, QPlainTextEdit& memo, ModelGateway& g) {
   QObject::connect(&memo, &QPlainTextEdit::textChanged, &memo,
-                   [c, &g, m = &memo] { replaceTextAsUser(c, m->toPlainText(), g); });
+                   [c, &g, m = &memo] { editTextAsUser(c, m->toPlainText(), g); });
   connectTyping(*c, memo, g);
 }
 

@@ -26,6 +26,7 @@
 #include "qt/shape_widget.h"
 #include "qt/tab_control_widget.h"
 #include "qt/text.h"
+#include "qt/text_selection.h"
 
 namespace hl::qt {
 namespace {
@@ -67,17 +68,20 @@ void showMemoText(QPlainTextEdit& memo, const QString& text) {
   memo.moveCursor(QTextCursor::End);
 }
 
+// Setting a text moves Qt's cursor; the model's caret and selection follow.
 void showComboState(QComboBox& combo, const TComboBox& model) {
   const int index = model.itemIndex() < combo.count() ? model.itemIndex() : -1;
   if (combo.currentIndex() != index) combo.setCurrentIndex(index);
   const QString text = toQString(model.text());
   if (combo.currentText() != text) combo.setEditText(text);
+  showSelection(model, combo);
 }
 
 void showLineEditText(QLineEdit& edit, const TEdit& model) {
   const QString text = toQString(model.text());
-  if (edit.text() != text) edit.setText(text);  // the cursor goes to the end
+  if (edit.text() != text) edit.setText(text);
   edit.setAlignment(horizontalAlignment(model.alignment()) | Qt::AlignVCenter);
+  showSelection(model, edit);
 }
 
 void mirrorText(TControl& control, QWidget& widget) {
@@ -95,7 +99,10 @@ void mirrorText(TControl& control, QWidget& widget) {
   } else if (auto* edit = qobject_cast<QLineEdit*>(&widget)) {
     if (auto* model = dynamic_cast<TEdit*>(&control)) showLineEditText(*edit, *model);
   } else if (auto* memo = qobject_cast<QPlainTextEdit*>(&widget)) {
-    if (auto* model = dynamic_cast<TMemo*>(&control)) showMemoText(*memo, toQString(model->text()));
+    if (auto* model = dynamic_cast<TMemo*>(&control)) {
+      showMemoText(*memo, toQString(model->text()));
+      showSelection(*model, *memo);
+    }
   } else if (auto* combo = qobject_cast<QComboBox*>(&widget)) {
     if (auto* model = dynamic_cast<TComboBox*>(&control)) showComboState(*combo, *model);
   } else if (dynamic_cast<TForm*>(&control)) {
@@ -238,8 +245,13 @@ bool itemsAreBatched(const TControl& control) {
 
 void mirrorChange(TControl& control, QWidget& widget, Change what) {
   const QSignalBlocker block(&widget);
+  auto* combo = qobject_cast<QComboBox*>(&widget);
+  const QSignalBlocker blockComboText(combo ? combo->lineEdit() : nullptr);  // its cursor signals too
   switch (what) {
     case Change::Text: mirrorText(control, widget); break;
+    case Change::Selection:
+      if (auto* box = dynamic_cast<TTextBox*>(&control)) showSelection(*box, widget);
+      break;
     case Change::Items: mirrorItems(control, widget); break;
     case Change::ItemIndex: mirrorItemIndex(control, widget); break;
     case Change::Enabled: widget.setEnabled(control.enabled()); break;
@@ -252,6 +264,7 @@ void mirrorChange(TControl& control, QWidget& widget, Change what) {
     case Change::Bounds:
     case Change::Visible:
     case Change::Popup:
+    case Change::Focus:
     case Change::Destroyed:
       break;  // placed by the front-end, or not a widget's concern
   }

@@ -129,6 +129,24 @@ TEST_F(GridMouse, TimeRowsOpenTheirListsOverTheCell) {
   EXPECT_EQ(f.RightMenu->popupCount(), 0);
 }
 
+TEST_F(GridMouse, TheTimeListsOpenSelectedWithTheFocusSoTypingReplacesTheirText) {
+  click(5, 1);
+  ASSERT_TRUE(f.TimeComb2->visible());
+  EXPECT_EQ(f.TimeComb2->selText(), "  -") << "the first use shows the placeholder, all selected";
+  EXPECT_TRUE(f.TimeComb2->focused());
+  f.TimeComb2->userType("5");
+  EXPECT_EQ(f.project.frameTime(0, 5).value, 5);
+  click(6, 1);
+  EXPECT_EQ(f.TimeComb2->selText(), "5");
+  f.TimeComb2->userType("2");
+  EXPECT_EQ(f.project.frameTime(0, 6).value, 2) << "not 52";
+  click(6, 2);
+  EXPECT_TRUE(f.TimeComb->focused());
+  f.TimeComb->userType("s");
+  EXPECT_EQ(f.project.frameTime(0, 6).unit, TimeUnit::Seconds);
+  EXPECT_EQ(errorBoxes(), 0u);
+}
+
 TEST_F(GridMouse, FrameNumbersAndFixedColumnsTakeNoClicks) {
   f.TimeComb->show();
   for (const TPoint cell : {TPoint{5, 0}, TPoint{0, 4}, TPoint{1, 4}, TPoint{1, 1}})
@@ -208,6 +226,21 @@ TEST_F(LevelGrid, ClickStoresTheEditorNumberAtOnceThenEnterReplacesIt) {
   EXPECT_EQ(at(4, 3), 42);
   EXPECT_FALSE(f.HYEdit->visible());
   EXPECT_EQ(colourDialogs(), 0u);
+}
+
+TEST_F(LevelGrid, TheEditorOpensSelectedWithTheFocusSoTypingReplacesItsNumber) {
+  click(4, 3);
+  EXPECT_EQ(f.HYEdit->selText(), "255");
+  EXPECT_TRUE(f.HYEdit->focused());
+  f.HYEdit->userType("100");
+  f.HYEdit->userKeyPress(VK_RETURN);
+  EXPECT_EQ(at(4, 3), 100) << "not 255100 capped to 255";
+  click(5, 3);
+  EXPECT_EQ(f.HYEdit->selText(), "100") << "the next cell opens it selected again";
+  f.HYEdit->userKeyPress(VK_BACK);
+  f.HYEdit->userType("7");
+  f.HYEdit->userKeyPress(VK_RETURN);
+  EXPECT_EQ(at(5, 3), 7);
 }
 
 TEST_F(LevelGrid, LevelsAboveTheTopAreStoredAsTheTop) {

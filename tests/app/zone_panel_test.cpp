@@ -126,6 +126,25 @@ TEST_F(ZonePanel, ALampCountAboveTheModelsMaximumIsLowered) {
   EXPECT_EQ(f.ComboBox4->text(), "1");
 }
 
+TEST_F(ZonePanel, TypedKeysGoInAtTheCaretOrReplaceTheSelection) {
+  lamps(1);
+  f.ComboBox4->selectAll();
+  f.ComboBox4->userType("600");
+  EXPECT_EQ(f.StringGrid1->rowCount(), 603) << "600 lamps, not 1600 lowered to 1024";
+  f.ComboBox4->setSelStart(1);
+  f.ComboBox4->userKeyDown(VK_DELETE, 0);
+  f.ComboBox4->userType("5");
+  EXPECT_EQ(f.ComboBox4->text(), "650");
+  EXPECT_EQ(f.StringGrid1->rowCount(), 653);
+  f.Edit6->selectAll();
+  f.Edit6->userType("34");
+  EXPECT_EQ(settings(0).loopCount, 34);
+  f.time1->selectAll();
+  f.time1->userType("9");
+  EXPECT_EQ(settings(0).defaultTimes[0].value, 9);
+  EXPECT_EQ(errorBoxes(), 0u) << "overtyping never passes an empty box";
+}
+
 TEST_F(ZonePanel, ShowingZonesStoresNothingNew) {
   model(0);
   tab(3);

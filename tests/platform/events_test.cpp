@@ -68,6 +68,26 @@ const EventCase kCases[] = {
        c.edit->userKeyPress('x');
      },
      {}},
+    {"EditSelectedTextSet", [](Controls& c) { c.edit->setSelText("6"); }, {"edit.change"}},
+    {"EditCaretAndSelectionMoved",
+     [](Controls& c) {
+       c.edit->selectAll();
+       c.edit->setSelStart(0);
+       c.edit->setSelLength(1);
+       c.edit->userKeyDown(VK_RIGHT, ssShift);
+       c.edit->userSetSelection(0, 1);
+       c.edit->setFocus();
+     },
+     {}},
+    {"EditUserDelete",
+     [](Controls& c) {
+       c.edit->setSelStart(0);
+       c.edit->userKeyDown(VK_DELETE, 0);
+     },
+     {"edit.change"}},
+    {"EditUserDeleteAtTheEnd", [](Controls& c) { c.edit->userKeyDown(VK_DELETE, 0); }, {}},
+    {"ComboUserPaste", [](Controls& c) { c.combo->userPaste("4"); }, {"combo.change"}},
+    {"ComboSelectedTextSet", [](Controls& c) { c.combo->setSelText("4"); }, {}},
     {"ComboItemIndexSet", [](Controls& c) { c.combo->setItemIndex(2); }, {}},
     {"ComboTextSet", [](Controls& c) { c.combo->setText("2"); }, {}},
     {"ComboUserSelect", [](Controls& c) { c.combo->userSelect(1); }, {"combo.change"}},

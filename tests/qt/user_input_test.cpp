@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -105,7 +106,7 @@ TEST_F(QtUserInputTest, TextBeyondAsciiIsTypedAsUtf8) {
   EXPECT_EQ(widget<QLineEdit>(edit)->text(), "中文");
 }
 
-TEST_F(QtUserInputTest, PasteReplacesTheTextWithoutTheKeyFilter) {
+TEST_F(QtUserInputTest, PasteGoesThroughTheKeyFilterAtTheCaret) {
   auto* edit = add<TEdit>("Edit", 10, 10, 80, 21);
   edit->setText("12");
   edit->OnKeyPress = digitsOnly;
@@ -113,14 +114,38 @@ TEST_F(QtUserInputTest, PasteReplacesTheTextWithoutTheKeyFilter) {
   edit->OnChange = [&](TObject*) { ++changes; };
   start();
   QLineEdit* line = widget<QLineEdit>(edit);
-  QApplication::clipboard()->setText("3x");
 
+  QApplication::clipboard()->setText("3x");
   line->end(false);
   QTest::keySequence(line, QKeySequence::Paste);
+  EXPECT_EQ(edit->text(), "12") << "one refused character refuses the paste";
+  EXPECT_EQ(line->text(), "12");
+  EXPECT_EQ(changes, 0);
 
-  EXPECT_EQ(edit->text(), "123x");
-  EXPECT_EQ(line->text(), "123x");
+  QApplication::clipboard()->setText("34");
+  line->setCursorPosition(1);
+  QTest::keySequence(line, QKeySequence::Paste);
+  EXPECT_EQ(edit->text(), "1342");
+  EXPECT_EQ(line->text(), "1342");
+  EXPECT_EQ(line->cursorPosition(), 3);
   EXPECT_EQ(changes, 1);
+}
+
+// Qt moves a memo's cursor over its lines; the model's caret follows, so
+// typed keys go in where the cursor is shown.
+TEST_F(QtUserInputTest, AMemoTypesWhereQtMovedItsCursor) {
+  auto* memo = add<TMemo>("Memo", 10, 10, 120, 60);
+  memo->setLines({"ab", "cd"});
+  start();
+  auto* shown = widget<QPlainTextEdit>(memo);
+
+  QTest::keyClick(shown, Qt::Key_Up);
+  QTest::keyClicks(shown, "x");
+  QTest::keyClick(shown, Qt::Key_Home);
+  QTest::keyClick(shown, Qt::Key_Delete);
+  EXPECT_EQ(memo->text(), "bx\ncd");
+  EXPECT_EQ(shown->toPlainText(), "bx\ncd");
+  EXPECT_EQ(shown->textCursor().position(), 0);
 }
 
 TEST_F(QtUserInputTest, LeavingABoxRunsOnExit) {
