@@ -187,7 +187,8 @@ bool ControllerLink::answerWhileHandshaking(const AnswerRead& answer) {
   state.phase = LinkPhase::SettingsFrameSent;
   // The answer names the frame it wants.
   if (engine.IsOpen())
-    writeFrame(b0 == Answer::TriggerHandshake ? triggerSettingsFrame(settingsValues_) : zoneModeSettingsFrame(settingsValues_));
+    writeFrame(b0 == Answer::TriggerHandshake ? triggerSettingsFrame(settingsValues_)
+                                              : zoneModeSettingsFrame(settingsValues_));
   return true;
 }
 

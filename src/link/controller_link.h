@@ -81,7 +81,7 @@ class ControllerLink {
   // The rules for one read of n bytes (the bytes after n count as 0).
   void handleAnswer(const std::uint8_t* bytes, std::size_t n);
 
-  // Status texts the link shows besides the ones the answers bring.
+  // Status texts of the link.
   static constexpr const char* kOpenFailed = "串口未能打开！请检查串口是否占用或硬件连接是否正确！";
   static constexpr const char* kNoConnection = "无法连接到控制器，请确认控制器已经连接！";
   static constexpr const char* kSendFailed = "发送失败！请重新发送。";

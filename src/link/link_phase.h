@@ -15,8 +15,8 @@
 //                                                          FF AF FE 55    end with the failure
 //   Ending             the end command sent                DD             next zone, or end with "Send OK !"
 //                                                          FF AF FE 55    end with the failure
-//   SettingsHandshake  a settings send (handshake          EB, E1         trigger / zone-mode frame -> SettingsFrameSent
-//                      every 300 ms)
+//   SettingsHandshake  a settings send (handshake          EB, E1         the trigger (EB) or zone-mode (E1)
+//                      every 300 ms)                                      frame -> SettingsFrameSent
 //   SettingsFrameSent  the settings frame sent             DD             end with "Send OK !"
 //   AddressRead        the read-address command sent       x BB 05 .. 55  show the address, end
 //                                                          FF AF FE 55    end with the failure
