@@ -35,7 +35,16 @@ void ControllerLink::onReceive(std::uintptr_t port) {
   // already took, must not make the window's thread wait out a read.
   if (!engine.IsOpen() || engine.QueueCount(true) == 0) return;
   std::uint8_t buffer[kAnswerBytes + 1] = {};
-  const std::uint32_t n = engine.Read(buffer, kAnswerBytes, kInfiniteWait);
+  std::uint32_t n = 0;
+  try {
+    n = engine.Read(buffer, kAnswerBytes, kInfiniteWait);
+  } catch (const std::exception& e) {
+    // The device went away after the notification was posted, before the
+    // watch thread saw it: the same loss, the same end.
+    window_.logLine(e.what());
+    endOnLostDevice();
+    return;
+  }
   buffer[n] = 0;
   handleAnswer(buffer, n);
 }

@@ -162,6 +162,20 @@ TEST_F(HandAnswers, ANotificationWithNothingToReadDoesNotHoldTheWindow) {
   EXPECT_EQ(f->Memo1->lines().back(), "8F ") << "nothing read, nothing logged";
 }
 
+TEST_F(HandAnswers, ADeviceLostBetweenTheNotificationAndTheReadEndsWithTheLostDeviceStatus) {
+  connect();
+  line->send({0x3C});
+  std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  line->hangUp();  // while the watch thread still waits to report the byte
+  Message pending{SE_MSG_RECEIVE, f->link.link.engine.Port(), 0, 0};
+  EXPECT_NO_THROW(f->OnCommReceive(pending));
+  EXPECT_EQ(status(), ControllerLink::kDeviceLost);
+  EXPECT_FALSE(f->link.link.engine.IsOpen());
+  settle();
+  EXPECT_EQ(status(), ControllerLink::kDeviceLost);
+  EXPECT_EQ(errorBoxes(), 0u);
+}
+
 TEST_F(HandAnswers, RefreshingThePortListKeepsTheOpenPort) {
   connect();
   f->BitBtn2->click();

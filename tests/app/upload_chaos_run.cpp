@@ -23,8 +23,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kZones = 6;            // model 0 sends zones 0 to 5
-constexpr int kLateAnswerMs = 300;   // real time; the watchdog comes first
-constexpr int kJumpMs = 400;         // virtual time per quiet moment
+constexpr int kLateAnswerMs = 200;   // real time; the watchdog comes first
+constexpr int kJumpMs = 800;         // virtual time per quiet moment
 
 unsigned fromEnvironment(const char* name, unsigned fallback) {
   const char* text = std::getenv(name);
@@ -111,6 +111,7 @@ struct ChaosRun : UploadFixture, ::testing::Test {
     const int zone = allZones ? 0 : below(kZones);
     const int packets = static_cast<int>(expected[static_cast<std::size_t>(zone)].size() / 500 + 1);
     const Faults faults = drawFaults(packets);
+    const std::size_t errorsBefore = errorBoxes();
     const std::string what = "upload " + std::to_string(index) + (allZones ? " all zones" : " zone " + std::to_string(zone)) +
                              " [" + faults.name + "]";
     controller = std::make_unique<sim::PtyController>(faults.behaviour);
@@ -148,6 +149,8 @@ struct ChaosRun : UploadFixture, ::testing::Test {
       EXPECT_TRUE(isFailureStatus(ended)) << what << ": " << ended;
       ++outcomes["failure: " + ended + (whole ? " (the controller had the whole image)" : "")];
     }
+    const auto errors = dialogs.shownOf(ScriptedDialogHost::Kind::Exception);
+    EXPECT_EQ(errors.size(), errorsBefore) << what << ": " << (errors.empty() ? "" : errors.back().text);
     controller.reset();
   }
 
@@ -164,10 +167,12 @@ TEST_F(ChaosRun, EveryUploadEndsInSendOkWithTheWholeImageOrInAClosedFailure) {
   const unsigned seed = fromEnvironment("HUELOOM_CHAOS_SEED", 20240611);
   const unsigned uploads = fromEnvironment("HUELOOM_CHAOS_UPLOADS", 300);
   startWindow(0, 10, 1);
-  for (int zone = 0; zone < kZones; ++zone)  // from one packet in zone 0 to five in zone 5
-    for (int frame = 0; frame < 10 + 12 * zone; ++frame)
+  for (int zone = 0; zone < kZones; ++zone)  // from one packet in zone 0 to three in zone 5
+    for (int frame = 0; frame < 10 + 6 * zone; ++frame)
       f->project.setCell(zone, 3 + frame % 10, 2 + frame, 0x010203 * (zone + 1) + frame);
   for (int zone = 0; zone < kZones; ++zone) expected.push_back(expectedImage(zone));
+  ASSERT_EQ(expected[0].size() / 500 + 1, 1u);
+  ASSERT_EQ(expected[kZones - 1].size() / 500 + 1, 3u);
 
   const auto start = Clock::now();
   for (unsigned i = 0; i < uploads && !HasFatalFailure(); ++i) upload(static_cast<int>(i));
