@@ -37,13 +37,21 @@ void FormLink::setTimer(Timer timer, bool on) {
       break;
     case Timer::Watchdog: form_.Timer5->setEnabled(on); break;
     case Timer::Close: form_.Timer2->setEnabled(on); break;
-    case Timer::SettingsHandshake: form_.TRG_Timer->setEnabled(on); break;
+    case Timer::SettingsHandshake:
+      if (on) form_.TRG_Timer->setInterval(ControllerLink::kHandshakeIntervalMs);
+      form_.TRG_Timer->setEnabled(on);
+      break;
   }
 }
 
 void FormLink::clearLog() { form_.Memo1->clearLines(); }
 void FormLink::logLine(const std::string& line) { form_.Memo1->addLine(line); }
 void FormLink::showAnswer(const std::string& hex) { form_.Label6->setCaption(hex); }
+
+void FormLink::showAddress(const std::array<std::uint8_t, 5>& address) {
+  TComboBox* const boxes[] = {form_.add1, form_.add2, form_.add3, form_.add4, form_.add5};
+  for (std::size_t i = 0; i < address.size(); ++i) boxes[i]->setText(std::to_string(address[i]));
+}
 std::string FormLink::portName() const { return form_.ComboBox5->text(); }
 int FormLink::linkMode() const { return form_.linkMode; }
 void FormLink::setLinkMode(int mode) { form_.linkMode = mode; }

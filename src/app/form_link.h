@@ -25,6 +25,7 @@ class FormLink final : public LinkWindow {
   void clearLog() override;
   void logLine(const std::string& line) override;
   void showAnswer(const std::string& hex) override;
+  void showAddress(const std::array<std::uint8_t, 5>& address) override;
   std::string portName() const override;
   int linkMode() const override;
   void setLinkMode(int mode) override;

@@ -34,7 +34,6 @@ void TForm2::BitBtnfeiquClick(TObject*) {}
 void TForm2::Button24Click(TObject*) {}
 void TForm2::Button19Click(TObject*) {}
 void TForm2::Button23Click(TObject*) {}
-void TForm2::TRG_TimerTimer(TObject*) {}
 void TForm2::ComboTrigger1Change(TObject*) {}
 void TForm2::ComboTrigger2Change(TObject*) {}
 void TForm2::ComboTrigger3Change(TObject*) {}

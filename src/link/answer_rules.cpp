@@ -1,5 +1,5 @@
 // The controller's answers: reading them on a receive notification, and the
-// rules that move the exchange on.
+// rules of each phase that move the exchange on (the table in link_phase.h).
 #include <cstdio>
 
 #include "link/controller_link.h"
@@ -35,131 +35,190 @@ void ControllerLink::onReceive(std::uintptr_t port) {
   // already took, must not make the window's thread wait out a read.
   if (!engine.IsOpen() || engine.QueueCount(true) == 0) return;
   std::uint8_t buffer[kAnswerBytes + 1] = {};
-  const std::uint32_t n = engine.Read(buffer, kAnswerBytes, kInfiniteWait);
+  std::uint32_t n = 0;
+  try {
+    n = engine.Read(buffer, kAnswerBytes, kInfiniteWait);
+  } catch (const std::exception& e) {
+    // The device went away after the notification was posted, before the
+    // watch thread saw it: the same loss, the same end.
+    window_.logLine(e.what());
+    endOnLostDevice();
+    return;
+  }
   buffer[n] = 0;
   handleAnswer(buffer, n);
 }
 
 void ControllerLink::endOnLostDevice() {
-  window_.setTimer(Timer::Connect, false);
-  state.linkActive = false;
-  state.attemptCount = 0;
-  window_.setStatus(kDeviceLost);
-  fail();
-  window_.setPortLamp(false);
+  // After the end the exchange's result stands: the port goes quietly.
+  if (!exchangeRunning()) {
+    closePort();
+    return;
+  }
+  endExchange(ExchangeEnd(kDeviceLost).portClosedNow());
 }
 
 void ControllerLink::handleAnswer(const std::uint8_t* bytes, std::size_t n) {
-  const auto at = [&](std::size_t i) -> std::uint8_t { return i < n ? bytes[i] : 0; };
   const std::string hex = hexLog(bytes, n);
   window_.logLine(hex);
   window_.showAnswer(hex);
-  const std::uint8_t b0 = at(0);
-  if (b0 == 0xEB || b0 == 0xE1) {
-    // The settings handshake answered; the settings frames of the trigger and
-    // zone-mode panels are sent from here once those panels are built.
-    window_.setTimer(Timer::SettingsHandshake, false);
-    recordAnswerTime();
-    window_.setTimer(Timer::Watchdog, true);
-  }
-  if (b0 == 0xDD) {
-    window_.logLine("END-OK");
-    finish();
-  }
-  if (!state.linkActive || n < 1) return;
-  applyRules(b0, bytes, n);
+  if (writing_ || !applyAnswer(AnswerRead{bytes, n}))
+    window_.logLine(std::string("ignored while ") + (writing_ ? "writing" : phaseName(state.phase)));
 }
 
-bool ControllerLink::applyRules(std::uint8_t b0, const std::uint8_t* bytes, std::size_t n) {
-  const auto at = [&](std::size_t i) -> std::uint8_t { return i < n ? bytes[i] : 0; };
-  if (b0 == 0x8F && state.awaitConnect) {
-    window_.setTimer(Timer::Connect, false);
-    recordAnswerTime();
-    state.awaitConnect = false;
-    window_.setTimer(Timer::Watchdog, true);
-    const int mode = window_.linkMode();
-    if (mode == 1) {
-      window_.setStatus("连接成功读取地址请稍后！");
-      sendCommand(Command::ReadAddress, state.uploadZone);
-    } else if (mode == 2) {
-      window_.setStatus("连接成功烧录地址请稍后！");  // the burn-address frame joins with the address panel
-    } else {
-      window_.setStatus("连接成功正在檫除原花样分区请稍后！");
-      sendCommand(Command::Erase, state.uploadZone);
-    }
-    return true;
-  }
-  if (b0 == 0x7E && state.awaitConnect) {
-    if (window_.selectedModel() != kSingleColourModel) {
-      endOnWrongModel();
-      return true;
-    }
-    const int announced = at(1) * 256 + at(2);
-    if (!blockSizeFits(project_.familyMode, announced)) {
-      endOnBadBlockSize(announced);
-      return true;
-    }
-    project_.blockSize = announced;
-    window_.setTimer(Timer::Connect, false);
-    recordAnswerTime();
-    state.awaitConnect = false;
-    window_.setTimer(Timer::Watchdog, true);
-    window_.setStatus("连接成功准备檫除原花样分区！");
-    sendCommand(Command::Erase, state.uploadZone);
-    return true;
-  }
-  if (at(1) == 0xBB && at(2) == 0x05 && at(8) == 0x55) return true;  // wireless address: the address panel's
-  if (b0 == 0x2D) return true;                                        // address burned: the address panel's
-  if (b0 == 0x3C && state.awaitErase) {
-    window_.setProgress(14);
-    state.awaitErase = false;
-    if (state.packetIndex == 0) sendPacket(0);
-    window_.setStatus("檫除花样成功开始发送花样！");
-    recordAnswerTime();
-    window_.setTimer(Timer::Watchdog, true);
-    return true;
-  }
-  if (b0 == 0xAA) {
-    window_.setStatus(std::to_string(state.packetIndex));
-    recordAnswerTime();
-    if (state.lastPacketSent) {
-      sendCommand(Command::End, state.uploadZone);
-    } else {
-      ++state.packetIndex;
-      sendPacket(state.packetIndex);
-    }
-    window_.setTimer(Timer::Watchdog, true);
-    return true;
-  }
-  if (b0 == 0xFF || b0 == 0xAF) {
-    window_.setStatus("花样接收失败，请重试");
-    fail();
-    return true;
-  }
-  if (b0 == 0x55 || b0 == 0xFE) {
-    releaseImage();
-    window_.setStatus(window_.status() + (b0 == 0x55 ? " 数据存储失败，控制器返回信息报错:存储失败"
-                                                     : " 数据效验失败，控制器返回信息报错:接收失败"));
-    fail();
-    return true;
+bool ControllerLink::applyAnswer(const AnswerRead& answer) {
+  if (answer.count == 0) return false;
+  switch (state.phase) {
+    case LinkPhase::Connecting: return answerWhileConnecting(answer);
+    case LinkPhase::Erasing: return answerWhileErasing(answer);
+    case LinkPhase::Streaming: return answerWhileStreaming(answer);
+    case LinkPhase::Ending: return answerWhileEnding(answer);
+    case LinkPhase::SettingsHandshake: return answerWhileHandshaking(answer);
+    case LinkPhase::SettingsFrameSent: return answerWhileSettingsSent(answer);
+    case LinkPhase::AddressRead: return answerWhileReadingAddress(answer);
+    case LinkPhase::AddressBurn: return answerWhileBurningAddress(answer);
+    case LinkPhase::Idle:
+    case LinkPhase::Preparing:
+    case LinkPhase::Closing:
+      return false;
   }
   return false;
 }
 
-void ControllerLink::endOnWrongModel() {
-  window_.setStatus("控制器型号错误请重新发送！");
-  window_.selectModel(kSingleColourModel);
-  window_.setEnabled(Control::PortList, true);
-  window_.setProgress(0);
+bool ControllerLink::answerWhileConnecting(const AnswerRead& answer) {
+  switch (answer.first()) {
+    case Answer::Connected: connected("连接成功正在檫除原花样分区请稍后！"); return true;
+    case Answer::PacketSize: return packetSizeAnnounced(answer);
+    default: return endOnFailureAnswer(answer.first());
+  }
+}
+
+bool ControllerLink::answerWhileErasing(const AnswerRead& answer) {
+  if (answer.first() != Answer::Erased) return endOnFailureAnswer(answer.first());
+  window_.setProgress(14);
+  state.phase = LinkPhase::Streaming;
+  sendPacket(0);
+  if (state.phase != LinkPhase::Streaming) return true;  // the packet size ended the upload
+  window_.setStatus("檫除花样成功开始发送花样！");
+  restartWatchdog();
+  return true;
+}
+
+bool ControllerLink::answerWhileStreaming(const AnswerRead& answer) {
+  if (answer.first() != Answer::PacketReceived) return endOnFailureAnswer(answer.first());
+  window_.setStatus(std::to_string(state.packetIndex));
+  restartWatchdog();
+  if (state.lastPacketSent) {
+    // Only the last packet's acknowledgement leads to the end command.
+    state.phase = LinkPhase::Ending;
+    sendCommand(Command::End, state.uploadZone);
+  } else {
+    ++state.packetIndex;
+    sendPacket(state.packetIndex);
+  }
+  return true;
+}
+
+bool ControllerLink::answerWhileEnding(const AnswerRead& answer) {
+  if (answer.first() != Answer::End) return endOnFailureAnswer(answer.first());
+  window_.logLine("END-OK");
+  finishZone();
+  return true;
+}
+
+bool ControllerLink::endOnFailureAnswer(std::uint8_t b0) {
+  switch (b0) {
+    case Answer::ReceptionFailed:
+    case Answer::ReceptionFailedToo:
+      endExchange(ExchangeEnd(kReceptionFailed).portClosedNow());
+      return true;
+    case Answer::VerificationFailed:
+      endExchange(ExchangeEnd(kVerificationFailed).appended().portClosedNow());
+      return true;
+    case Answer::StorageFailed:
+      endExchange(ExchangeEnd(kStorageFailed).appended().portClosedNow());
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The connect answer: the step the exchange was started for follows.
+void ControllerLink::connected(const char* uploadStatus) {
   window_.setTimer(Timer::Connect, false);
-  window_.setTimer(Timer::Close, true);
-  window_.setTimer(Timer::Watchdog, false);
-  enableEditing(true);
-  releaseImage();
-  // The upload has ended: a further connect answer must not start an erase.
-  state.linkActive = false;
-  state.awaitConnect = false;
+  restartWatchdog();
+  switch (state.purpose) {
+    case ConnectPurpose::ReadAddress:
+      state.phase = LinkPhase::AddressRead;
+      window_.setStatus("连接成功读取地址请稍后！");
+      sendCommand(Command::ReadAddress, state.uploadZone);
+      break;
+    case ConnectPurpose::BurnAddress:
+      state.phase = LinkPhase::AddressBurn;
+      window_.setStatus("连接成功烧录地址请稍后！");
+      if (engine.IsOpen()) writeFrame(burnAddressFrame(addressToBurn_));
+      break;
+    case ConnectPurpose::Upload:
+      state.phase = LinkPhase::Erasing;
+      window_.setStatus(uploadStatus);
+      sendCommand(Command::Erase, state.uploadZone);
+      break;
+  }
+}
+
+bool ControllerLink::packetSizeAnnounced(const AnswerRead& answer) {
+  if (window_.selectedModel() != kSingleColourModel) {
+    endOnWrongModel();
+    return true;
+  }
+  const int announced = answer.at(1) * 256 + answer.at(2);
+  if (!blockSizeFits(project_.familyMode, announced)) {
+    endOnBadBlockSize(announced);
+    return true;
+  }
+  project_.blockSize = announced;
+  connected("连接成功准备檫除原花样分区！");
+  return true;
+}
+
+void ControllerLink::endOnWrongModel() {
+  // The user is asked to send again: the buttons come back at once.
+  endExchange(ExchangeEnd(kWrongModel).buttonsNow());
+  window_.selectModel(kSingleColourModel);
   window_.applyModelProfile();
+}
+
+bool ControllerLink::answerWhileHandshaking(const AnswerRead& answer) {
+  const std::uint8_t b0 = answer.first();
+  if (b0 != Answer::TriggerHandshake && b0 != Answer::ZoneModeHandshake) return false;
+  window_.setTimer(Timer::SettingsHandshake, false);
+  restartWatchdog();
+  state.phase = LinkPhase::SettingsFrameSent;
+  // The answer names the frame it wants.
+  if (engine.IsOpen())
+    writeFrame(b0 == Answer::TriggerHandshake ? triggerSettingsFrame(settingsValues_)
+                                              : zoneModeSettingsFrame(settingsValues_));
+  return true;
+}
+
+bool ControllerLink::answerWhileSettingsSent(const AnswerRead& answer) {
+  if (answer.first() != Answer::End) return false;
+  window_.logLine("END-OK");
+  endExchange(ExchangeEnd(kSendOk));
+  return true;
+}
+
+bool ControllerLink::answerWhileReadingAddress(const AnswerRead& answer) {
+  if (!isAddressAnswer(answer)) return endOnFailureAnswer(answer.first());
+  window_.showAddress(addressOf(answer));
+  endExchange(ExchangeEnd(kAddressRead).buttonsNow());
+  return true;
+}
+
+bool ControllerLink::answerWhileBurningAddress(const AnswerRead& answer) {
+  if (answer.first() != Answer::AddressBurned) return endOnFailureAnswer(answer.first());
+  endExchange(ExchangeEnd(kAddressBurned).buttonsNow());
+  return true;
 }
 
 }  // namespace hl

@@ -63,47 +63,83 @@ void ControllerLink::startConnectTimer() {
   state.attemptCount = 0;
 }
 
-void ControllerLink::closeTimerTick() {
+void ControllerLink::closePort() {
   engine.Close(500);
   window_.setPortLamp(false);
+}
+
+void ControllerLink::enableSendButtons(bool on) {
+  window_.setEnabled(Control::AllZonesButton, on);
+  window_.setEnabled(Control::ZoneButton, on);
+  window_.setEnabled(Control::SettingsSendButton, on);
+}
+
+bool ControllerLink::refusedWhileRunning() {
+  if (!exchangeRunning()) return false;
+  window_.logLine(std::string("refused: an exchange is running (") + phaseName(state.phase) + ")");
+  return true;
+}
+
+void ControllerLink::beginExchange() {
+  // The close of the last exchange must not cut this one short.
   window_.setTimer(Timer::Close, false);
-  window_.setEnabled(Control::AllZonesButton, true);
-  window_.setEnabled(Control::ZoneButton, true);
-  window_.setEnabled(Control::SettingsSendButton, true);
+  state.phase = LinkPhase::Preparing;
+}
+
+void ControllerLink::closeTimerTick() {
+  window_.setTimer(Timer::Close, false);
+  if (exchangeRunning()) return;  // never close the port under a running exchange
+  closePort();
+  state.phase = LinkPhase::Idle;
+  enableSendButtons(true);
+}
+
+void ControllerLink::endExchange(const ExchangeEnd& end) {
+  // First: answers arriving while a box below is open find nothing to act on.
+  state.phase = LinkPhase::Closing;
+  window_.setTimer(Timer::Connect, false);
+  window_.setTimer(Timer::Watchdog, false);
+  window_.setTimer(Timer::SettingsHandshake, false);
+  state.allZonesUpload = false;
+  state.attemptCount = 0;
+  state.packetIndex = 0;
+  state.lastPacketSent = false;
+  releaseImage();
+  if (end.closePortNow) closePort();
+  window_.setTimer(Timer::Close, true);
+  if (!end.box.empty()) showBox(end.box);
+  window_.setProgress(0);
+  window_.setEnabled(Control::PortList, true);
+  enableEditing(true);
+  if (end.closePortNow || end.sendButtonsNow) enableSendButtons(true);
+  window_.setStatus(end.appendStatus ? window_.status() + end.status : end.status);
+  window_.setLinkMode(0);
 }
 
 void ControllerLink::connectTick() {
+  if (state.phase != LinkPhase::Connecting) {
+    window_.setTimer(Timer::Connect, false);
+    return;
+  }
   ++state.attemptCount;
   sendCommand(Command::Connect, state.uploadZone);
   window_.setStatus("连接控制器。。。" + std::to_string(state.attemptCount));
-  if (state.attemptCount >= kMaxConnectAttempts) endWithoutConnection();
+  if (state.attemptCount >= kMaxConnectAttempts)
+    endExchange(ExchangeEnd(kNoConnection).buttonsNow().withBox(kNoConnection));
 }
 
-void ControllerLink::endWithoutConnection() {
-  window_.setTimer(Timer::Connect, false);
-  state.linkActive = false;
-  state.attemptCount = 0;
-  window_.setTimer(Timer::Watchdog, false);
-  window_.setTimer(Timer::Close, true);
-  showBox(kNoConnection);
-  window_.setEnabled(Control::AllZonesButton, true);
-  window_.setProgress(0);
-  window_.setEnabled(Control::PortList, true);
-  window_.setEnabled(Control::ZoneButton, true);
-  enableEditing(true);
-  window_.setStatus(kNoConnection);
-  releaseImage();
+void ControllerLink::restartWatchdog() {
+  recordAnswerTime();
+  window_.setTimer(Timer::Watchdog, true);
 }
 
 void ControllerLink::watchdogTick() {
+  if (!isWatched(state.phase)) {
+    window_.setTimer(Timer::Watchdog, false);
+    return;
+  }
   if (app_.clock().nowMs() / 1000 - state.lastAnswerTime <= 3) return;
-  window_.setTimer(Timer::Watchdog, false);
-  window_.setEnabled(Control::PortList, true);
-  window_.setStatus(kSendFailed);
-  window_.setProgress(0);
-  enableEditing(true);
-  window_.setTimer(Timer::Close, true);
-  releaseImage();
+  endExchange(ExchangeEnd(kSendFailed));
 }
 
 }  // namespace hl

@@ -1,7 +1,8 @@
 #pragma once
-// The controller link of the main window: the serial engine, the link state,
-// opening the port for the controller, the upload sequence of one zone or of
-// all zones, and the rules that act on the controller's answers. It runs on
+// The controller link of the main window: the serial engine, the phase of the
+// exchange, opening the port for the controller, the upload sequence of one
+// zone or of all zones, the settings and wireless-address exchanges, and the
+// rules that act on the controller's answers (see link_phase.h). It runs on
 // the window's thread; what it shows and enables goes through LinkWindow, so
 // the window and the command-line tool drive the same code.
 #include <cstdint>
@@ -9,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "link/frames.h"
+#include "link/link_phase.h"
 #include "link/link_window.h"
 #include "link/serial_engine.h"
 #include "model/project.h"
@@ -18,14 +21,14 @@ namespace hl {
 
 // Window-wide state of an exchange with the controller.
 struct LinkState {
+  LinkPhase phase = LinkPhase::Idle;
+  ConnectPurpose purpose = ConnectPurpose::Upload;    // what the connect answer leads to
+  SettingsPanel settingsPanel = SettingsPanel::Trigger;  // whose send started the settings handshake
   int uploadZone = 0;            // zone being uploaded; the zone byte of every command
   bool allZonesUpload = false;   // go on with the next zone after each zone
-  bool linkActive = false;       // answers other than settings and end answers are interpreted
-  bool awaitConnect = false;     // the connect answer is still expected
-  bool awaitErase = false;       // the erase answer is still expected
   bool lastPacketSent = false;   // the packet just sent was the last of the image
   int packetIndex = 0;           // packet last sent, from 0
-  int attemptCount = 0;          // connect attempts of the running connect step
+  int attemptCount = 0;          // connect or handshake attempts of the running exchange
   std::int64_t lastAnswerTime = 0;  // whole seconds of the clock at the last answer
 };
 
@@ -35,11 +38,15 @@ class ControllerLink {
   static constexpr std::uint32_t kBaudRate = 115200;
   static constexpr int kConnectIntervalMs = 800;
   static constexpr int kMaxConnectAttempts = 11;
+  static constexpr int kHandshakeIntervalMs = 300;
+  static constexpr int kMaxHandshakeAttempts = 21;
 
   ControllerLink(Application& app, WindowHandle owner, Project& project, LinkWindow& window);
 
   SerialEngine engine;
   LinkState state;
+
+  bool exchangeRunning() const { return isRunning(state.phase); }
 
   // --- Port and connection -------------------------------------------------
   // Opens the port named by the window's port list; failures show the
@@ -56,10 +63,17 @@ class ControllerLink {
   void sendPacket(int k);
   void connectTick();   // one connect attempt
   void watchdogTick();  // fails the exchange after more than 3 s of silence
-  void finish();        // the end answer of a zone
-  void fail();          // a failure answer
   bool imageHeld() const { return image_.has_value(); }
   std::size_t imageLength() const { return image_ ? image_->size() : 0; }
+
+  // --- Settings and wireless address -------------------------------------------
+  // Stores the panel's values (in frame order, from the first) and starts the
+  // settings handshake; false when refused or the port did not open.
+  bool sendSettings(SettingsPanel panel, const std::vector<int>& values);
+  void handshakeTick();  // one settings handshake
+  const SettingsValues& settingsValues() const { return settingsValues_; }
+  void readAddress();
+  void burnAddress(const WirelessAddress& address);
 
   // --- Answers ---------------------------------------------------------------
   // A receive notification of the engine with its WPARAM.
@@ -67,7 +81,7 @@ class ControllerLink {
   // The rules for one read of n bytes (the bytes after n count as 0).
   void handleAnswer(const std::uint8_t* bytes, std::size_t n);
 
-  // Status texts the link shows besides the ones the answers bring.
+  // Status texts of the link.
   static constexpr const char* kOpenFailed = "串口未能打开！请检查串口是否占用或硬件连接是否正确！";
   static constexpr const char* kNoConnection = "无法连接到控制器，请确认控制器已经连接！";
   static constexpr const char* kSendFailed = "发送失败！请重新发送。";
@@ -75,21 +89,66 @@ class ControllerLink {
   static constexpr const char* kNoImage = "无法生成花样数据，发送已停止！";
   static constexpr const char* kDeviceLost = "串口已断开，发送失败！请检查串口连接。";
   static constexpr const char* kBadBlockSize = "控制器返回的数据包长度无效，发送已停止！";
+  static constexpr const char* kSendOk = "Send OK !";
+  static constexpr const char* kReceptionFailed = "花样接收失败，请重试";
+  static constexpr const char* kVerificationFailed = " 数据效验失败，控制器返回信息报错:接收失败";
+  static constexpr const char* kStorageFailed = " 数据存储失败，控制器返回信息报错:存储失败";
+  static constexpr const char* kWrongModel = "控制器型号错误请重新发送！";
+  static constexpr const char* kAddressRead = "成功读取地址！";
+  static constexpr const char* kAddressBurned = "地址烧录成功！";
 
  private:
   using Control = LinkWindow::Control;
   using Timer = LinkWindow::Timer;
 
+  // How an exchange ends; endExchange is the one place that ends one.
+  struct ExchangeEnd {
+    explicit ExchangeEnd(std::string text) : status(std::move(text)) {}
+    ExchangeEnd& appended() { return appendStatus = true, *this; }
+    ExchangeEnd& portClosedNow() { return closePortNow = true, *this; }
+    ExchangeEnd& buttonsNow() { return sendButtonsNow = true, *this; }
+    ExchangeEnd& withBox(std::string text) { return box = std::move(text), *this; }
+
+    std::string status;
+    bool appendStatus = false;    // added to the status shown instead of replacing it
+    bool closePortNow = false;    // nothing more goes to the controller: close without waiting
+    bool sendButtonsNow = false;  // the send buttons come back now, not with the close
+    std::string box;              // a message box shown first
+  };
+  void endExchange(const ExchangeEnd& end);
+
+  // A new exchange may begin in Idle or Closing only: true (and logged) otherwise.
+  bool refusedWhileRunning();
+  // Disarms a pending close; the exchange is then Preparing.
+  void beginExchange();
   void showBox(const std::string& text);
   void recordAnswerTime();
+  void restartWatchdog();
   void releaseImage() { image_.reset(); }
   void writeFrame(const std::vector<std::uint8_t>& frame);
   void enableEditing(bool on) { window_.setEnabled(Control::EditingPanels, on); }
-  void endWithoutConnection();
+  void enableSendButtons(bool on);
+  void closePort();
+  void startAddressExchange(ConnectPurpose purpose, const std::string& status);
+  void finishZone();
   void endOnLostDevice();
   void endOnBadBlockSize(int blockSize);
   void endOnWrongModel();
-  bool applyRules(std::uint8_t b0, const std::uint8_t* bytes, std::size_t n);
+
+  // The answer rules, one function per phase that expects answers; each
+  // returns false for an answer its phase does not accept.
+  bool applyAnswer(const AnswerRead& answer);
+  bool answerWhileConnecting(const AnswerRead& answer);
+  bool answerWhileErasing(const AnswerRead& answer);
+  bool answerWhileStreaming(const AnswerRead& answer);
+  bool answerWhileEnding(const AnswerRead& answer);
+  bool answerWhileHandshaking(const AnswerRead& answer);
+  bool answerWhileSettingsSent(const AnswerRead& answer);
+  bool answerWhileReadingAddress(const AnswerRead& answer);
+  bool answerWhileBurningAddress(const AnswerRead& answer);
+  bool endOnFailureAnswer(std::uint8_t b0);
+  bool packetSizeAnnounced(const AnswerRead& answer);
+  void connected(const char* uploadStatus);
 
   Application& app_;
   WindowHandle owner_;
@@ -97,6 +156,11 @@ class ControllerLink {
   LinkWindow& window_;
   // The image of the zone being uploaded; released when that zone's upload ends.
   std::optional<std::vector<std::uint8_t>> image_;
+  SettingsValues settingsValues_{};
+  WirelessAddress addressToBurn_{};
+  // Set while a frame is written: answers that arrive while its error box is
+  // open are logged, not acted on, so no rule runs inside another.
+  bool writing_ = false;
 };
 
 }  // namespace hl

@@ -57,6 +57,30 @@ Frame dataFrame(FamilyMode mode, int uploadZone, const std::vector<std::uint8_t>
   return f;
 }
 
+bool isAddressAnswer(const AnswerRead& answer) {
+  return answer.at(1) == Answer::AddressMark && answer.at(2) == Answer::AddressCount && answer.at(8) == Answer::AddressEnd;
+}
+
+WirelessAddress addressOf(const AnswerRead& answer) {
+  return {answer.at(3), answer.at(4), answer.at(5), answer.at(6), answer.at(7)};
+}
+
+Frame burnAddressFrame(const WirelessAddress& a) { return {0xAA, 0xCC, 0x06, 0x2F, a[0], a[1], a[2], a[3], a[4], 0x55}; }
+
+Frame settingsHandshakeFrame() { return {0xAA, 0xCC, 0x02, 0xBE, 0xEB, 0x55}; }
+
+namespace {
+Frame settingsFrame(std::uint8_t kind, const SettingsValues& values, std::size_t count) {
+  Frame f{0xAA, 0x00, kind};
+  for (std::size_t i = 0; i < count; ++i) f.push_back(static_cast<std::uint8_t>(values[i] & 0xFF));
+  f.push_back(0x55);
+  return f;
+}
+}  // namespace
+
+Frame triggerSettingsFrame(const SettingsValues& values) { return settingsFrame(0x0A, values, kTriggerValueCount); }
+Frame zoneModeSettingsFrame(const SettingsValues& values) { return settingsFrame(0x09, values, kSettingsValueCount); }
+
 bool blockSizeFits(FamilyMode mode, int blockSize) {
   if (blockSize < 1) return false;
   const std::size_t overhead = usesFramedLayout(mode) ? kFramedOverhead : kShortOverhead;

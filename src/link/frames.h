@@ -1,8 +1,11 @@
 #pragma once
-// The frames the program sends to the controller during an upload: command
-// frames and the data frames that carry the pattern image packet by packet.
-// Two layouts: the short one of most families, and the framed one of the
-// single-colour families (SingleBank, SingleAlternate).
+// The frames the program sends to the controller and the answers it gets
+// back: command frames, the data frames that carry the pattern image packet
+// by packet, the settings and wireless-address frames, and the names of the
+// controller's answer bytes. Two layouts for commands and data: the short one
+// of most families, and the framed one of the single-colour families
+// (SingleBank, SingleAlternate).
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -22,6 +25,58 @@ inline constexpr std::uint8_t Erase = 0x9F;
 inline constexpr std::uint8_t End = 0xDD;
 inline constexpr std::uint8_t ReadAddress = 0x1F;
 }  // namespace Command
+
+// The controller's answers, named by their first byte; the wireless-address
+// answer alone is recognised by its second, third and ninth bytes.
+namespace Answer {
+inline constexpr std::uint8_t Connected = 0x8F;
+inline constexpr std::uint8_t PacketSize = 0x7E;  // 7E hi lo: connected, with the controller's packet size
+inline constexpr std::uint8_t Erased = 0x3C;
+inline constexpr std::uint8_t PacketReceived = 0xAA;
+inline constexpr std::uint8_t End = 0xDD;
+inline constexpr std::uint8_t ReceptionFailed = 0xFF;
+inline constexpr std::uint8_t ReceptionFailedToo = 0xAF;
+inline constexpr std::uint8_t VerificationFailed = 0xFE;
+inline constexpr std::uint8_t StorageFailed = 0x55;
+inline constexpr std::uint8_t TriggerHandshake = 0xEB;   // send the trigger settings
+inline constexpr std::uint8_t ZoneModeHandshake = 0xE1;  // send the zone-mode settings
+inline constexpr std::uint8_t AddressMark = 0xBB;        // second byte of the address answer
+inline constexpr std::uint8_t AddressCount = 0x05;       // third byte
+inline constexpr std::uint8_t AddressEnd = 0x55;         // ninth byte
+inline constexpr std::uint8_t AddressBurned = 0x2D;
+}  // namespace Answer
+
+// One read of the controller's answer; bytes past the read count as 0.
+struct AnswerRead {
+  const std::uint8_t* bytes = nullptr;
+  std::size_t count = 0;
+  std::uint8_t at(std::size_t i) const { return i < count ? bytes[i] : 0; }
+  std::uint8_t first() const { return at(0); }
+};
+
+// x BB 05 a1 a2 a3 a4 a5 55, whatever its first byte.
+bool isAddressAnswer(const AnswerRead& answer);
+
+// The controller's wireless address, a1 first.
+using WirelessAddress = std::array<std::uint8_t, 5>;
+WirelessAddress addressOf(const AnswerRead& answer);
+
+// AA CC 06 2F a1 a2 a3 a4 a5 55, in every family.
+Frame burnAddressFrame(const WirelessAddress& address);
+
+// The values the trigger and zone-mode panels store for the settings frame
+// that the controller's handshake answer asks for. Only the low byte of each
+// goes out, so a list without a selection (-1) is sent as FF.
+inline constexpr std::size_t kSettingsValueCount = 24;
+inline constexpr std::size_t kTriggerValueCount = 10;
+using SettingsValues = std::array<int, kSettingsValueCount>;
+
+// AA CC 02 BE EB 55, in every family.
+Frame settingsHandshakeFrame();
+// AA 00 0A, the first ten values, 55.
+Frame triggerSettingsFrame(const SettingsValues& values);
+// AA 00 09, all 24 values, 55.
+Frame zoneModeSettingsFrame(const SettingsValues& values);
 
 bool usesFramedLayout(FamilyMode mode);
 

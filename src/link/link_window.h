@@ -3,6 +3,7 @@
 // the progress bar, the port lamp, the log, the controls it enables, the
 // timers it starts, the port list, the model list and the pattern image of a
 // zone. The main window implements it over its controls.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,7 +24,7 @@ class LinkWindow {
     Connect,            // connect attempts, every 800 ms
     Watchdog,           // answer watchdog, every second
     Close,              // closes the port 2 s after an exchange
-    SettingsHandshake,  // the settings handshake
+    SettingsHandshake,  // the settings handshake, every 300 ms
   };
 
   virtual ~LinkWindow() = default;
@@ -35,11 +36,13 @@ class LinkWindow {
   virtual void setProgress(int percent) = 0;
   virtual void setPortLamp(bool held) = 0;  // red while the port is held, else white
   virtual void setEnabled(Control control, bool on) = 0;
-  // Timer::Connect is (re)started at 800 ms.
+  // Timer::Connect is started at 800 ms, Timer::SettingsHandshake at 300 ms.
   virtual void setTimer(Timer timer, bool on) = 0;
   virtual void clearLog() = 0;
   virtual void logLine(const std::string& line) = 0;
   virtual void showAnswer(const std::string& hex) = 0;
+  // The wireless address read from the controller, first byte first.
+  virtual void showAddress(const std::array<std::uint8_t, 5>& address) = 0;
 
   virtual std::string portName() const = 0;  // the port list's text
   virtual int linkMode() const = 0;          // 0 upload, 1 read address, 2 burn address

@@ -1,28 +1,33 @@
-// The upload of one zone or of all zones: command and data frames, and the
-// two end paths.
+// The upload of one zone or of all zones: the start, command and data
+// frames, and the end of a zone.
 #include "link/controller_link.h"
 #include "link/frames.h"
 
 namespace hl {
 
 void ControllerLink::sendAllZones(bool buttonEnabled) {
+  if (refusedWhileRunning()) return;
   window_.setStatus("全区发送");
   window_.setLinkMode(0);
   if (!buttonEnabled) return;
+  beginExchange();
   state.allZonesUpload = true;
   state.uploadZone = 0;
   sendZone(0);
 }
 
 void ControllerLink::sendCurrentZone(bool buttonEnabled) {
+  if (refusedWhileRunning()) return;
   window_.setStatus("当前区发送");
   window_.setLinkMode(0);
   if (!buttonEnabled) return;
+  beginExchange();
   state.allZonesUpload = false;
   sendZone(window_.currentZone());
 }
 
 void ControllerLink::sendZone(int zone) {
+  state.phase = LinkPhase::Preparing;
   const std::string number = std::to_string(zone + 1);
   window_.setZoneTitle(project_.englishCaptions == 0 ? "第[" + number + "]区" : "No[" + number + "]area");
   enableEditing(false);
@@ -33,37 +38,33 @@ void ControllerLink::sendZone(int zone) {
   image_ = window_.uploadImage(zone);
   if (!image_) {
     // Nothing to send from: stop here rather than stream a missing image.
-    state.linkActive = false;
-    enableEditing(true);
-    window_.setEnabled(Control::AllZonesButton, true);
-    window_.setEnabled(Control::ZoneButton, true);
-    window_.setEnabled(Control::PortList, true);
-    window_.setStatus(kNoImage);
-    showBox(kNoImage);
+    endExchange(ExchangeEnd(kNoImage).buttonsNow().withBox(kNoImage));
     return;
   }
   window_.clearLog();
-  state.awaitErase = true;
-  state.linkActive = true;
+  state.purpose = ConnectPurpose::Upload;
   state.lastPacketSent = false;
-  state.awaitConnect = true;
   state.packetIndex = 0;
+  state.phase = LinkPhase::Connecting;
   startConnectTimer();
   window_.setEnabled(Control::AllZonesButton, false);
   window_.setEnabled(Control::ZoneButton, false);
   window_.setEnabled(Control::PortList, false);
   openForController();
+  // A port that did not open leaves the connect timer to end the exchange.
   if (engine.IsOpen()) window_.setStatus("连接控制器。。。");
   else enableEditing(true);
 }
 
 void ControllerLink::writeFrame(const std::vector<std::uint8_t>& frame) {
+  writing_ = true;
   try {
     engine.Write(frame.data(), static_cast<std::uint32_t>(frame.size()));
   } catch (...) {
     window_.setProgress(0);
     showBox(kPortError);
   }
+  writing_ = false;
 }
 
 void ControllerLink::sendCommand(std::uint8_t command, int zone) {
@@ -72,23 +73,23 @@ void ControllerLink::sendCommand(std::uint8_t command, int zone) {
 }
 
 void ControllerLink::sendPacket(int k) {
-  if (!image_) return;  // the zone's upload has ended; a late answer sends nothing
+  if (!image_) return;
   const int blockSize = project_.blockSize;
   if (!blockSizeFits(project_.familyMode, blockSize)) {
     endOnBadBlockSize(blockSize);
     return;
   }
-  state.linkActive = false;  // answers arriving while a box of this send is open wait
   const Packet packet = packetOf(image_->size(), blockSize, k);
   state.lastPacketSent = packet.last;
   if (engine.IsOpen()) writeFrame(dataFrame(project_.familyMode, state.uploadZone, packetPayload(*image_, packet)));
-  state.linkActive = true;
-  const double length = static_cast<double>(image_ ? image_->size() : 0);
+  if (!image_) return;  // the exchange ended while the write's error box was open
+  const double length = static_cast<double>(image_->size());
   const double sent = static_cast<double>(k + 1) * blockSize;
   window_.setProgress(length > 0 ? static_cast<int>(sent / length * 100) : 100);
 }
 
-void ControllerLink::finish() {
+// The controller acknowledged the end command of a zone.
+void ControllerLink::finishZone() {
   releaseImage();
   state.packetIndex = 0;
   if (state.allZonesUpload && state.uploadZone < project_.lastUploadZone) {
@@ -97,32 +98,11 @@ void ControllerLink::finish() {
     sendZone(state.uploadZone);
     return;
   }
-  window_.setProgress(100);
-  window_.setStatus("Send OK !");
-  window_.setEnabled(Control::PortList, true);
-  window_.setProgress(0);
-  window_.setTimer(Timer::Watchdog, false);
-  enableEditing(true);
-  window_.setTimer(Timer::Close, true);
-}
-
-void ControllerLink::fail() {
-  engine.Close(500);
-  window_.setEnabled(Control::AllZonesButton, true);
-  window_.setEnabled(Control::PortList, true);
-  window_.setProgress(0);
-  window_.setTimer(Timer::Watchdog, false);
-  window_.setTimer(Timer::Close, true);
-  state.packetIndex = 0;
-  enableEditing(true);
-  releaseImage();
+  endExchange(ExchangeEnd(kSendOk));
 }
 
 void ControllerLink::endOnBadBlockSize(int blockSize) {
-  window_.setTimer(Timer::Connect, false);
-  state.linkActive = false;
-  window_.setStatus(std::string(kBadBlockSize) + " (" + std::to_string(blockSize) + ")");
-  fail();
+  endExchange(ExchangeEnd(std::string(kBadBlockSize) + " (" + std::to_string(blockSize) + ")").portClosedNow());
 }
 
 }  // namespace hl

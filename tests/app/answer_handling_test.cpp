@@ -61,18 +61,20 @@ TEST_F(HandAnswers, ASecondConnectAnswerChangesNothing) {
   EXPECT_EQ(f->Label6->caption(), "8F ");
 }
 
-TEST_F(HandAnswers, TheEraseAnswerAfterAPacketSendsNothingButRestartsTheWatchdog) {
+TEST_F(HandAnswers, AnEraseAnswerRepeatedAfterAPacketChangesNothing) {
   connect(0, 60);
   erase();
   answer({0xAA});
   ASSERT_FALSE(sent().empty());
+  const std::int64_t answeredAt = f->link.link.state.lastAnswerTime;
   clock.advance(3000);
-  f->link.link.state.awaitErase = true;  // an erase answer the controller repeats late
   answer({0x3C});
   EXPECT_TRUE(sent(100).empty()) << "packet 1 is out; no packet is sent again";
-  EXPECT_EQ(f->link.link.state.lastAnswerTime, clock.nowMs() / 1000);
-  clock.advance(3000);
-  EXPECT_NE(status(), "发送失败！请重新发送。");
+  EXPECT_EQ(status(), "0");
+  EXPECT_EQ(f->link.link.state.lastAnswerTime, answeredAt) << "the watchdog is not restarted";
+  EXPECT_EQ(f->Memo1->lines().back(), "ignored while streaming");
+  clock.advance(1500);
+  EXPECT_EQ(status(), "发送失败！请重新发送。");
 }
 
 TEST_F(HandAnswers, TheLastAcknowledgementSendsTheEndCommandWithTheZoneByte) {
@@ -120,7 +122,10 @@ TEST_F(HandAnswers, TheLogStopsAtTheFirstZeroByteAndTheFirstByteDecides) {
 TEST_F(HandAnswers, UnknownBytesAreLoggedAndOtherwiseIgnored) {
   connect();
   answer({0x42, 0x43});
-  EXPECT_EQ(f->Memo1->lines().back(), "42 43 ");
+  const auto& log = f->Memo1->lines();
+  ASSERT_GE(log.size(), 2u);
+  EXPECT_EQ(log[log.size() - 2], "42 43 ");
+  EXPECT_EQ(log.back(), "ignored while erasing");
   EXPECT_EQ(status(), "连接成功正在檫除原花样分区请稍后！");
   EXPECT_TRUE(sent(100).empty());
   EXPECT_EQ(errorBoxes(), 0u);
@@ -138,15 +143,14 @@ TEST_F(HandAnswers, ANotificationForAnotherPortIsIgnoredWithoutReading) {
   EXPECT_EQ(status(), "檫除花样成功开始发送花样！") << "the engine's own notification reads it";
 }
 
-TEST_F(HandAnswers, SettingsHandshakeAnswersRestartTheWatchdogInAnyPhase) {
+TEST_F(HandAnswers, ASettingsHandshakeAnswerDuringAnUploadChangesNothing) {
   connect();
-  f->TRG_Timer->setEnabled(true);
   clock.advance(3500);
   answer({0xEB});
-  EXPECT_FALSE(f->TRG_Timer->enabled());
-  EXPECT_TRUE(f->Timer5->enabled());
-  EXPECT_EQ(f->link.link.state.lastAnswerTime, clock.nowMs() / 1000);
+  EXPECT_EQ(f->link.link.state.lastAnswerTime, 0);
   EXPECT_TRUE(sent(100).empty());
+  clock.advance(1000);
+  EXPECT_EQ(status(), "发送失败！请重新发送。");
 }
 
 TEST_F(HandAnswers, ANotificationWithNothingToReadDoesNotHoldTheWindow) {
@@ -156,6 +160,20 @@ TEST_F(HandAnswers, ANotificationWithNothingToReadDoesNotHoldTheWindow) {
   f->OnCommReceive(late);
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
   EXPECT_EQ(f->Memo1->lines().back(), "8F ") << "nothing read, nothing logged";
+}
+
+TEST_F(HandAnswers, ADeviceLostBetweenTheNotificationAndTheReadEndsWithTheLostDeviceStatus) {
+  connect();
+  line->send({0x3C});
+  std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  line->hangUp();  // while the watch thread still waits to report the byte
+  Message pending{SE_MSG_RECEIVE, f->link.link.engine.Port(), 0, 0};
+  EXPECT_NO_THROW(f->OnCommReceive(pending));
+  EXPECT_EQ(status(), ControllerLink::kDeviceLost);
+  EXPECT_FALSE(f->link.link.engine.IsOpen());
+  settle();
+  EXPECT_EQ(status(), ControllerLink::kDeviceLost);
+  EXPECT_EQ(errorBoxes(), 0u);
 }
 
 TEST_F(HandAnswers, RefreshingThePortListKeepsTheOpenPort) {

@@ -51,7 +51,7 @@ struct UploadFixture : WindowFixture {
       app.deliverPostedMessages();
       if (done()) return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      if (app.pendingMessageCount() == 0) clock.advance(f->link.link.state.awaitConnect ? stepMs : 1);
+      if (app.pendingMessageCount() == 0) clock.advance(f->link.link.state.phase == LinkPhase::Connecting ? stepMs : 1);
     }
     return done();
   }
@@ -66,9 +66,19 @@ struct UploadFixture : WindowFixture {
   }
   // Hand answers: the frame the window sent last, and an answer to it.
   std::vector<std::uint8_t> sent(int timeoutMs = 500) { return line->receive(timeoutMs, 20); }
+  // Waits until the window has read every byte of the answer (so it has
+  // acted on it), however slow the machine.
   void answer(const std::vector<std::uint8_t>& bytes) {
+    const ControllerLink& link = f->link.link;
+    const std::uint32_t before = link.engine.BytesIn();
     line->send(bytes);
-    settle();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (link.engine.IsOpen() && link.engine.BytesIn() < before + bytes.size() &&
+           std::chrono::steady_clock::now() < end) {
+      app.deliverPostedMessages();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    settle(5);
   }
 
   std::string status() const { return f->Label13->caption(); }

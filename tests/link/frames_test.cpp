@@ -108,5 +108,47 @@ TEST(DataFrames, ABlockSizeFitsWhenItsLongestFrameFitsTheBuffer) {
   EXPECT_TRUE(blockSizeFits(FamilyMode::SingleBank, 200));
 }
 
+TEST(SettingsFrames, CarryTheLowByteOfEachStoredValue) {
+  SettingsValues trigger{};
+  trigger[0] = 1;  // power-on: start zone 1
+  trigger[1] = 3;  // input 1: push-button
+  trigger[2] = 2;  //   starts the next zone
+  SettingsValues unselected{};
+  unselected[0] = -1;
+  unselected[9] = 0x1FF;
+  SettingsValues counting{};
+  for (std::size_t i = 0; i < counting.size(); ++i) counting[i] = static_cast<int>(i) + 1;
+  Bytes zoneMode{0xAA, 0x00, 0x09};
+  for (int i = 1; i <= 24; ++i) zoneMode.push_back(static_cast<std::uint8_t>(i));
+  zoneMode.push_back(0x55);
+  struct Case {
+    Frame frame;
+    Bytes expected;
+  };
+  for (const Case& c : {
+           Case{settingsHandshakeFrame(), {0xAA, 0xCC, 0x02, 0xBE, 0xEB, 0x55}},
+           Case{triggerSettingsFrame(trigger), {0xAA, 0x00, 0x0A, 1, 3, 2, 0, 0, 0, 0, 0, 0, 0, 0x55}},
+           Case{triggerSettingsFrame(unselected), {0xAA, 0x00, 0x0A, 0xFF, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0x55}},
+           Case{zoneModeSettingsFrame(counting), zoneMode},
+           Case{burnAddressFrame({1, 2, 3, 4, 5}), {0xAA, 0xCC, 0x06, 0x2F, 1, 2, 3, 4, 5, 0x55}},
+       })
+    EXPECT_EQ(c.frame, c.expected);
+}
+
+TEST(Answers, TheAddressAnswerIsKnownByItsSecondThirdAndNinthByte) {
+  struct Case {
+    Bytes bytes;
+    bool address;
+  };
+  for (const Case& c : {Case{{0x00, 0xBB, 0x05, 10, 20, 30, 40, 50, 0x55}, true},
+                        Case{{0xAA, 0xBB, 0x05, 1, 2, 3, 4, 5, 0x55}, true},
+                        Case{{0x00, 0xBB, 0x05, 10, 20, 30, 40, 50, 0x56}, false},
+                        Case{{0x00, 0xBB, 0x04, 10, 20, 30, 40, 50, 0x55}, false},
+                        Case{{0x00, 0xBB, 0x05, 10, 20, 30, 40, 50}, false}})
+    EXPECT_EQ(isAddressAnswer({c.bytes.data(), c.bytes.size()}), c.address) << c.bytes.size();
+  const Bytes answer{0x00, 0xBB, 0x05, 10, 20, 30, 40, 50, 0x55};
+  EXPECT_EQ(addressOf({answer.data(), answer.size()}), (WirelessAddress{10, 20, 30, 40, 50}));
+}
+
 }  // namespace
 }  // namespace hl::test

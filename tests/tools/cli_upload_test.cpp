@@ -49,6 +49,17 @@ TEST_F(CliUpload, AFailureAnswerExitsOneWithItsText) {
   EXPECT_NE(err.str().find("花样接收失败，请重试"), std::string::npos) << err.str();
 }
 
+TEST_F(CliUpload, ADdAnswerToAPacketIsNoSuccess) {
+  sim::ControllerBehaviour stray;
+  stray.strayEndAtPacket = 0;
+  sim::PtyController controller(stray);
+  EXPECT_EQ(upload({"--port", controller.devicePath(), "--lamps", "10", "--zone", "1", file}), 1);
+  EXPECT_EQ(out.str().find("Send OK !"), std::string::npos) << out.str();
+  EXPECT_NE(err.str().find("发送失败！请重新发送。"), std::string::npos) << err.str();
+  EXPECT_TRUE(controller.images().empty());
+  EXPECT_EQ(controller.packetsReceived(), 1);
+}
+
 TEST_F(CliUpload, BadArgumentsAndUnreadableFilesExitOneWithAMessage) {
   struct Case {
     std::vector<std::string> args;

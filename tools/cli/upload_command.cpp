@@ -125,9 +125,7 @@ void runExchange(Application& app, TForm2& form, std::ostream& out) {
   for (;;) {
     app.ProcessMessages();
     report();
-    const ControllerLink& link = form.link.link;
-    const bool busy = form.Timer1->enabled() || form.Timer5->enabled() || link.imageHeld();
-    if (!busy) break;
+    if (!form.link.link.exchangeRunning()) break;
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   out.flush();

@@ -14,7 +14,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: hueloom-sim [--out DIR] [--block-size N] [--silent] [--fail-at K --answer FF|AF|FE|55]\n"
-    "                   [--delay MS] [--vanish-at K]\n"
+    "                   [--delay MS] [--vanish-at K] [--stray-dd-at K] [--late-answer MS [--late-at K]]\n"
+    "                   [--duplicate] [--garbage] [--seed N]\n"
     "\n"
     "Opens a pseudo-terminal, prints the device path to use as the serial port,\n"
     "and answers as a controller: 8F to a connect (7E with the packet size N when\n"
@@ -22,7 +23,11 @@ constexpr const char* kUsage =
     "to each packet, DD after the end command. Each received image is written to\n"
     "DIR/zone<Z>-<n>.bin (default: the current folder). Faults: --silent answers\n"
     "nothing; --fail-at answers packet K (from 0) with the failure byte; --delay\n"
-    "waits before each answer; --vanish-at hangs up when packet K arrives.\n"
+    "waits before each answer; --vanish-at hangs up when packet K arrives;\n"
+    "--stray-dd-at answers packet K with DD; --late-answer holds the answer to\n"
+    "packet K (--late-at, default 0) back MS milliseconds, longer than the\n"
+    "program's watchdog waits; --duplicate sends every answer twice; --garbage\n"
+    "sends bytes that are no answer after every answer (--seed picks them).\n"
     "Runs until interrupted.\n";
 
 volatile std::sig_atomic_t interrupted = 0;
@@ -38,8 +43,15 @@ bool parse(int argc, char** argv, hl::sim::ControllerBehaviour& b, std::string& 
     else if (arg == "--answer" && hasValue) b.failAnswer = static_cast<std::uint8_t>(std::strtoul(argv[++i], nullptr, 16));
     else if (arg == "--delay" && hasValue) b.answerDelayMs = std::atoi(argv[++i]);
     else if (arg == "--vanish-at" && hasValue) b.vanishAtPacket = std::atoi(argv[++i]);
+    else if (arg == "--stray-dd-at" && hasValue) b.strayEndAtPacket = std::atoi(argv[++i]);
+    else if (arg == "--late-answer" && hasValue) b.lateAnswerMs = std::atoi(argv[++i]);
+    else if (arg == "--late-at" && hasValue) b.lateAtPacket = std::atoi(argv[++i]);
+    else if (arg == "--duplicate") b.duplicate = true;
+    else if (arg == "--garbage") b.garbage = true;
+    else if (arg == "--seed" && hasValue) b.seed = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10));
     else return false;
   }
+  if (b.lateAnswerMs > 0 && !b.lateAtPacket) b.lateAtPacket = 0;
   return true;
 }
 

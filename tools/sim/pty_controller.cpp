@@ -1,5 +1,6 @@
 #include "sim/pty_controller.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace hl::sim {
@@ -35,14 +36,12 @@ int PtyController::packetsReceived() const {
 
 void PtyController::run() {
   while (!stop_ && !vanished_) {
-    const Bytes in = pty_.receive(20, 0);
-    if (in.empty()) continue;
-    bytesReceived_ += in.size();
-    Bytes answers;
-    {
+    const Bytes in = pty_.receive(msToNextDue(), 0);
+    if (!in.empty()) {
+      bytesReceived_ += in.size();
       std::lock_guard lock(mutex_);
       const std::size_t before = controller_.images().size();
-      answers = controller_.feed(in);
+      schedule(controller_.respond(in));
       if (onImage_)
         for (std::size_t i = before; i < controller_.images().size(); ++i) onImage_(controller_.images()[i]);
       if (controller_.vanished()) {
@@ -51,11 +50,47 @@ void PtyController::run() {
         return;
       }
     }
-    if (answers.empty()) continue;
-    const int delay = controller_.behaviour().answerDelayMs;
-    if (delay > 0) std::this_thread::sleep_for(std::chrono::milliseconds(delay));
-    pty_.send(answers);
+    sendDue();
   }
+}
+
+void PtyController::schedule(const std::vector<Reply>& replies) {
+  const ControllerBehaviour& b = controller_.behaviour();
+  const auto now = SteadyClock::now();
+  auto onTime = now + std::chrono::milliseconds(b.answerDelayMs);
+  auto late = now + std::chrono::milliseconds(b.lateAnswerMs);
+  bool first = true;
+  for (const Reply& r : replies) {
+    auto& at = r.late ? late : onTime;
+    if (!first) at += std::chrono::milliseconds(1);  // a copy or garbage: a write of its own
+    first = false;
+    Scheduled s{at, r.bytes, r.late};
+    // Keep due order: a late write must not hold back the ones after it.
+    auto pos = scheduled_.end();
+    while (pos != scheduled_.begin() && std::prev(pos)->due > s.due) --pos;
+    scheduled_.insert(pos, std::move(s));
+    ++heldAll_;
+    if (!r.late) ++heldOnTime_;
+  }
+}
+
+void PtyController::sendDue() {
+  const auto now = SteadyClock::now();
+  while (!scheduled_.empty() && scheduled_.front().due <= now) {
+    const Scheduled s = std::move(scheduled_.front());
+    scheduled_.pop_front();
+    pty_.send(s.bytes);
+    bytesSent_ += s.bytes.size();
+    --heldAll_;
+    if (!s.late) --heldOnTime_;
+  }
+}
+
+int PtyController::msToNextDue() const {
+  constexpr int kPollMs = 20;
+  if (scheduled_.empty()) return kPollMs;
+  const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(scheduled_.front().due - SteadyClock::now());
+  return static_cast<int>(std::clamp<std::int64_t>(wait.count(), 0, kPollMs));
 }
 
 }  // namespace hl::sim

@@ -1,7 +1,11 @@
 #pragma once
 // A simulated controller on a pseudo-terminal, answering on a thread of its
-// own: the program opens devicePath() like a serial port.
+// own: the program opens devicePath() like a serial port. Answers go out
+// after the behaviour's delay; a late answer after lateAnswerMs, while the
+// controller goes on serving; copies and garbage 1 ms after their answer.
 #include <atomic>
+#include <chrono>
+#include <deque>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -28,11 +32,25 @@ class PtyController {
   std::vector<std::string> commands() const;
   int packetsReceived() const;
   bool vanished() const { return vanished_; }
-  // Bytes received so far, in all.
+  // Bytes received and sent so far, in all.
   std::size_t bytesReceived() const { return bytesReceived_; }
+  std::size_t bytesSent() const { return bytesSent_; }
+  // True while an answer that is not a late one waits to go out.
+  bool holdsAnswer() const { return heldOnTime_ > 0; }
+  // True while any write, a late one included, waits to go out.
+  bool holdsAnyAnswer() const { return heldAll_ > 0; }
 
  private:
+  using SteadyClock = std::chrono::steady_clock;
+  struct Scheduled {
+    SteadyClock::time_point due;
+    Bytes bytes;
+    bool late = false;
+  };
   void run();
+  void schedule(const std::vector<Reply>& replies);
+  void sendDue();
+  int msToNextDue() const;
 
   PseudoTerminal pty_;
   mutable std::mutex mutex_;  // guards controller_ and onImage_
@@ -41,6 +59,10 @@ class PtyController {
   std::atomic<bool> stop_{false};
   std::atomic<bool> vanished_{false};
   std::atomic<std::size_t> bytesReceived_{0};
+  std::atomic<std::size_t> bytesSent_{0};
+  std::deque<Scheduled> scheduled_;  // the controller thread's own, in due order
+  std::atomic<int> heldOnTime_{0};
+  std::atomic<int> heldAll_{0};
   std::thread thread_;
 };
 

@@ -10,6 +10,10 @@ constexpr std::size_t kFramedCommand = 12;  // AA CC FA mode 00 02 cmd z BB EE A
 
 std::size_t lengthField(const Bytes& in, std::size_t at) { return static_cast<std::size_t>(in[at]) << 8 | in[at + 1]; }
 
+// Bytes that begin no answer of the controller and cannot make one of the
+// bytes after them look like the address answer.
+constexpr std::uint8_t kNoAnswer[] = {0x01, 0x13, 0x24, 0x42, 0x5A, 0x66, 0x71, 0x99, 0xA5, 0xC7, 0xD3, 0xF0};
+
 }  // namespace
 
 std::size_t SimulatedController::frameLength() const {
@@ -26,9 +30,9 @@ std::size_t SimulatedController::frameLength() const {
   return in.size() >= total ? total : 0;
 }
 
-Bytes SimulatedController::feed(const Bytes& bytes) {
-  Bytes answers;
-  if (vanished_) return answers;
+std::vector<Reply> SimulatedController::respond(const Bytes& bytes) {
+  std::vector<Reply> replies;
+  if (vanished_) return replies;
   input_.insert(input_.end(), bytes.begin(), bytes.end());
   for (;;) {
     while (!input_.empty() && input_.front() != 0xAA) input_.erase(input_.begin());  // noise before a frame
@@ -36,21 +40,45 @@ Bytes SimulatedController::feed(const Bytes& bytes) {
     if (length == 0) break;
     const Bytes frame(input_.begin(), input_.begin() + static_cast<long>(length));
     input_.erase(input_.begin(), input_.begin() + static_cast<long>(length));
-    handleFrame(frame, answers);
+    handleFrame(frame, replies);
     if (vanished_) break;
   }
-  if (behaviour_.silent) answers.clear();
+  if (behaviour_.silent) replies.clear();
+  return replies;
+}
+
+Bytes SimulatedController::feed(const Bytes& bytes) {
+  Bytes answers;
+  for (const Reply& r : respond(bytes))
+    if (!r.late) answers.insert(answers.end(), r.bytes.begin(), r.bytes.end());
   return answers;
 }
 
-void SimulatedController::handleFrame(const Bytes& f, Bytes& answers) {
-  if (f[1] != 0xCC) return handleData(f.data() + 3, f.size() - 4, answers);
-  if (f[2] == 0x02) return handleCommand(f[3], f[4], answers);
-  if (f[3] != 0xAF) return handleCommand(f[6], f[7], answers);
-  handleData(f.data() + 8, f.size() - 12, answers);
+Bytes SimulatedController::garbageBytes() {
+  Bytes bytes;
+  random_ = random_ * 1103515245u + 12345u;
+  const unsigned count = 1 + (random_ >> 16) % 3;
+  for (unsigned i = 0; i < count; ++i) {
+    random_ = random_ * 1103515245u + 12345u;
+    bytes.push_back(kNoAnswer[(random_ >> 16) % std::size(kNoAnswer)]);
+  }
+  return bytes;
 }
 
-void SimulatedController::handleCommand(std::uint8_t command, std::uint8_t zone, Bytes& answers) {
+void SimulatedController::reply(Bytes answer, bool late, std::vector<Reply>& replies) {
+  replies.push_back({answer, late});
+  if (behaviour_.duplicate) replies.push_back({answer, late});
+  if (behaviour_.garbage) replies.push_back({garbageBytes(), late});
+}
+
+void SimulatedController::handleFrame(const Bytes& f, std::vector<Reply>& replies) {
+  if (f[1] != 0xCC) return handleData(f.data() + 3, f.size() - 4, replies);
+  if (f[2] == 0x02) return handleCommand(f[3], f[4], replies);
+  if (f[3] != 0xAF) return handleCommand(f[6], f[7], replies);
+  handleData(f.data() + 8, f.size() - 12, replies);
+}
+
+void SimulatedController::handleCommand(std::uint8_t command, std::uint8_t zone, std::vector<Reply>& replies) {
   char name[8];
   std::snprintf(name, sizeof name, "%02X %u", command, zone);
   commands_.push_back(name);
@@ -58,37 +86,41 @@ void SimulatedController::handleCommand(std::uint8_t command, std::uint8_t zone,
     case 0x7F:
       if (behaviour_.announcedBlockSize) {
         const int s = *behaviour_.announcedBlockSize;
-        answers.insert(answers.end(), {0x7E, static_cast<std::uint8_t>(s >> 8), static_cast<std::uint8_t>(s & 0xFF)});
+        reply({0x7E, static_cast<std::uint8_t>(s >> 8), static_cast<std::uint8_t>(s & 0xFF)}, false, replies);
       } else {
-        answers.push_back(0x8F);
+        reply({0x8F}, false, replies);
       }
       break;
     case 0x9F:
       zone_ = zone;
       packet_ = 0;
       image_.clear();
-      answers.push_back(0x3C);
+      reply({0x3C}, false, replies);
       break;
     case 0xDD:
       if (!image_.empty()) image_.pop_back();  // the byte the last packet carries past the image
       images_.push_back({zone_, image_});
       image_.clear();
-      answers.push_back(0xDD);
+      reply({0xDD}, false, replies);
       break;
     default:
       break;
   }
 }
 
-void SimulatedController::handleData(const std::uint8_t* payload, std::size_t n, Bytes& answers) {
+void SimulatedController::handleData(const std::uint8_t* payload, std::size_t n, std::vector<Reply>& replies) {
   const int k = packet_++;
   ++packetsTotal_;
-  if (behaviour_.vanishAtPacket && k == *behaviour_.vanishAtPacket) {
+  const auto at = [k](const std::optional<int>& packet) { return packet && *packet == k; };
+  if (at(behaviour_.vanishAtPacket)) {
     vanished_ = true;
     return;
   }
   image_.insert(image_.end(), payload, payload + n);
-  answers.push_back(behaviour_.failAtPacket && k == *behaviour_.failAtPacket ? behaviour_.failAnswer : 0xAA);
+  const std::uint8_t answer = at(behaviour_.failAtPacket) ? behaviour_.failAnswer
+                              : at(behaviour_.strayEndAtPacket) ? std::uint8_t{0xDD}
+                                                                : std::uint8_t{0xAA};
+  reply({answer}, at(behaviour_.lateAtPacket), replies);
 }
 
 }  // namespace hl::sim

@@ -3,8 +3,10 @@
 // into frames, and answers as a controller does: 8F to a connect (or 7E with
 // its packet size, for the single-colour model), 3C to an erase, AA to each
 // data packet, DD after the end command. It keeps every pattern image it
-// received. Faults can be asked for: silence, a failure answer at a chosen
-// packet, or vanishing at a chosen packet. No I/O here; see PtyController.
+// received. Faults can be asked for: silence, a failure answer or a stray DD
+// at a chosen packet, an answer that comes too late, every answer twice,
+// bytes that are no answer between answers, or vanishing at a chosen packet.
+// No I/O and no clock here; see PtyController.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,6 +23,12 @@ struct ControllerBehaviour {
   std::uint8_t failAnswer = 0xFF;         // FF, AF, FE or 55
   std::optional<int> vanishAtPacket;      // the line goes dead when packet k arrives
   int answerDelayMs = 0;                  // each answer waits this long
+  std::optional<int> strayEndAtPacket;    // answers packet k with DD (the packet is kept)
+  std::optional<int> lateAtPacket;        // the answer to packet k comes lateAnswerMs later
+  int lateAnswerMs = 0;                   //   (longer than the program's watchdog waits)
+  bool duplicate = false;                 // every answer is sent twice
+  bool garbage = false;                   // bytes that are no answer follow every answer
+  unsigned seed = 1;                      // picks the garbage bytes
 
   static ControllerBehaviour quiet() {
     ControllerBehaviour b;
@@ -45,6 +53,12 @@ struct ControllerBehaviour {
   }
 };
 
+// One write of the controller's side, in order.
+struct Reply {
+  Bytes bytes;
+  bool late = false;  // held back lateAnswerMs
+};
+
 struct ReceivedImage {
   int zone = 0;  // the zone byte of the erase command
   Bytes bytes;   // the image, without the extra byte of the last packet
@@ -52,9 +66,12 @@ struct ReceivedImage {
 
 class SimulatedController {
  public:
-  explicit SimulatedController(ControllerBehaviour behaviour = {}) : behaviour_(behaviour) {}
+  explicit SimulatedController(ControllerBehaviour behaviour = {}) : behaviour_(behaviour), random_(behaviour.seed) {}
 
-  // Bytes from the program; returns the answer bytes, in order.
+  // Bytes from the program; returns the writes of the controller's side, in
+  // order: each answer, its copy when answers are doubled, then any garbage.
+  std::vector<Reply> respond(const Bytes& bytes);
+  // The bytes of respond's writes that are not held back, joined.
   Bytes feed(const Bytes& bytes);
   // True once a vanishing was asked for and its packet arrived.
   bool vanished() const { return vanished_; }
@@ -68,9 +85,11 @@ class SimulatedController {
  private:
   // Length of the complete frame at the front of the input; 0 when more bytes are needed.
   std::size_t frameLength() const;
-  void handleFrame(const Bytes& frame, Bytes& answers);
-  void handleCommand(std::uint8_t command, std::uint8_t zone, Bytes& answers);
-  void handleData(const std::uint8_t* payload, std::size_t n, Bytes& answers);
+  void handleFrame(const Bytes& frame, std::vector<Reply>& replies);
+  void handleCommand(std::uint8_t command, std::uint8_t zone, std::vector<Reply>& replies);
+  void handleData(const std::uint8_t* payload, std::size_t n, std::vector<Reply>& replies);
+  void reply(Bytes answer, bool late, std::vector<Reply>& replies);
+  Bytes garbageBytes();
 
   ControllerBehaviour behaviour_;
   Bytes input_;
@@ -79,6 +98,7 @@ class SimulatedController {
   int packet_ = 0;
   int packetsTotal_ = 0;
   bool vanished_ = false;
+  unsigned random_;
   std::vector<ReceivedImage> images_;
   std::vector<std::string> commands_;
 };

@@ -1,0 +1,73 @@
+// The exchanges that send no pattern: the settings handshake of the trigger
+// and zone-mode panels, and reading or burning the wireless address.
+#include <algorithm>
+
+#include "link/controller_link.h"
+#include "link/frames.h"
+
+namespace hl {
+
+bool ControllerLink::sendSettings(SettingsPanel panel, const std::vector<int>& values) {
+  if (refusedWhileRunning()) return false;
+  beginExchange();
+  openForController();
+  if (!engine.IsOpen()) {
+    state.phase = LinkPhase::Idle;  // the open failure box has been shown
+    return false;
+  }
+  window_.setStatus("连接控制器。。。");
+  app_.ProcessMessages();
+  std::copy_n(values.begin(), std::min(values.size(), settingsValues_.size()), settingsValues_.begin());
+  state.settingsPanel = panel;
+  state.phase = LinkPhase::SettingsHandshake;
+  window_.setTimer(Timer::SettingsHandshake, true);
+  window_.setStatus("打开超时检查。。。");
+  state.attemptCount = 0;
+  enableSendButtons(false);
+  window_.setEnabled(Control::PortList, false);
+  return true;
+}
+
+void ControllerLink::handshakeTick() {
+  if (state.phase != LinkPhase::SettingsHandshake) {
+    window_.setTimer(Timer::SettingsHandshake, false);
+    return;
+  }
+  ++state.attemptCount;
+  if (engine.IsOpen()) writeFrame(settingsHandshakeFrame());
+  window_.setStatus("连接控制器。。。" + std::to_string(state.attemptCount));
+  if (state.attemptCount >= kMaxHandshakeAttempts)
+    endExchange(ExchangeEnd(kNoConnection).buttonsNow().withBox(kNoConnection));
+}
+
+void ControllerLink::readAddress() { startAddressExchange(ConnectPurpose::ReadAddress, "无线地址读取中....."); }
+
+void ControllerLink::burnAddress(const WirelessAddress& address) {
+  if (refusedWhileRunning()) return;
+  addressToBurn_ = address;
+  startAddressExchange(ConnectPurpose::BurnAddress, "无线地址烧录中.....");
+}
+
+void ControllerLink::startAddressExchange(ConnectPurpose purpose, const std::string& status) {
+  if (refusedWhileRunning()) return;
+  window_.setStatus(status);
+  window_.setLinkMode(purpose == ConnectPurpose::ReadAddress ? 1 : 2);
+  beginExchange();
+  enableEditing(false);
+  openForController();
+  if (!engine.IsOpen()) {
+    enableEditing(true);
+    state.phase = LinkPhase::Idle;
+    return;
+  }
+  window_.clearLog();
+  state.purpose = purpose;
+  state.phase = LinkPhase::Connecting;
+  window_.setStatus("连接控制器.....");
+  startConnectTimer();
+  window_.setEnabled(Control::AllZonesButton, false);
+  window_.setEnabled(Control::ZoneButton, false);
+  window_.setEnabled(Control::PortList, false);
+}
+
+}  // namespace hl

@@ -1,0 +1,193 @@
+// Many uploads through the window against the simulated controller on a
+// pseudo-terminal, each with faults drawn at random from the simulator's
+// list. Whatever the faults, an upload ends either in "Send OK !" with the
+// controller holding every image equal to the encoder's, or in a failure
+// status with the port closed and the buttons enabled once the close has
+// run; answers still on their way after the end change nothing.
+//
+// Seeded: HUELOOM_CHAOS_SEED and HUELOOM_CHAOS_UPLOADS replay or widen a run.
+// The virtual clock jumps ahead only while nothing moves on the line, so the
+// watchdog sees the controller's silences and never the machine's load.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <map>
+#include <random>
+
+#include "upload_fixture.h"
+
+namespace hl::test {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kZones = 6;            // model 0 sends zones 0 to 5
+constexpr int kLateAnswerMs = 200;   // real time; the watchdog comes first
+constexpr int kJumpMs = 800;         // virtual time per quiet moment
+
+unsigned fromEnvironment(const char* name, unsigned fallback) {
+  const char* text = std::getenv(name);
+  return text ? static_cast<unsigned>(std::strtoul(text, nullptr, 10)) : fallback;
+}
+
+struct Faults {
+  sim::ControllerBehaviour behaviour;
+  std::string name;
+};
+
+struct ChaosRun : UploadFixture, ::testing::Test {
+  std::mt19937 random{fromEnvironment("HUELOOM_CHAOS_SEED", 20240611)};
+  std::vector<PatternImage> expected;  // per zone
+  std::map<std::string, int> outcomes;
+
+  bool chance(int percent) { return std::uniform_int_distribution<int>(0, 99)(random) < percent; }
+  int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); }
+
+  Faults drawFaults(int packets) {
+    Faults f;
+    sim::ControllerBehaviour& b = f.behaviour;
+    const auto add = [&](const std::string& what) { f.name += (f.name.empty() ? "" : " ") + what; };
+    b.seed = static_cast<unsigned>(random());
+    if (chance(20)) b.duplicate = true, add("--duplicate");
+    if (chance(20)) b.garbage = true, add("--garbage");
+    if (chance(20)) b.strayEndAtPacket = below(packets), add("--stray-dd-at " + std::to_string(*b.strayEndAtPacket));
+    if (chance(10)) {
+      b.lateAtPacket = below(packets);
+      b.lateAnswerMs = kLateAnswerMs;
+      add("--late-answer --late-at " + std::to_string(*b.lateAtPacket));
+    }
+    if (chance(10)) {
+      static const std::uint8_t failures[] = {0xFF, 0xAF, 0xFE, 0x55};
+      b.failAtPacket = below(packets);
+      b.failAnswer = failures[below(4)];
+      add("--fail-at " + std::to_string(*b.failAtPacket));
+    }
+    if (chance(5)) b.vanishAtPacket = below(packets), add("--vanish-at " + std::to_string(*b.vanishAtPacket));
+    if (chance(3)) b.silent = true, add("--silent");
+    if (chance(15)) b.answerDelayMs = 1 + below(3), add("--delay");
+    return f;
+  }
+
+  std::size_t lineActivity() const {
+    const SerialEngine& engine = f->link.link.engine;
+    return controller->bytesReceived() + controller->bytesSent() + engine.BytesOut() + engine.BytesIn();
+  }
+
+  // Delivers messages until done; moves the virtual clock on only when no
+  // byte moved for a few real milliseconds and no answer is due.
+  bool runUntil(const std::function<bool()>& done) {
+    const auto cap = Clock::now() + std::chrono::seconds(20);
+    std::size_t last = lineActivity();
+    auto quietSince = Clock::now();
+    while (!done()) {
+      if (Clock::now() > cap) return false;
+      app.deliverPostedMessages();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      const std::size_t now = lineActivity();
+      if (now != last || app.pendingMessageCount() > 0 || controller->holdsAnswer()) {
+        last = now;
+        quietSince = Clock::now();
+      } else if (Clock::now() - quietSince >= std::chrono::milliseconds(3)) {
+        clock.advance(kJumpMs);
+        last = lineActivity();
+        quietSince = Clock::now();
+      }
+    }
+    return true;
+  }
+
+  bool holdsWholeImages(int firstZone, int lastZone) const {
+    const auto images = controller->images();
+    for (int zone = firstZone; zone <= lastZone; ++zone) {
+      const auto found = std::find_if(images.rbegin(), images.rend(), [&](const auto& i) { return i.zone == zone; });
+      if (found == images.rend() || found->bytes != expected[static_cast<std::size_t>(zone)]) return false;
+    }
+    return true;
+  }
+
+  void upload(int index) {
+    const bool allZones = chance(8);
+    const int zone = allZones ? 0 : below(kZones);
+    const int packets = static_cast<int>(expected[static_cast<std::size_t>(zone)].size() / 500 + 1);
+    const Faults faults = drawFaults(packets);
+    const std::size_t errorsBefore = errorBoxes();
+    const std::string what = "upload " + std::to_string(index) + (allZones ? " all zones" : " zone " + std::to_string(zone)) +
+                             " [" + faults.name + "]";
+    controller = std::make_unique<sim::PtyController>(faults.behaviour);
+    f->ComboBox5->setText(controller->devicePath());
+    if (allZones) {
+      f->BitBtn5->userClick();
+    } else {
+      f->TabControl1->userSelectTab(zone);
+      f->BitBtn7->userClick();
+    }
+    const ControllerLink& link = f->link.link;
+    ASSERT_TRUE(runUntil([&] { return !link.exchangeRunning(); })) << what << ": still " << phaseName(link.state.phase);
+    const std::string ended = status();
+    const std::uint32_t bytesOut = link.engine.BytesOut();
+
+    // Late answers, copies and garbage still on their way change nothing.
+    const auto cap = Clock::now() + std::chrono::seconds(3);
+    while (controller->holdsAnyAnswer() && Clock::now() < cap) settle(2);
+    settle(5);
+    EXPECT_EQ(status(), ended) << what;
+    EXPECT_EQ(link.engine.BytesOut(), bytesOut) << what << ": sent after the end";
+    EXPECT_EQ(link.state.phase, LinkPhase::Closing) << what;
+
+    clock.advance(2000);
+    EXPECT_FALSE(link.engine.IsOpen()) << what;
+    EXPECT_EQ(f->Shape1->brushColor(), clWhite) << what;
+    EXPECT_TRUE(f->BitBtn5->enabled() && f->BitBtn7->enabled() && f->ComboBox5->enabled() && f->GroupBox5->enabled())
+        << what;
+
+    const bool whole = holdsWholeImages(zone, allZones ? kZones - 1 : zone);
+    if (ended == ControllerLink::kSendOk) {
+      EXPECT_TRUE(whole) << what << ": \"Send OK !\" for an image the controller did not receive whole";
+      ++outcomes["Send OK ! (image equal to the encoder's)"];
+    } else {
+      EXPECT_TRUE(isFailureStatus(ended)) << what << ": " << ended;
+      ++outcomes["failure: " + ended + (whole ? " (the controller had the whole image)" : "")];
+    }
+    const auto errors = dialogs.shownOf(ScriptedDialogHost::Kind::Exception);
+    EXPECT_EQ(errors.size(), errorsBefore) << what << ": " << (errors.empty() ? "" : errors.back().text);
+    controller.reset();
+  }
+
+  static bool isFailureStatus(const std::string& text) {
+    for (const char* failure : {ControllerLink::kSendFailed, ControllerLink::kNoConnection, ControllerLink::kReceptionFailed,
+                                ControllerLink::kDeviceLost, ControllerLink::kVerificationFailed,
+                                ControllerLink::kStorageFailed})
+      if (text.find(failure) != std::string::npos) return true;
+    return false;
+  }
+};
+
+TEST_F(ChaosRun, EveryUploadEndsInSendOkWithTheWholeImageOrInAClosedFailure) {
+  const unsigned seed = fromEnvironment("HUELOOM_CHAOS_SEED", 20240611);
+  const unsigned uploads = fromEnvironment("HUELOOM_CHAOS_UPLOADS", 300);
+  startWindow(0, 10, 1);
+  for (int zone = 0; zone < kZones; ++zone)  // from one packet in zone 0 to three in zone 5
+    for (int frame = 0; frame < 10 + 6 * zone; ++frame)
+      f->project.setCell(zone, 3 + frame % 10, 2 + frame, 0x010203 * (zone + 1) + frame);
+  for (int zone = 0; zone < kZones; ++zone) expected.push_back(expectedImage(zone));
+  ASSERT_EQ(expected[0].size() / 500 + 1, 1u);
+  ASSERT_EQ(expected[kZones - 1].size() / 500 + 1, 3u);
+
+  const auto start = Clock::now();
+  for (unsigned i = 0; i < uploads && !HasFatalFailure(); ++i) upload(static_cast<int>(i));
+  const auto seconds = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count() / 1000.0;
+
+  std::cout << "chaos run, seed " << seed << ", " << uploads << " uploads, " << seconds << " s:\n";
+  int total = 0;
+  for (const auto& [outcome, count] : outcomes) {
+    std::cout << "  " << count << "  " << outcome << '\n';
+    total += count;
+  }
+  EXPECT_EQ(total, static_cast<int>(uploads));
+  EXPECT_GT(outcomes["Send OK ! (image equal to the encoder's)"], 0);
+  EXPECT_EQ(errorBoxes(), 0u);
+}
+
+}  // namespace
+}  // namespace hl::test
