@@ -25,8 +25,6 @@ void TForm2::EXCEL1Click(TObject*) {}
 void TForm2::BitBtn13Click(TObject*) {}
 void TForm2::Button22Click(TObject*) {}
 void TForm2::BitBtn14Click(TObject*) {}
-void TForm2::BitBtn11Click(TObject*) {}
-void TForm2::BitBtn15Click(TObject*) {}
 void TForm2::Timer4Timer(TObject*) {}
 void TForm2::BitBtn12Click(TObject*) {}
 void TForm2::Button20Click(TObject*) {}
