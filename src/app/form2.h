@@ -10,6 +10,8 @@
 #include "app/form_link.h"
 #include "app/main_form.h"
 #include "editor/editor_state.h"
+#include "editor/generators.h"
+#include "editor/preview.h"
 #include "formats/pattern_image.h"
 #include "model/controller_profiles.h"
 #include "model/display_tables.h"
@@ -43,6 +45,12 @@ class TForm2 : public Form2Controls {
   bool fillAfterCopy = false;
   // Lamps of the preview field, one per channel, owned by the window.
   std::vector<TShape*> previewLamps;
+  // Frame on show and its hold while the preview plays.
+  PreviewState preview;
+  // The gradient box writes along a channel or a frame; the custom copy
+  // keeps its frames apart from the block copy.
+  GradientAxis gradientAxis = GradientAxis::AlongChannel;
+  CustomCopy customCopy;
   // Grid cell under the last mouse-up (-1 outside the cells); the time
   // editors write to its column.
   TPoint clickedCell{-1, -1};

@@ -46,6 +46,8 @@ void TForm2::SetupZoneGrid() {
   ComboBox9->clearItems();
   fillPreviewWidths(lamps);
   ComboBox9->setItemIndex(previousWidth < 0 ? 0 : previousWidth >= lamps ? lamps - 1 : previousWidth);
+  // The lamps and their length caption follow a new lamp count or width.
+  if (static_cast<int>(previewLamps.size()) != lamps || ComboBox9->itemIndex() != previousWidth) ComboBox9Change(this);
   // 8.
   sizeGridForCurrentZone(lamps);
 }

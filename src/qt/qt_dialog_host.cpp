@@ -76,6 +76,8 @@ bool runFileDialog(QWidget* parent, FileDialogRequest& request, QFileDialog::Acc
   // The program's save dialogs ask no overwrite question; it decides itself.
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
   const QStringList filters = toQtNameFilters(request.filter);
+  // Patterns match names in any letter case: "*.Dat" also offers x.dat.
+  dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
   if (!filters.isEmpty()) {
     dialog.setNameFilters(filters);
     if (request.filterIndex >= 1 && request.filterIndex <= filters.size()) dialog.selectNameFilter(filters[request.filterIndex - 1]);

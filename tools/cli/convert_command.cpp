@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "cli/foreign_input.h"
 #include "cli/options.h"
 #include "cli/pattern_file_kinds.h"
 #include "formats/conversion_loss.h"
@@ -24,9 +25,11 @@ namespace {
 
 constexpr const char* kHelp =
     "usage: hueloom-cli convert IN OUT [--model N] [--lamps N] [--order ORDER] [--zone K]\n"
+    "                               [--colour RRGGBB]\n"
     "\n"
     "Reads the pattern file IN (.Aled or a working-pattern file: ten zones; .led:\n"
-    "one zone, read into zone K) and writes OUT by its extension:\n"
+    "one zone, read into zone K; a foreign frame file .Dat or its .cfg, or a text\n"
+    "channel list .txt: read into zone K) and writes OUT by its extension:\n"
     "  .Aled  all ten zones, file images\n"
     "  .led   zone K, file image\n"
     "  .ZKD   zone K as the controller loads it: colours in ORDER, and for a\n"
@@ -36,6 +39,9 @@ constexpr const char* kHelp =
     "  --lamps N    lamp count 1-1024 (default: the widest image of IN, channel bytes / 3)\n"
     "  --order O    RGB, RBG, GRB, GBR, BGR or BRG (default BRG)\n"
     "  --zone K     zone 1-10 (default 1)\n"
+    "  --colour C   lamp colour of a .txt list as RRGGBB (default FFFFFF)\n"
+    "A foreign input has no model byte: --model defaults to 0 and --lamps to its\n"
+    "highest lit channel.\n"
     "A conversion that would drop a lit lamp, channel or frame, or turn a zone's\n"
     "colours into brightness levels or back, is refused and nothing is written.\n"
     "A .ZKD cannot be read: it holds an upload image. The settings and working\n"
@@ -46,6 +52,7 @@ struct Options {
   std::optional<int> model, lamps;
   int order = kDefaultColourOrder;
   int zone = 0;  // 0-based
+  CellColor colour = 0xFFFFFF;
 };
 
 // Parses the arguments; gives the problem in words when they are bad.
@@ -67,6 +74,10 @@ std::string parse(const Arguments& args, Options& options) {
       const auto zone = integerIn(value, 1, kZoneSlots);
       if (!zone) return "--zone must be 1 to 10, not '" + value + "'";
       options.zone = *zone - 1;
+    } else if (arg == "--colour") {
+      const auto colour = colourFromHex(value);
+      if (!colour) return "--colour must be six hexadecimal digits RRGGBB, not '" + value + "'";
+      options.colour = *colour;
     } else if (arg == "--order") {
       const auto order = colourOrderIndex(value);
       if (!order) return std::string("--order must be ") + kColourOrderNames + ", not '" + value + "'";
@@ -100,6 +111,45 @@ int fail(std::ostream& err, const std::string& message) {
   return 1;
 }
 
+// Encodes the converted project for OUT and writes it.
+int writeConverted(const Project& project, const Options& options, PatternFileKind outKind, const EncoderInputs& inputs,
+                   std::ostream& err) {
+  PatternFileImages images;
+  switch (outKind) {
+    case PatternFileKind::AllZones:
+      images = encodeAllZonesFile(project, inputs);
+      break;
+    case PatternFileKind::OneZone:
+      images = encodeOneZoneFile(project, inputs, options.zone);
+      break;
+    case PatternFileKind::Export:
+      images = encodeExportFile(project, inputs, options.zone);
+      break;
+  }
+  if (const std::string failure = writePatternFile(options.out, images); !failure.empty())
+    return fail(err, options.out + ": " + failure);
+  return 0;
+}
+
+// A frame file or text list read into zone K of an empty pattern, held to
+// the same refusal of lost lit cells as a pattern file.
+int convertForeign(const Options& options, ForeignInputKind kind, PatternFileKind outKind, std::ostream& err) {
+  const int model = options.model.value_or(0);
+  Project project;
+  prepareHeadlessProject(project, model, options.lamps.value_or(1));
+  if (const std::string problem = readForeignInput(project, kind, options.in, options.zone, options.colour);
+      !problem.empty())
+    return fail(err, problem);
+  const int lamps = options.lamps.value_or(std::clamp(highestLitChannel(project, options.zone), 1, kMaxLampCount));
+  // The import writes colours whatever the model keeps in the zone.
+  project.familyMode = FamilyMode::Standard;
+  const ConversionTarget target{model, lamps, zonesWritten(outKind, options.zone, controllerProfile(model).familyMode)};
+  if (const auto loss = findConversionLoss(project, target))
+    return fail(err, options.in + ": " + describeConversionLossEnglish(*loss, target) + "; nothing written");
+  applyHeadlessModel(project, model, lamps);
+  return writeConverted(project, options, outKind, headlessInputs(model, lamps, options.order), err);
+}
+
 }  // namespace
 
 int convertCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
@@ -109,12 +159,14 @@ int convertCommand(const Arguments& args, std::ostream& out, std::ostream& err) 
   }
   Options options;
   if (const std::string problem = parse(args, options); !problem.empty()) return fail(err, problem);
-  const PatternFileKind inKind = patternFileKind(options.in);
-  if (inKind == PatternFileKind::Export)
-    return fail(err, options.in + ": a .ZKD holds an upload image and cannot be read");
   const PatternFileKind outKind = patternFileKind(options.out);
   if (outKind == PatternFileKind::AllZones && !hasExtension(options.out, std::string(kAllZonesExtension)))
     return fail(err, options.out + ": OUT must end in .Aled, .led or .ZKD");
+  if (const ForeignInputKind foreign = foreignInputKind(options.in); foreign != ForeignInputKind::None)
+    return convertForeign(options, foreign, outKind, err);
+  const PatternFileKind inKind = patternFileKind(options.in);
+  if (inKind == PatternFileKind::Export)
+    return fail(err, options.in + ": a .ZKD holds an upload image and cannot be read");
 
   const FileRead file = readFileBytes(options.in);
   if (file.status != FileRead::Status::Ok) return fail(err, options.in + ": " + file.reason);
@@ -148,22 +200,7 @@ int convertCommand(const Arguments& args, std::ostream& out, std::ostream& err) 
   for (std::size_t i = 0; i < read.headers.size(); ++i)
     project.zoneSettings(request.firstZone + static_cast<int>(i)).endAction = read.headers[i].endAction;
 
-  const EncoderInputs inputs = headlessInputs(model, lamps, options.order, chipOfFlags(first));
-  PatternFileImages images;
-  switch (outKind) {
-    case PatternFileKind::AllZones:
-      images = encodeAllZonesFile(project, inputs);
-      break;
-    case PatternFileKind::OneZone:
-      images = encodeOneZoneFile(project, inputs, options.zone);
-      break;
-    case PatternFileKind::Export:
-      images = encodeExportFile(project, inputs, options.zone);
-      break;
-  }
-  if (const std::string failure = writePatternFile(options.out, images); !failure.empty())
-    return fail(err, options.out + ": " + failure);
-  return 0;
+  return writeConverted(project, options, outKind, headlessInputs(model, lamps, options.order, chipOfFlags(first)), err);
 }
 
 }  // namespace hl::cli

@@ -1,0 +1,142 @@
+// The generator boxes of the grid's menu: gradient, brightness ramp,
+// running bar and custom copy. Each reads its boxes, then calls the
+// generator of the editor layer; a box that is not a number stops the
+// command before anything is written.
+#include <algorithm>
+#include <string>
+
+#include "app/form2.h"
+#include "editor/generators.h"
+
+namespace hl {
+namespace {
+
+long long numberIn(const TTextBox& box) { return StrToInt(box.text()); }
+long long numberIn(const TLabel& label) { return StrToInt(label.caption()); }
+
+void openGradientBox(TForm2& f, GradientAxis axis) {
+  f.Edit12->setText(std::to_string(f.editor.anchorCell.x - 1));
+  f.Label35->setCaption(std::to_string(f.editor.anchorCell.y - 2));
+  f.gradientAxis = axis;
+  f.GroupBox8->show();
+}
+
+// The gradient's colours as lines across the small picture, one a step, as
+// far as the picture reaches.
+void drawGradientStrip(TForm2& f, const GradientRequest& r) {
+  const long long lines = std::min<long long>(r.steps, f.IMG->height());
+  for (int y = 0; y < lines; ++y) {
+    const CellColor colour = gradientColour(r.start, r.end, r.steps, y);
+    for (int x = 0; x < f.IMG->width(); ++x) f.IMG->setPixel(x, y, colour);
+  }
+}
+
+}  // namespace
+
+void TForm2::N8Click(TObject*) {
+  if (!project.isSingleColourZone(project.currentZone)) {
+    openGradientBox(*this, GradientAxis::AlongChannel);
+    return;
+  }
+  const std::vector<int> levels = brightnessRamp(StrToInt(ComboBox1->text()), ComboBox3->text());
+  writeBrightnessRamp(project, project.currentZone, clickedCell.y, clickedCell.x, levels);
+  StringGrid1->repaint();
+}
+
+void TForm2::N12Click(TObject*) { openGradientBox(*this, GradientAxis::AlongFrame); }
+
+void TForm2::Button12Click(TObject*) {
+  GradientRequest r;
+  r.start = Edit16->color();
+  r.end = Edit15->color();
+  r.steps = numberIn(*Edit13);
+  r.channel = numberIn(*Label35);
+  r.frame = numberIn(*Edit12);
+  r.axis = gradientAxis;
+  if (r.steps < 1) {
+    application().dialogs().messageBox("渐变数帧必须至少为 1", "信息提示", MB_OK);
+    return;
+  }
+  writeGradient(project, project.currentZone, r);
+  drawGradientStrip(*this, r);
+  GroupBox8->hide();
+  StringGrid1->repaint();
+}
+
+void TForm2::Button13Click(TObject*) { GroupBox8->hide(); }
+
+void TForm2::NewWindow1Click(TObject*) {
+  Edit7->setText(std::to_string(editor.anchorCell.x - 1));
+  Edit9->setText(std::to_string(editor.anchorCell.y - 2));
+  Edit8->setText(std::to_string(project.frameColumns - 2));
+  Edit10->setText(ComboBox4->text());
+  GroupBox7->setLeft(344);
+  GroupBox7->setTop(216);
+  GroupBox7->show();
+}
+
+void TForm2::Button7Click(TObject*) {
+  RunningBarRequest r;
+  r.firstFrame = numberIn(*Edit7);
+  r.firstChannel = numberIn(*Edit9);
+  r.lastFrame = numberIn(*Edit8);
+  r.lastChannel = numberIn(*Edit10);
+  r.rightToLeft = RadioButton5->checked();
+  r.colour = editor.toolColour;
+  writeRunningBar(project, project.currentZone, r);
+  GroupBox7->hide();
+  StringGrid1->repaint();
+}
+
+void TForm2::Button10Click(TObject*) { GroupBox7->hide(); }
+
+void TForm2::N11Click(TObject*) {
+  Edit14->setText(std::to_string(editor.anchorCell.x - 1));
+  Edit18->setText(std::to_string(editor.anchorCell.y - 2));
+  Edit17->setText("100");
+  Label41->setCaption("0");
+  Label42->setCaption("0");
+  Button18->setEnabled(false);
+  Button16->setEnabled(true);
+  GroupBox9->show();
+}
+
+void TForm2::Button16Click(TObject*) {
+  const long long channel = numberIn(*Edit18);
+  const long long first = numberIn(*Edit14);
+  const long long last = numberIn(*Edit17);
+  copyChannelFrames(project, project.currentZone, channel, first, last, customCopy);
+  Button16->setEnabled(false);
+  Button18->setEnabled(true);
+}
+
+void TForm2::Button18Click(TObject*) {
+  // Every box is read before anything is written.
+  const long long row = numberIn(*Label41);
+  const long long column = numberIn(*Label42);
+  const long long count = numberIn(*Edit17) - numberIn(*Edit14) + 1;
+  const bool advance = CheckBox5->checked();
+  const long long frameStep = advance ? numberIn(*Edit19) : 0;
+  const long long channelStep = advance ? numberIn(*Edit20) : 0;
+  pasteChannelFrames(project, project.currentZone, row, column, count, customCopy);
+  if (advance) {
+    Label41->setCaption(std::to_string(row + channelStep));
+    Label42->setCaption(std::to_string(column + frameStep));
+  }
+  StringGrid1->repaint();
+}
+
+void TForm2::Button17Click(TObject*) { GroupBox9->hide(); }
+
+void TForm2::CheckBox5Click(TObject*) {
+  Edit19->setEnabled(CheckBox5->checked());
+  Edit20->setEnabled(CheckBox5->checked());
+}
+
+void TForm2::CheckBox6Click(TObject*) {
+  if (CheckBox6->checked()) CheckBox6->setChecked(false);
+  Button18->setEnabled(false);
+  Button16->setEnabled(true);
+}
+
+}  // namespace hl

@@ -1,0 +1,76 @@
+#pragma once
+// Generators of the grid's menu: colour gradients, brightness ramps, the
+// growing running bar and the step-and-repeat copy of part of a channel.
+// Numbers come as typed (64-bit, any sign); every loop runs only over the
+// cells inside the store, so a huge or negative number costs nothing and
+// writes nothing outside it.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/project.h"
+
+namespace hl {
+
+// --- Gradient ----------------------------------------------------------------
+
+enum class GradientAxis { AlongChannel, AlongFrame };
+
+struct GradientRequest {
+  CellColor start = 0, end = 0;  // red in byte 0, green 1, blue 2
+  long long steps = 0;           // n, at least 1
+  long long channel = 0;         // first channel (row channel + 2)
+  long long frame = 0;           // first frame (column frame + 1)
+  GradientAxis axis = GradientAxis::AlongChannel;
+};
+
+// Colour of step i of n: per component start + i * (end - start) / n in
+// single precision, truncated toward zero. The end colour itself is never
+// reached.
+CellColor gradientColour(CellColor start, CellColor end, long long steps, long long i);
+
+// Writes the steps that fall inside the store; gives how many were written.
+long long writeGradient(Project& project, int zone, const GradientRequest& request);
+
+// --- Brightness ramp ---------------------------------------------------------
+
+// Levels of a ramp by step: "+" rises from 0 and ends with the first 255,
+// "-" falls from 255 to 0 and goes on with zeros; at most 256 levels. Any
+// other direction writes 256 zeros.
+std::vector<int> brightnessRamp(long long step, const std::string& direction);
+
+// Writes the ramp to consecutive columns of row from column on, inside the store.
+void writeBrightnessRamp(Project& project, int zone, int row, int column, const std::vector<int>& levels);
+
+// --- Running bar -------------------------------------------------------------
+
+struct RunningBarRequest {
+  long long firstFrame = 0, lastFrame = 0;     // S, E
+  long long firstChannel = 0, lastChannel = 0; // a, b
+  bool rightToLeft = false;
+  CellColor colour = 0;
+};
+
+// Left to right, frame F lights channels a..F - S + 1 while F - S + 1 <= b;
+// right to left, frame F lights channels a..E - F while E - F <= b.
+void writeRunningBar(Project& project, int zone, const RunningBarRequest& request);
+
+// --- Custom copy -------------------------------------------------------------
+
+// The frames copied from one channel, in frame order; its own buffer,
+// separate from the block copy of the grid menu.
+struct CustomCopy {
+  std::vector<CellColor> cells;
+};
+
+// Copies frames first..last of channel (row channel + 2), the part of the
+// range inside the store's frames.
+void copyChannelFrames(const Project& project, int zone, long long channel, long long first, long long last,
+                       CustomCopy& copy);
+
+// Writes at most count cells of the copy to row, columns column.. , only
+// into channel rows and frame columns of the store.
+void pasteChannelFrames(Project& project, int zone, long long row, long long column, long long count,
+                        const CustomCopy& copy);
+
+}  // namespace hl

@@ -1,0 +1,137 @@
+// The preview button, its timer on the virtual clock and the lamps on Panel1.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "window_fixture.h"
+
+namespace hl::test {
+namespace {
+
+constexpr CellColor kRed = 0x0000FF, kGreen = 0x00FF00, kBlue = 0xFF0000;
+
+class Preview : public ::testing::Test, protected WindowFixture {
+ protected:
+  Preview() { lamps(3); }
+  void lamps(int n) { f.ComboBox4->userSelect(n - 1); }
+  // Channel c, frame n (both from 1) of zone 1.
+  void paint(int channel, int frame, CellColor colour) { f.project.setCell(0, channel + 2, frame + 1, colour); }
+  void frameTime(int frame, int value, int unit) { f.project.setFrameTime(0, frame + 1, value, unit); }
+  void ticks(int n) { clock.advance(500LL * n); }
+  std::vector<TColor> lampColours() const {
+    std::vector<TColor> colours;
+    for (const TShape* lamp : f.previewLamps) colours.push_back(lamp->brushColor());
+    return colours;
+  }
+  TForm2& f = start();
+};
+
+TEST_F(Preview, EmptyZoneDoesNothing) {
+  f.BitBtn1->userClick();
+  EXPECT_EQ(f.BitBtn1->caption(), "预览");
+  EXPECT_FALSE(f.Timer3->enabled());
+  EXPECT_FALSE(f.Panel1->visible());
+}
+
+TEST_F(Preview, StartShowsThePanelAndStopHidesIt) {
+  paint(1, 2, kRed);
+  f.BitBtn1->userClick();
+  EXPECT_EQ(f.BitBtn1->caption(), "停止");
+  EXPECT_TRUE(f.Timer3->enabled());
+  EXPECT_TRUE(f.Panel1->visible());
+  EXPECT_EQ(f.Panel1->top(), 137);
+  EXPECT_EQ(f.Panel1->height(), f.height() - 185);
+  f.BitBtn1->userClick();
+  EXPECT_EQ(f.BitBtn1->caption(), "预览");
+  EXPECT_FALSE(f.Timer3->enabled());
+  EXPECT_FALSE(f.Panel1->visible());
+}
+
+TEST_F(Preview, PanelHeightIsNeverNegative) {
+  paint(1, 1, kRed);
+  f.setBounds(f.left(), f.top(), f.width(), 100);
+  f.BitBtn1->userClick();
+  EXPECT_EQ(f.Panel1->height(), 0);
+}
+
+TEST_F(Preview, LampsStepThroughTheFramesAndWrap) {
+  paint(1, 1, kRed);
+  paint(2, 2, kGreen);
+  paint(3, 3, kBlue);
+  for (int frame = 1; frame <= 3; ++frame) frameTime(frame, 1, TimeUnit::Seconds);  // 10 ticks each
+  f.BitBtn1->userClick();
+  ticks(1);
+  EXPECT_EQ(lampColours(), (std::vector<TColor>{kRed, 0, 0}));
+  ticks(9);
+  EXPECT_EQ(lampColours(), (std::vector<TColor>{kRed, 0, 0}));
+  ticks(1);
+  EXPECT_EQ(lampColours(), (std::vector<TColor>{0, kGreen, 0}));
+  ticks(10);
+  EXPECT_EQ(lampColours(), (std::vector<TColor>{0, 0, kBlue}));
+  ticks(10);
+  EXPECT_EQ(lampColours(), (std::vector<TColor>{kRed, 0, 0})) << "after the last frame, frame 1 again";
+}
+
+TEST_F(Preview, FollowsTheZonesDefaultTimesAndUnits) {
+  paint(1, 1, kRed);
+  paint(1, 2, kGreen);
+  frameTime(1, 2, TimeUnit::Default);
+  f.timeT2->userSelect(1);  // default time 2: 800 s
+  f.BitBtn1->userClick();
+  ticks(1);
+  ticks(799 * 10 + 9);
+  EXPECT_EQ(lampColours()[0], kRed);
+  ticks(1);
+  EXPECT_EQ(lampColours()[0], kGreen);
+}
+
+TEST_F(Preview, EmptiedDefaultTimeWhilePlayingRaisesNoBox) {
+  paint(1, 1, kRed);
+  paint(1, 2, kGreen);
+  frameTime(1, 3, TimeUnit::Default);
+  frameTime(2, 3, TimeUnit::Default);
+  f.BitBtn1->userClick();
+  ticks(1);
+  f.time3->userEditText("");
+  const std::size_t boxes = dialogs.shown().size();
+  ticks(50);
+  EXPECT_EQ(dialogs.shown().size(), boxes);
+  EXPECT_NE(lampColours()[0], 0) << "still stepping with the stored 600 ms";
+}
+
+TEST_F(Preview, FrameOneOnlyZoneShowsFrameOneEveryStep) {
+  paint(2, 1, kBlue);
+  frameTime(1, 50, TimeUnit::Milliseconds);
+  f.BitBtn1->userClick();
+  for (int step = 0; step < 4; ++step) {
+    ticks(1);
+    EXPECT_EQ(lampColours(), (std::vector<TColor>{0, kBlue, 0})) << step;
+  }
+}
+
+TEST_F(Preview, LampsFollowTheLampCountAndWidth) {
+  lamps(10);
+  ASSERT_EQ(f.previewLamps.size(), 10u);
+  f.ComboBox9->userSelect(3);  // 4 a row
+  std::vector<std::pair<int, int>> places;
+  for (const TShape* lamp : f.previewLamps) places.emplace_back(lamp->left(), lamp->top());
+  EXPECT_EQ(places[3], (std::pair{24, 6}));
+  EXPECT_EQ(places[4], (std::pair{6, 12}));
+  EXPECT_EQ(places[9], (std::pair{12, 18})) << "rows of 4, 4 and 2";
+  EXPECT_EQ(f.Label3->caption().substr(f.Label3->caption().size() - 1), "2");
+  lamps(5);
+  EXPECT_EQ(f.previewLamps.size(), 5u);
+  EXPECT_EQ(f.ComboBox9->text(), "4");
+  EXPECT_EQ(f.previewLamps[4]->top(), 12) << "the width chosen stays";
+}
+
+TEST_F(Preview, TabSwitchKeepsTheLamps) {
+  lamps(4);
+  const TShape* first = f.previewLamps.front();
+  f.TabControl1->userSelectTab(1);
+  EXPECT_EQ(f.previewLamps.front(), first);
+}
+
+}  // namespace
+}  // namespace hl::test

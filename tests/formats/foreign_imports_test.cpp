@@ -1,0 +1,207 @@
+// Frame files and text channel lists read into a zone: block counting and
+// clipping, companion names in any letter case, line handling and the
+// values that name no channel.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "formats/channel_list_import.h"
+#include "formats/frame_file_import.h"
+#include "image_test_support.h"
+#include "support/temp_dir.h"
+
+namespace hl::test {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes bytesOf(const std::string& text) { return Bytes(text.begin(), text.end()); }
+
+// A frame file of size bytes whose pixel p of block k is (k + 1, p % 256, 7).
+Bytes frameFile(std::size_t size) {
+  Bytes bytes(size);
+  for (std::size_t i = 0; i < size; ++i) {
+    const std::size_t inBlock = i % kFrameBlockBytes, block = i / kFrameBlockBytes;
+    const std::size_t pixel = inBlock / 3, component = inBlock % 3;
+    bytes[i] = static_cast<std::uint8_t>(component == 0 ? block + 1 : component == 1 ? pixel % 256 : 7);
+  }
+  return bytes;
+}
+
+CellColor rgb(int r, int g, int b) { return r | g << 8 | b << 16; }
+
+class FrameFileBlocks : public ::testing::Test {
+ protected:
+  FrameFileBlocks() { prepareHeadlessProject(project, 0, 1024); }
+  Project project;
+};
+
+TEST_F(FrameFileBlocks, BlocksCutShortCountAndFillBlack) {
+  const struct {
+    std::size_t size;
+    int frames;
+    CellColor lastFramePixel0, lastFramePixel1;
+  } cases[] = {
+      {6144, 1, rgb(1, 0, 7), rgb(1, 1, 7)},
+      {12288, 2, rgb(2, 0, 7), rgb(2, 1, 7)},
+      {12289, 3, rgb(3, 0, 0), 0},  // the single byte left is the red of pixel 0
+      {12288 + 4, 3, rgb(3, 0, 7), rgb(3, 0, 0)},
+  };
+  for (const auto& c : cases) {
+    project.clearZone(2);
+    EXPECT_EQ(frameBlockCount(c.size), c.frames) << c.size;
+    EXPECT_EQ(writeFrameBlocks(project, 2, frameFile(c.size)), c.frames) << c.size;
+    EXPECT_EQ(cellAt(project, 2, 0, c.frames - 1), c.lastFramePixel0) << c.size;
+    EXPECT_EQ(cellAt(project, 2, 1, c.frames - 1), c.lastFramePixel1) << c.size;
+    EXPECT_EQ(cellAt(project, 2, 1023, 0), rgb(1, 1023 % 256, 7)) << c.size;
+    EXPECT_EQ(cellAt(project, 2, 0, c.frames), 0) << "nothing past the last block, " << c.size;
+  }
+}
+
+TEST_F(FrameFileBlocks, PixelsPast1023NeverReachTheZone) {
+  Bytes bytes(kFrameBlockBytes, 0xAB);
+  writeFrameBlocks(project, 0, bytes);
+  EXPECT_EQ(cellAt(project, 0, 1023, 0), rgb(0xAB, 0xAB, 0xAB));
+  for (int channel = 1024; channel < kStoreRows - kFirstChannelRow; ++channel)
+    EXPECT_EQ(cellAt(project, 0, channel, 0), 0) << "channel " << channel + 1;
+}
+
+TEST_F(FrameFileBlocks, BlocksPastTheStoresLastColumnAreNotRead) {
+  Bytes bytes(static_cast<std::size_t>(kStoreFrames + 2) * kFrameBlockBytes, 0);
+  bytes[static_cast<std::size_t>(kStoreFrames - 1) * kFrameBlockBytes] = 9;  // last frame the store holds
+  bytes[static_cast<std::size_t>(kStoreFrames) * kFrameBlockBytes] = 5;      // one past
+  EXPECT_EQ(writeFrameBlocks(project, 0, bytes), kStoreFrames);
+  EXPECT_EQ(project.cell(0, kFirstChannelRow, kStoreColumns - 1), 9);
+  EXPECT_EQ(framesPastCapacity(frameBlockCount(bytes.size()), project.frameColumns),
+            kStoreFrames + 2 - (project.frameColumns - kFirstFrameColumn));
+}
+
+TEST(FrameFileNames, DatInAnyCaseOrThroughItsCfg) {
+  TempDir dir;
+  dir.write("a.Dat", "x");
+  dir.write("a.cfg", "");
+  dir.write("b.dat", "x");
+  dir.write("b.CFG", "");
+  dir.write("c.cfg", "");
+  const struct {
+    const char* chosen;
+    const char* frameFile;
+    const char* companion;
+  } cases[] = {
+      {"a.Dat", "a.Dat", "a.cfg"},  {"a.cfg", "a.Dat", "a.cfg"}, {"b.dat", "b.dat", "b.cfg"},
+      {"b.CFG", "b.dat", "b.cfg"},  {"c.cfg", "c.Dat", "c.cfg"},  // missing: the derived name
+  };
+  for (const auto& c : cases) {
+    const FrameFileNames names = frameFileNamesFor(dir.file(c.chosen));
+    EXPECT_EQ(names.frameFile, dir.file(c.frameFile)) << c.chosen;
+    EXPECT_EQ(names.companion, dir.file(c.companion)) << c.chosen;
+  }
+}
+
+TEST(ChannelListReading, LinesAndValues) {
+  const struct {
+    const char* text;
+    std::vector<int> values;
+  } cases[] = {
+      {"1\n2\n3\n", {1, 2, 3}},
+      {"1\r\n2\r\n3", {1, 2, 3}},
+      {"\xEF\xBB\xBF" "5\n", {5}},
+      {"  +7x\n-3\nabc\n\n", {7, -3, 0, 0}},
+      {"99999999999\n", {2147483647}},
+      {"", {}},
+  };
+  for (const auto& c : cases) {
+    const ChannelList list = readChannelList(bytesOf(c.text));
+    EXPECT_EQ(list.values, c.values) << c.text;
+    EXPECT_EQ(list.lines.size(), c.values.size()) << c.text;
+    EXPECT_FALSE(list.longLine) << c.text;
+  }
+  EXPECT_EQ(readChannelList(bytesOf("1\r\n")).lines.front(), "1");
+}
+
+TEST(ChannelListReading, LongLineEndsTheReadingAndIsNamed) {
+  const ChannelList list = readChannelList(bytesOf("1\n2\n" + std::string(80, '3') + "\n4\n"));
+  EXPECT_EQ(list.values, (std::vector<int>{1, 2}));
+  EXPECT_EQ(list.longLine, 3);
+  const ChannelList fits = readChannelList(bytesOf(std::string(79, '1') + "\r\n"));
+  EXPECT_EQ(fits.lines.size(), 1u);
+  EXPECT_FALSE(fits.longLine);
+}
+
+TEST(ChannelListReading, AtMost1024Lines) {
+  std::string text;
+  for (int i = 0; i < 1030; ++i) text += "1\n";
+  const ChannelList list = readChannelList(bytesOf(text));
+  EXPECT_EQ(list.values.size(), 1024u);
+  EXPECT_TRUE(list.linesLeftOver);
+  EXPECT_FALSE(readChannelList(bytesOf(text.substr(0, 2 * 1024))).linesLeftOver);
+}
+
+TEST(ChannelEffects, ValuesThatNameNoChannel) {
+  const struct {
+    int value;
+    bool named;
+    int row;
+    bool light;
+  } cases[] = {
+      {1, true, 3, true},          {999, true, 1001, true},   {1001, true, 3, false}, {2027, true, 1029, false},
+      {0, false, 0, false},        {1000, false, 0, false},   {-5, false, 0, false},  {2028, false, 0, false},
+      {2147483647, false, 0, false}, {-2147483647, false, 0, false},
+  };
+  for (const auto& c : cases) {
+    const auto effect = channelEffectOf(c.value);
+    ASSERT_EQ(effect.has_value(), c.named) << c.value;
+    if (!effect) continue;
+    EXPECT_EQ(effect->row, c.row) << c.value;
+    EXPECT_EQ(effect->light, c.light) << c.value;
+  }
+}
+
+class ChannelListFrames : public ::testing::Test {
+ protected:
+  ChannelListFrames() { prepareHeadlessProject(project, 0, 8); }
+  Project project;
+};
+
+TEST_F(ChannelListFrames, EachLineMakesAFrameOfTheLinesSoFar) {
+  const ChannelListOutcome outcome = writeChannelList(project, 0, {1, 2, 3}, kRed, false);
+  EXPECT_EQ(outcome.frames, 3);
+  const CellColor expected[3][3] = {{kRed, 0, 0}, {kRed, kRed, 0}, {kRed, kRed, kRed}};
+  for (int frame = 0; frame < 3; ++frame)
+    for (int channel = 0; channel < 3; ++channel)
+      EXPECT_EQ(cellAt(project, 0, channel, frame), expected[frame][channel]) << frame << "," << channel;
+  EXPECT_EQ(project.frameTime(0, 2), (FrameTime{1, TimeUnit::Default}));
+  EXPECT_EQ(project.frameTime(0, 3), (FrameTime{1, TimeUnit::Default}));
+  EXPECT_EQ(project.frameTime(0, 4), (FrameTime{2, TimeUnit::Default}));
+}
+
+TEST_F(ChannelListFrames, DarkeningAndIgnoredValues) {
+  EXPECT_EQ(writeChannelList(project, 0, {5, 1005}, kRed, false).frames, 2);
+  EXPECT_EQ(cellAt(project, 0, 4, 0), kRed);
+  EXPECT_EQ(cellAt(project, 0, 4, 1), 0);
+
+  project.clearZone(1);
+  const ChannelListOutcome outcome = writeChannelList(project, 1, {1, 0, 2}, kBlue, false);
+  EXPECT_EQ(outcome.frames, 3);
+  EXPECT_EQ(outcome.ignoredValues, 1);
+  EXPECT_EQ(cellAt(project, 1, 0, 1), kBlue) << "the frame of 0 repeats the lines before it";
+  EXPECT_EQ(cellAt(project, 1, 1, 2), kBlue);
+  for (int column = 0; column < kStoreColumns; ++column) EXPECT_EQ(project.cell(1, 2, column), 0);
+}
+
+TEST_F(ChannelListFrames, OverlayKeepsUntouchedCellsAndFrameTimes) {
+  paint(project, 0, 6, 0, kGreen);
+  project.setFrameTime(0, 3, 7, TimeUnit::Seconds);
+  writeChannelList(project, 0, {1, 2}, kRed, true);
+  EXPECT_EQ(cellAt(project, 0, 6, 0), kGreen);
+  EXPECT_EQ(project.frameTime(0, 3), (FrameTime{7, TimeUnit::Seconds}));
+}
+
+TEST_F(ChannelListFrames, NoValuesSetNoFrameTime) {
+  project.setFrameTime(0, 1, 5, TimeUnit::Seconds);
+  EXPECT_EQ(writeChannelList(project, 0, {}, kRed, false).frames, 0);
+  EXPECT_EQ(project.frameTime(0, 1), (FrameTime{5, TimeUnit::Seconds}));
+}
+
+}  // namespace
+}  // namespace hl::test

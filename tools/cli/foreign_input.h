@@ -1,0 +1,29 @@
+#pragma once
+// Inputs of convert made outside the system: the foreign tool's frame files
+// (.Dat, or the .cfg beside one) and text channel lists (.txt).
+#include <optional>
+#include <string>
+
+#include "model/project.h"
+
+namespace hl::cli {
+
+enum class ForeignInputKind { None, FrameFile, ChannelList };
+
+// By extension, without regard to letter case.
+ForeignInputKind foreignInputKind(const std::string& path);
+
+// Reads path into zone of a prepared project, as the window's import
+// buttons do into a cleared zone (light is the text list's lamp colour).
+// Gives "" or the problem in words; on a problem the zone is untouched.
+std::string readForeignInput(Project& project, ForeignInputKind kind, const std::string& path, int zone,
+                             CellColor light);
+
+// A colour written RRGGBB in hexadecimal, as a cell colour; nullopt when
+// the text is not six hexadecimal digits.
+std::optional<CellColor> colourFromHex(const std::string& text);
+
+// The highest channel (from 1) with a lit cell in zone, or 0.
+int highestLitChannel(const Project& project, int zone);
+
+}  // namespace hl::cli
