@@ -3,9 +3,6 @@
 
 namespace hl {
 
-void TForm2::Button4Click(TObject*) {}
-void TForm2::Button21Click(TObject*) {}
-void TForm2::Button5Click(TObject*) {}
 void TForm2::N8Click(TObject*) {}
 void TForm2::N12Click(TObject*) {}
 void TForm2::Button12Click(TObject*) {}
