@@ -1,5 +1,7 @@
 #include "app/form2.h"
 
+#include "platform/paths.h"
+
 namespace hl {
 
 TForm2::TForm2(Application& app, const FormEnvironment& env) : Form2Controls(app), environment(env) {
@@ -14,6 +16,10 @@ void TForm2::dispatchMessage(Message& message) {
     return;
   }
   Form2Controls::dispatchMessage(message);
+}
+
+FormEnvironment programEnvironment() {
+  return {executableDirectory(), currentDirectory(), userConfigDirectory(), userLocaleName()};
 }
 
 std::unique_ptr<TForm2> createMainForm(Application& app, const FormEnvironment& environment) {

@@ -82,6 +82,9 @@ class TForm2 : public Form2Controls {
   void SetupZoneGrid();
   // Creates one lamp per channel on the preview panel, lampsPerRow a row.
   void LayoutPreviewLamps(int lampCount, int lampsPerRow);
+  // Shows the interface in a language: texts from Language.ini, then the
+  // built-in lists, keeping the selections of the lists it refills.
+  void ApplyLanguage(const std::string& code);
 
  private:
   void fillPreviewWidths(int lamps);
@@ -95,6 +98,11 @@ class TForm2 : public Form2Controls {
   void storeDefaultTime(int k);
   void emptyDefaultTimeBecomesTen(TComboBox& box, int k);
   void sizeGridForCurrentZone(int lamps);
+  // The code stored by the language buttons, else the locale's language.
+  std::string startupLanguageCode() const;
+  void refillBuiltInLists(const std::string& code);
+  // A language button: apply the language, then store the choice.
+  void switchLanguage(const std::string& code);
   // Binds every control event to its handler (form2_bindings.cpp).
   void bindEvents();
 };

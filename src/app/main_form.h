@@ -11,9 +11,15 @@ class TForm2;
 // Where the window finds its files. The program passes the executable's
 // folder and the current directory at start; tests pass temporary folders.
 struct FormEnvironment {
-  std::string executableDir;  // Language.ini
-  std::string startupDir;     // Config.ini and the working-pattern files
+  std::string executableDir;    // Language.ini
+  std::string startupDir;       // Config.ini and the working-pattern files
+  std::string userConfigDir{};  // the language choice where executableDir is read-only; "" for none
+  std::string locale{};         // the user's locale, for the language of a first start; "" for none
 };
+
+// The environment of the running program: its own folder, the current
+// directory, the user's configuration folder and locale.
+FormEnvironment programEnvironment();
 
 // Builds the window with every control, then runs its start-up.
 std::unique_ptr<TForm2> createMainForm(Application& app, const FormEnvironment& environment);

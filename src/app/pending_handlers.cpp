@@ -3,9 +3,6 @@
 
 namespace hl {
 
-void TForm2::Button4Click(TObject*) {}
-void TForm2::Button21Click(TObject*) {}
-void TForm2::Button5Click(TObject*) {}
 void TForm2::EXCEL1Click(TObject*) {}
 void TForm2::BitBtn13Click(TObject*) {}
 void TForm2::Button22Click(TObject*) {}

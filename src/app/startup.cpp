@@ -9,9 +9,11 @@
 namespace hl {
 
 void TForm2::FormCreate(TObject*) {
-  // 1. The language code; the interface texts stay as built until a language button is pressed.
+  // 1. The language: the stored choice, else the locale's. It is applied
+  // before any list is filled or any setting read, and nothing is written.
   languageIni = std::make_unique<TIniFile>(joinPath(environment.executableDir, "Language.ini"));
-  languageCode = languageIni->ReadString("set", "val", "English");
+  languageCode = startupLanguageCode();
+  ApplyLanguage(languageCode);
   // 2.
   ComboBox6->setItemIndex(0);
   // 3. Default time boxes.

@@ -52,14 +52,43 @@ bool convert(const std::string& bytes, const char* from, std::string& out) {
   return true;
 }
 
+// Characters that Chinese interface text hardly ever holds but that Big5
+// bytes read as GB18030 (or GBK bytes read as Big5) often give: Greek,
+// Cyrillic, box drawing, kana, bopomofo, private use, small and vertical forms.
+bool unlikelyInChineseText(char32_t c) {
+  return (c >= 0x0370 && c <= 0x04FF) || (c >= 0x2500 && c <= 0x257F) || (c >= 0x3040 && c <= 0x30FF) ||
+         (c >= 0x3100 && c <= 0x312F) || (c >= 0xE000 && c <= 0xF8FF) || (c >= 0xFE10 && c <= 0xFE6F) ||
+         c == 0xFFFD;
+}
+
+int unlikelyCharacters(const std::string& utf8) {
+  int count = 0;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const unsigned char lead = static_cast<unsigned char>(utf8[i]);
+    const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+    for (int k = 1; k < length && i + k < utf8.size(); ++k) c = (c << 6) | (utf8[i + k] & 0x3F);
+    if (unlikelyInChineseText(c)) ++count;
+    i += length;
+  }
+  return count;
+}
+
 }  // namespace
 
 std::string decodeChineseText(const std::string& bytes) {
   std::string text = bytes;
   if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
   if (isValidUtf8(text)) return text;
-  std::string out;
-  if (convert(text, "GB18030", out) || convert(text, "BIG5", out)) return out;
+  // Nearly every Big5 byte pair is a valid GB18030 pair too, so both readings
+  // are made and the one with fewer unlikely characters wins; a tie goes to
+  // GB18030, the code page of a simplified-Chinese desktop.
+  std::string gb, big5;
+  const bool isGb = convert(text, "GB18030", gb);
+  const bool isBig5 = convert(text, "BIG5", big5);
+  if (isGb && isBig5) return unlikelyCharacters(big5) < unlikelyCharacters(gb) ? big5 : gb;
+  if (isGb) return gb;
+  if (isBig5) return big5;
   return text;
 }
 

@@ -5,9 +5,9 @@
 // default. Each write of a TIniFile goes to disk at once; a TMemIniFile
 // gathers its writes in memory until UpdateFile. Either way the file is
 // replaced whole, through a temporary file in the same folder renamed over
-// the old one, so a failed write never leaves a truncated or mixed file. A file that is not valid UTF-8 is read as Chinese text in
-// the code page of a simplified-Chinese desktop (GB18030, a superset of GBK);
-// Big5 is tried only for bytes that code page cannot hold.
+// the old one, so a failed write never leaves a truncated or mixed file. A
+// file that is not valid UTF-8 is read as Chinese text in GB18030 (a superset
+// of GBK) or Big5, see decodeChineseText.
 #include <string>
 #include <vector>
 
@@ -66,8 +66,9 @@ class TMemIniFile : public TIniFile {
 };
 
 // Decodes text to UTF-8: valid UTF-8 (a byte-order mark removed) stays as it
-// is, anything else is converted from GB18030, or from Big5 when that fails.
-// Text that neither can decode is returned unchanged.
+// is, anything else is converted from GB18030 or Big5: the one that decodes
+// it, or when both do, the one that gives fewer characters foreign to Chinese
+// text (GB18030 on a tie). Text that neither can decode is returned unchanged.
 std::string decodeChineseText(const std::string& bytes);
 
 }  // namespace hl

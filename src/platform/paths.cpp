@@ -1,5 +1,6 @@
 #include "platform/paths.h"
 
+#include <cstdlib>
 #include <filesystem>
 
 namespace hl {
@@ -15,6 +16,31 @@ std::string currentDirectory() {
   std::error_code ec;
   const auto cwd = std::filesystem::current_path(ec);
   return ec ? std::string(".") : cwd.string();
+}
+
+namespace {
+
+std::string environmentValue(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+}  // namespace
+
+std::string userConfigDirectory() {
+  const std::string xdg = environmentValue("XDG_CONFIG_HOME");
+  if (!xdg.empty() && xdg.front() == '/') return joinPath(xdg, "hueloom");
+  const std::string home = environmentValue("HOME");
+  if (!home.empty()) return joinPath(joinPath(home, ".config"), "hueloom");
+  return "";
+}
+
+std::string userLocaleName() {
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    std::string value = environmentValue(name);
+    if (!value.empty()) return value;
+  }
+  return "";
 }
 
 std::string joinPath(const std::string& folder, const std::string& name) {

@@ -10,7 +10,6 @@
 #include "app/form2.h"
 #include "platform/application.h"
 #include "platform/clock.h"
-#include "platform/paths.h"
 #include "qt/app_font.h"
 #include "qt/event_loop_driver.h"
 #include "qt/front_end.h"
@@ -32,7 +31,7 @@ int runProgram(QApplication& qapp, std::string& title) {
   driver.setTerminateHandler([] { QCoreApplication::quit(); });
   dialogs.setBeforeShow([&driver] { driver.afterModelWork(); });
 
-  auto form = hl::createMainForm(app, hl::FormEnvironment{hl::executableDirectory(), hl::currentDirectory()});
+  auto form = hl::createMainForm(app, hl::programEnvironment());
   hl::qt::QtFrontEnd frontEnd(*form, driver);
   frontEnd.show();
   return qapp.exec();

@@ -122,7 +122,11 @@ TEST_F(Composition, TheWindowHasItsDesignedCaptionSizeAndFace) {
 
 // The settings file chooses most selections at start-up; the items are the
 // window's own.
+// As built, before start-up applies a language to the end-action and
+// trigger lists.
 TEST_F(Composition, ListsStartWithTheirDesignedItems) {
+  const TForm2 built(app, FormEnvironment{exeDir.path().string(), startDir.path().string()});
+  auto f = [&built]() -> const TForm2& { return built; };
   struct ListCase {
     TComboBox* list;
     std::vector<std::string> items;

@@ -2,6 +2,7 @@
 // The main window built headless: virtual clock, scripted dialogs, and
 // temporary folders for the executable's folder and the start-up directory.
 #include <memory>
+#include <string>
 
 #include "app/entry.h"
 #include "app/form2.h"
@@ -18,11 +19,15 @@ struct WindowFixture {
   ScriptedDialogHost dialogs;
   Application app{clock, dialogs};
   std::unique_ptr<TForm2> form;
+  // The user's configuration folder and locale the window is given; none by default.
+  std::string userConfigDir;
+  std::string locale;
 
   // Builds and starts the window; call after placing files in the folders.
   TForm2& start() {
     prepareApplication(app);
-    form = createMainForm(app, FormEnvironment{exeDir.path().string(), startDir.path().string()});
+    form = createMainForm(app,
+                          FormEnvironment{exeDir.path().string(), startDir.path().string(), userConfigDir, locale});
     return *form;
   }
   std::size_t errorBoxes() const { return dialogs.shownOf(ScriptedDialogHost::Kind::Exception).size(); }

@@ -6,6 +6,7 @@
 
 #include "platform/errors.h"
 #include "platform/ini_file.h"
+#include "support/encoding.h"
 #include "support/temp_dir.h"
 
 namespace hl::test {
@@ -71,6 +72,24 @@ TEST(IniFile, ChineseCodePagesAreDecoded) {
   dir.write("gbk.ini", "[ChineseGB]\nBitBtn5.Caption=\xC8\xAB\xC7\xF8\xB7\xA2\xCB\xCD\n");
   EXPECT_EQ(TIniFile(dir.file("gbk.ini")).ReadString("ChineseGB", "BitBtn5.Caption", ""), "全区发送");
   EXPECT_EQ(decodeChineseText("\xEF\xBB\xBF" "abc"), "abc") << "a byte-order mark is dropped";
+}
+
+// Nearly all Big5 byte pairs are GB18030 pairs too: a file of traditional
+// texts must not be read as GB18030 just because it decodes, and a GB18030
+// file holding traditional characters must not be taken for Big5.
+TEST(IniFile, TraditionalTextIsReadInTheCodePageItWasWrittenIn) {
+  const std::string text =
+      "[ChineseBIG5]\r\nLabel2.Caption=燈數\r\nGroupBox3.Caption=預設時間設定\r\n"
+      "Label51.Caption=控制器開機動作：\r\nBitBtn5.Caption=全區傳送\r\n";
+  TempDir dir;
+  for (const char* codePage : {"BIG5", "GB18030"}) {
+    SCOPED_TRACE(codePage);
+    dir.write("Language.ini", encodeUtf8As(text, codePage));
+    const TIniFile ini(dir.file("Language.ini"));
+    EXPECT_EQ(ini.ReadString("ChineseBIG5", "Label2.Caption", ""), "燈數");
+    EXPECT_EQ(ini.ReadString("ChineseBIG5", "GroupBox3.Caption", ""), "預設時間設定");
+    EXPECT_EQ(ini.ReadString("ChineseBIG5", "Label51.Caption", ""), "控制器開機動作：");
+  }
 }
 
 TEST(IniFile, AnUnwritableFolderRaisesTheWriteErrorAndKeepsTheOldFile) {

@@ -1,0 +1,59 @@
+// The language buttons and applying a language to the window.
+#include <array>
+#include <utility>
+
+#include "app/form2.h"
+#include "app/language_choice.h"
+#include "app/language_texts.h"
+
+namespace hl {
+
+void TForm2::Button4Click(TObject*) { switchLanguage(kChineseGB); }
+void TForm2::Button21Click(TObject*) { switchLanguage(kChineseBig5); }
+void TForm2::Button5Click(TObject*) { switchLanguage(kEnglish); }
+
+void TForm2::switchLanguage(const std::string& code) {
+  languageCode = code;
+  ApplyLanguage(code);
+  storeLanguageCode(languageChoiceFiles(environment.executableDir, environment.userConfigDir), code);
+}
+
+std::string TForm2::startupLanguageCode() const {
+  const auto stored = storedLanguageCode(languageChoiceFiles(environment.executableDir, environment.userConfigDir));
+  return stored ? *stored : languageCodeForLocale(environment.locale);
+}
+
+void TForm2::ApplyLanguage(const std::string& code) {
+  // 1. and 2. Caption and component texts; a missing file, section or key
+  // keeps the text a component has.
+  if (languageIni) applyInterfaceTexts(*this, *languageIni, code);
+  // 3. to 5. The built-in lists, keeping what was selected in them.
+  refillBuiltInLists(code);
+  ComboTrigger1Change(this);
+  ComboBox11->setItemIndex(shownZoneSettings().endAction);
+}
+
+void TForm2::refillBuiltInLists(const std::string& code) {
+  const BuiltInLists& lists = builtInLists(code);
+  const std::pair<TComboBox*, const std::vector<std::string>*> refills[] = {
+      {ComboBox11, &lists.endActions},
+      {ComboTrigger1, &lists.triggerConditions},
+      {ComboTrigger2, &lists.triggerConditions},
+      {ComboTrigger3, &lists.triggerConditions},
+      {ComboBoot, &lists.powerOnActions},
+      {ComboTriggerClose1, &lists.afterTrigger},
+      {ComboTriggerClose2, &lists.afterTrigger},
+      {ComboTriggerClose3, &lists.afterTrigger},
+      {ComboTriggerOpen1, &lists.triggerFunctions},
+      {ComboTriggerOpen2, &lists.triggerFunctions},
+      {ComboTriggerOpen3, &lists.triggerFunctions},
+  };
+  for (const auto& [box, items] : refills) {
+    const int selected = box->itemIndex();
+    box->setItems(*items);
+    box->setItemIndex(selected);
+    if (box->itemIndex() < 0) box->setText("");  // no text of the previous language stays
+  }
+}
+
+}  // namespace hl

@@ -1,0 +1,60 @@
+#pragma once
+// The interface languages: language codes, the language a locale asks for,
+// the item lists built into the program for each language, and the texts a
+// language switch gives the window's components from Language.ini.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace hl {
+
+class TComponent;
+class TIniFile;
+
+inline constexpr const char* kChineseGB = "ChineseGB";
+inline constexpr const char* kChineseBig5 = "ChineseBIG5";
+inline constexpr const char* kEnglish = "English";
+
+// Language codes compare without regard to letter case.
+bool sameLanguageCode(const std::string& a, const std::string& b);
+
+// The language of a locale name such as "zh_TW.UTF-8": zh_CN and zh_SG give
+// ChineseGB; zh_TW, zh_HK and zh_MO give ChineseBIG5; anything else English.
+std::string languageCodeForLocale(const std::string& locale);
+
+// Item lists of the end-action and trigger lists, in the value order the
+// zone settings and the trigger frame store. Every language offers the same
+// number of items in each list, so a stored index means the same in all.
+struct BuiltInLists {
+  std::vector<std::string> endActions;         // ComboBox11
+  std::vector<std::string> triggerConditions;  // ComboTrigger1..3
+  std::vector<std::string> powerOnActions;     // ComboBoot
+  std::vector<std::string> afterTrigger;       // ComboTriggerClose1..3
+  std::vector<std::string> triggerFunctions;   // ComboTriggerOpen1..3
+};
+// The lists of a language code; a code the program does not know gets the
+// English lists.
+const BuiltInLists& builtInLists(const std::string& languageCode);
+
+// Which texts a language switch reads for a component.
+enum class TranslatedTexts { None, Caption, CaptionAndHint };
+// By class name, compared exactly: labels, radio buttons, group boxes and
+// bitmap buttons take a caption; buttons and menu items a caption and a hint;
+// any other class nothing. Components whose text the program sets while it
+// runs take nothing, nor do the "cx" controls.
+TranslatedTexts translatedTexts(const TComponent& component);
+
+// Texts of one component in a language's section of Language.ini: key
+// name + ".Caption" and name + ".Hint"; a key the section lacks gives none.
+struct ComponentTexts {
+  std::optional<std::string> caption, hint;
+};
+ComponentTexts componentTexts(const TIniFile& texts, const std::string& languageCode, const std::string& name,
+                              TranslatedTexts which);
+
+// Gives the form its caption (key "<form name>.Caption") and every owned
+// component, in creation order, the texts translatedTexts names. A missing
+// key keeps the text the component has.
+void applyInterfaceTexts(TComponent& form, const TIniFile& texts, const std::string& languageCode);
+
+}  // namespace hl

@@ -1,0 +1,317 @@
+// The language buttons: texts from Language.ini, the built-in lists, the
+// selections kept across a switch, the stored choice, and the language at
+// start-up.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/language_texts.h"
+#include "model/controller_profiles.h"
+#include "support/encoding.h"
+#include "support/shipped_language_ini.h"
+#include "support/unprivileged.h"
+#include "window_fixture.h"
+
+namespace hl::test {
+namespace {
+
+struct Texts {
+  std::string caption, hint;
+  bool operator==(const Texts&) const = default;
+};
+using TextSnapshot = std::map<std::string, Texts>;
+
+// Caption and hint of the window and of every control and menu item.
+TextSnapshot textsOf(const TForm2& f) {
+  TextSnapshot texts{{"Form2", {f.caption(), f.hint()}}};
+  for (const TComponent* c : f.components()) {
+    if (auto* control = dynamic_cast<const TControl*>(c)) texts[c->name()] = {control->caption(), control->hint()};
+    if (auto* item = dynamic_cast<const TMenuItem*>(c)) texts[c->name()] = {item->caption(), item->hint()};
+  }
+  return texts;
+}
+
+// Names whose texts differ between two snapshots of the same window.
+std::vector<std::string> changedNames(const TextSnapshot& before, const TextSnapshot& after) {
+  std::vector<std::string> names;
+  for (const auto& [name, texts] : before)
+    if (after.at(name) != texts) names.push_back(name);
+  return names;
+}
+
+std::vector<TComboBox*> triggerLists(TForm2& f) {
+  return {f.ComboTrigger1,     f.ComboTrigger2,      f.ComboTrigger3,      f.ComboTriggerOpen1,  f.ComboTriggerOpen2,
+          f.ComboTriggerOpen3, f.ComboTriggerClose1, f.ComboTriggerClose2, f.ComboTriggerClose3, f.ComboBoot};
+}
+
+// The ten indexes the trigger settings frame carries, in its order.
+std::vector<int> triggerFrameValues(TForm2& f) {
+  std::vector<int> values;
+  for (TComboBox* box :
+       {f.ComboBoot, f.ComboTrigger1, f.ComboTriggerOpen1, f.ComboTriggerClose1, f.ComboTrigger2, f.ComboTriggerOpen2,
+        f.ComboTriggerClose2, f.ComboTrigger3, f.ComboTriggerOpen3, f.ComboTriggerClose3})
+    values.push_back(box->itemIndex());
+  return values;
+}
+
+class LanguageSwitch : public ::testing::Test, protected WindowFixture {
+ protected:
+  std::string programFile() const { return exeDir.file("Language.ini"); }
+  std::string programFileBytes() const { return exeDir.read("Language.ini"); }
+};
+
+struct ButtonCase {
+  TButton* TForm2::*button;
+  std::string code;
+  std::string clearAll, insertFrame, colourHint, endAction;
+};
+
+TEST_F(LanguageSwitch, EachButtonShowsItsLanguageAndStoresOnlyTheChoice) {
+  const std::string shipped = shippedLanguageIni();
+  exeDir.write("Language.ini", shipped);
+  TForm2& f = start();
+  const ButtonCase cases[] = {
+      {&TForm2::Button4, "ChineseGB", "清除全部", "添加一列", "选择画笔颜色", "跳下一区"},
+      {&TForm2::Button21, "ChineseBIG5", "清除全部", "插入一欄", "選擇畫筆顏色", "跳下一區"},
+      {&TForm2::Button5, "English", "Clear all", "Insert frame", "Choose the painting color", "Jump to the next zone"},
+  };
+  for (const ButtonCase& c : cases) {
+    SCOPED_TRACE(c.code);
+    (f.*c.button)->userClick();
+    EXPECT_EQ(f.languageCode, c.code);
+    EXPECT_EQ(f.BitBtn3->caption(), c.clearAll);
+    EXPECT_EQ(f.N1->caption(), c.insertFrame);
+    EXPECT_EQ(f.Button3->hint(), c.colourHint);
+    EXPECT_EQ(f.ComboBox11->text(), c.endAction);
+    EXPECT_EQ(f.caption(), TIniFile(programFile()).ReadString(c.code, "Form2.Caption", "?"));
+    EXPECT_EQ(programFileBytes(), shipped + "[Set]\nval=" + c.code + "\n") << "only the choice is added";
+  }
+  EXPECT_EQ(errorBoxes(), 0u);
+}
+
+TEST_F(LanguageSwitch, AGbCodePageFileWithTraditionalTextKeepsEveryOtherByte) {
+  const std::string gbFile = encodeUtf8As(shippedLanguageIni(), "GB18030");
+  exeDir.write("Language.ini", gbFile);
+  TForm2& f = start();
+  f.Button21->userClick();
+  EXPECT_EQ(f.BitBtn5->caption(), "全區傳送");
+  EXPECT_EQ(f.Label51->caption(), "開機動作：");
+  EXPECT_EQ(programFileBytes(), gbFile + "[Set]\nval=ChineseBIG5\n");
+  f.Button5->userClick();
+  EXPECT_EQ(f.BitBtn5->caption(), "Send all");
+  EXPECT_EQ(programFileBytes(), gbFile + "[Set]\nval=English\n");
+}
+
+// A file, section or key that is missing never blanks a text nor names a
+// button "TButton": everything keeps what it showed.
+TEST_F(LanguageSwitch, AnEmptyOrMissingFileKeepsEveryText) {
+  for (const bool fileExists : {true, false}) {
+    SCOPED_TRACE(fileExists ? "empty file" : "no file");
+    std::filesystem::remove(programFile());
+    if (fileExists) exeDir.write("Language.ini", "");
+    TForm2& f = start();
+    f.ComboBox11->userSelect(1);
+    const TextSnapshot before = textsOf(f);
+    f.Button5->userClick();
+    EXPECT_EQ(changedNames(before, textsOf(f)), std::vector<std::string>{});
+    EXPECT_EQ(f.caption(), "Hueloom_v2.6_pro");
+    EXPECT_EQ(f.Button4->caption(), "中");
+    EXPECT_EQ(f.ComboBox11->items(), builtInLists("English").endActions);
+    EXPECT_EQ(f.ComboBox11->itemIndex(), 1) << "the zone's end action, not the first item";
+    EXPECT_EQ(programFileBytes(), "[Set]\r\nval=English\r\n");
+  }
+}
+
+TEST_F(LanguageSwitch, APartialSectionChangesOnlyWhatItNames) {
+  exeDir.write("Language.ini",
+               "[ChineseGB]\r\nBitBtn3.Caption=清空全部\r\nButton3.Hint=选画笔颜色\r\nN1.Caption=插入帧\r\n");
+  TForm2& f = start();
+  const TextSnapshot before = textsOf(f);
+  f.Button4->userClick();
+  EXPECT_EQ(changedNames(before, textsOf(f)), (std::vector<std::string>{"BitBtn3", "Button3", "N1"}));
+  EXPECT_EQ(f.BitBtn3->caption(), "清空全部");
+  EXPECT_EQ(f.Button3->caption(), "换色") << "its caption key is missing";
+  EXPECT_EQ(f.Button3->hint(), "选画笔颜色");
+  EXPECT_EQ(f.N1->caption(), "插入帧");
+}
+
+TEST_F(LanguageSwitch, TextsTheProgramSetsWhileItRunsAndTheCxControlsAreLeftAlone) {
+  const std::vector<std::string> untouched = {"Label13",  "Label6",  "Label80", "Label92", "Label3",    "Label79",
+                                              "cxLabel3", "BitBtn7", "Label14", "Label19", "Label24",   "Label33",
+                                              "Label34",  "Label35", "Label41", "Label42", "cxButton8", "cxGroupBox1"};
+  std::string section = "[English]\r\n";
+  for (const std::string& name : untouched) section += name + ".Caption=translated\r\n" + name + ".Hint=translated\r\n";
+  exeDir.write("Language.ini", section);
+  TForm2& f = start();
+  f.Label13->setCaption("Send OK !");
+  f.Label41->setCaption("7");
+  const TextSnapshot before = textsOf(f);
+  f.Button5->userClick();
+  EXPECT_EQ(changedNames(before, textsOf(f)), std::vector<std::string>{});
+}
+
+TEST_F(LanguageSwitch, EveryLanguageOffersWhatTheControllerAccepts) {
+  exeDir.write("Language.ini", shippedLanguageIni());
+  TForm2& f = start();
+  for (TButton* button : {f.Button4, f.Button21, f.Button5}) {
+    button->userClick();
+    SCOPED_TRACE(f.languageCode);
+    for (TComboBox* close : {f.ComboTriggerClose1, f.ComboTriggerClose2, f.ComboTriggerClose3})
+      EXPECT_EQ(close->itemCount(), 3) << close->name();
+    for (TComboBox* open : {f.ComboTriggerOpen1, f.ComboTriggerOpen2, f.ComboTriggerOpen3})
+      EXPECT_EQ(open->items(), builtInLists(f.languageCode).triggerFunctions) << open->name();
+  }
+  f.Button21->userClick();
+  EXPECT_EQ(f.ComboTriggerOpen2->items()[3], "停止運行");
+  EXPECT_EQ(f.ComboTriggerClose2->items()[2], "當前運行完後停止");
+}
+
+TEST_F(LanguageSwitch, ASwitchKeepsEverySelection) {
+  exeDir.write("Language.ini", shippedLanguageIni());
+  TForm2& f = start();
+  const std::vector<int> chosen = {1, 2, 0, 5, 3, 4, 2, 2, 1, 4};  // in the order of triggerLists
+  const std::vector<TComboBox*> lists = triggerLists(f);
+  for (std::size_t i = 0; i < lists.size(); ++i) lists[i]->userSelect(chosen[i]);
+  f.ComboBox11->userSelect(2);
+  const std::vector<int> frameBefore = triggerFrameValues(f);
+  for (TButton* button : {f.Button21, f.Button5, f.Button4, f.Button5}) {
+    button->userClick();
+    SCOPED_TRACE(f.languageCode);
+    for (std::size_t i = 0; i < lists.size(); ++i) EXPECT_EQ(lists[i]->itemIndex(), chosen[i]) << lists[i]->name();
+    EXPECT_EQ(f.ComboBox11->itemIndex(), 2);
+    EXPECT_EQ(f.project.zoneSettings(0).endAction, 2);
+  }
+  // What a trigger send after "ENG" would carry: the same ten values as before.
+  EXPECT_EQ(triggerFrameValues(f), frameBefore);
+}
+
+TEST_F(LanguageSwitch, TheEndActionListShowsTheShownZonesAction) {
+  exeDir.write("Language.ini", shippedLanguageIni());
+  TForm2& f = start();
+  f.project.zoneSettings(0).endAction = 1;  // stored, not yet shown
+  f.ComboBox11->setItemIndex(0);
+  f.Button5->userClick();
+  EXPECT_EQ(f.ComboBox11->text(), "Keep Last Frame");
+}
+
+TEST_F(LanguageSwitch, TabsKeepTheirTextUntilTheNextProfile) {
+  exeDir.write("Language.ini", shippedLanguageIni());
+  TForm2& f = start();
+  const std::vector<std::string> englishTabs = f.TabControl1->tabs();
+  ASSERT_EQ(englishTabs[0], zoneTabCaption(controllerProfile(0), 0, "English"));
+  f.Button4->userClick();
+  EXPECT_EQ(f.TabControl1->tabs(), englishTabs);
+  f.ComboBox6->userSelect(1);
+  EXPECT_EQ(f.TabControl1->tabs()[0], zoneTabCaption(controllerProfile(1), 0, "ChineseGB"));
+}
+
+// --- Start-up ---------------------------------------------------------------
+
+TEST_F(LanguageSwitch, TheStoredLanguageIsShownAtStartupAndNothingIsWritten) {
+  const std::string file = shippedLanguageIni() + "[set]\r\nval=chinesegb\r\n";
+  exeDir.write("Language.ini", file);
+  locale = "en_US.UTF-8";  // a stored choice wins over the locale
+  TForm2& f = start();
+  EXPECT_EQ(f.languageCode, "chinesegb");
+  EXPECT_EQ(f.TabControl1->tabs()[0], zoneTabCaption(controllerProfile(0), 0, "ChineseGB"));
+  EXPECT_EQ(f.caption(), "Hueloom v2.6 全彩控制器软件");
+  EXPECT_EQ(f.GroupBox1->caption(), "文本导入");
+  EXPECT_EQ(f.ComboBox11->items(), builtInLists("ChineseGB").endActions);
+  EXPECT_EQ(programFileBytes(), file);
+}
+
+TEST_F(LanguageSwitch, AFirstStartFollowsTheLocaleWithoutWritingIt) {
+  const std::string shipped = shippedLanguageIni();
+  const struct {
+    const char* locale;
+    const char* code;
+    const char* clearAll;
+  } cases[] = {{"zh_CN.UTF-8", "ChineseGB", "清除全部"},
+               {"zh_TW.Big5", "ChineseBIG5", "清除全部"},
+               {"zh_HK.UTF-8", "ChineseBIG5", "清除全部"},
+               {"de_DE.UTF-8", "English", "Clear all"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.locale);
+    exeDir.write("Language.ini", shipped);
+    TempDir user;
+    locale = c.locale;
+    userConfigDir = (user.path() / "hueloom").string();
+    TForm2& f = start();
+    EXPECT_EQ(f.languageCode, c.code);
+    EXPECT_EQ(f.BitBtn3->caption(), c.clearAll);
+    EXPECT_EQ(f.Label2->caption(), TIniFile(programFile()).ReadString(c.code, "Label2.Caption", "?"));
+    EXPECT_EQ(programFileBytes(), shipped);
+    EXPECT_FALSE(std::filesystem::exists(userConfigDir));
+  }
+}
+
+TEST_F(LanguageSwitch, AnUnknownCodeGetsTheEnglishLists) {
+  exeDir.write("Language.ini", "[Set]\r\nval=Klingon\r\n");
+  TForm2& f = start();
+  EXPECT_EQ(f.languageCode, "Klingon");
+  EXPECT_EQ(f.ComboBox11->items(), builtInLists("English").endActions);
+  EXPECT_EQ(f.ComboTriggerClose3->items(), builtInLists("English").afterTrigger);
+  EXPECT_EQ(f.BitBtn3->caption(), "清除全部");
+}
+
+// The settings file is read after the language is applied, so an index that
+// only the language's lists hold (the third after-trigger item of input 2)
+// is selected instead of lost.
+TEST_F(LanguageSwitch, StoredSelectionsAreReadIntoTheLanguagesLists) {
+  startDir.write("Config.ini", "[Config]\r\nComboTriggerClose2=2\r\nComboTriggerClose3=2\r\n");
+  TForm2& f = start();
+  EXPECT_EQ(f.ComboTriggerClose2->itemIndex(), 2);
+  EXPECT_EQ(f.ComboTriggerClose3->itemIndex(), 2);
+}
+
+// --- A program folder that cannot be written ----------------------------------
+
+class ReadOnlyProgramFolder : public LanguageSwitch {
+ protected:
+  void SetUp() override {
+    exeDir.write("Language.ini", shippedLanguageIni() + "[Set]\r\nval=ChineseGB\r\n");
+    std::filesystem::permissions(exeDir.path(),
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
+                                     std::filesystem::perms::others_read | std::filesystem::perms::others_exec);
+    // The folders the unprivileged check writes in.
+    for (const TempDir* dir : {&startDir, &userBase})
+      std::filesystem::permissions(dir->path(), std::filesystem::perms::all);
+  }
+  TempDir userBase;
+};
+
+TEST_F(ReadOnlyProgramFolder, TheChoiceGoesToTheUsersFolderAndIsReadFromThereFirst) {
+  const std::string installed = programFileBytes();  // holds the choice made when it was installed
+  userConfigDir = (userBase.path() / "hueloom").string();
+  const std::string userFile = userConfigDir + "/Language.ini";
+  const std::string problem = runWithoutRootRights([&]() -> std::string {
+    start().Button21->userClick();
+    if (errorBoxes() != 0) return "an error box was shown";
+    if (form->BitBtn5->caption() != "全區傳送") return "the language was not applied";
+    form = createMainForm(app, FormEnvironment{exeDir.path().string(), startDir.path().string(), userConfigDir, ""});
+    if (form->languageCode != "ChineseBIG5") return "the next start reads " + form->languageCode;
+    form->Button5->userClick();
+    return errorBoxes() == 0 ? "" : "an error box was shown on the second switch";
+  });
+  EXPECT_EQ(problem, "");
+  EXPECT_EQ(programFileBytes(), installed);
+  std::ifstream in(userFile, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "[Set]\r\nval=English\r\n");
+}
+
+TEST_F(ReadOnlyProgramFolder, WithoutAUsersFolderTheWriteErrorIsShownAfterTheLanguageIsApplied) {
+  const std::string problem = runWithoutRootRights([&]() -> std::string {
+    start().Button5->userClick();
+    if (form->BitBtn5->caption() != "Send all") return "the language was not applied";
+    return errorBoxes() == 1 ? "" : "no error box";
+  });
+  EXPECT_EQ(problem, "");
+  EXPECT_EQ(programFileBytes(), shippedLanguageIni() + "[Set]\r\nval=ChineseGB\r\n");
+}
+
+}  // namespace
+}  // namespace hl::test
