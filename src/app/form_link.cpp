@@ -21,6 +21,7 @@ void FormLink::setEnabled(Control control, bool on) {
     case Control::ZoneButton: form_.BitBtn7->setEnabled(on); break;
     case Control::PortList: form_.ComboBox5->setEnabled(on); break;
     case Control::SettingsSendButton: form_.Button19->setEnabled(on); break;
+    case Control::ZoneModeSendButton: form_.Button23->setEnabled(on); break;
     case Control::EditingPanels:
       form_.GroupBox5->setEnabled(on);
       form_.StringGrid1->setEnabled(on);

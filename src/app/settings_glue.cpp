@@ -73,7 +73,7 @@ std::vector<IndexKey> keysAfterTimes(TForm2& f) {
     keys.push_back({"XunHuanType" + std::to_string(zone + 1), "0",
                     [&f, zone](int v) { f.project.zoneSettings(zone).endAction = v; }});
   for (const ListGroup& group : triggerGroups(f)) addListKeys(keys, group);
-  keys.push_back({"ComboBoot", "0", [&f](int v) { f.ComboBoot->setItemIndex(v); }});  // read, never written
+  keys.push_back({"ComboBoot", "0", [&f](int v) { f.ComboBoot->setItemIndex(v); }});
   for (const ListGroup& group : zoneModeGroups(f)) addListKeys(keys, group);
   return keys;
 }
@@ -117,10 +117,11 @@ void writeKeys(TForm2& f, TIniFile& ini) {
   for (int zone = 0; zone < kZoneSlots; ++zone)
     ini.WriteInteger(kSection, "XunHuanType" + std::to_string(zone + 1), f.project.zoneSettings(zone).endAction);
   std::vector<ListGroup> groups = triggerGroups(f);
+  groups.push_back({"ComboBoot", {f.ComboBoot}});
   for (ListGroup& group : zoneModeGroups(f)) groups.push_back(std::move(group));
   for (const auto& [prefix, lists] : groups)
     for (std::size_t i = 0; i < lists.size(); ++i)
-      ini.WriteInteger(kSection, prefix + std::to_string(i + 1), lists[i]->itemIndex());
+      ini.WriteInteger(kSection, lists.size() == 1 ? prefix : prefix + std::to_string(i + 1), lists[i]->itemIndex());
 }
 
 }  // namespace

@@ -69,6 +69,8 @@ void TForm2::FormCreate(TObject*) {
   ComboTrigger1Change(this);
   // 23. Settings, second reading.
   LoadSettings();
+  // The rule again, on the lists as the second reading left them.
+  ComboTrigger1Change(this);
   // 24. The colour dialog starts from white.
   ColorDialog1->setColor(levelColours[0]);
   lastChosenColour = levelColours[0];

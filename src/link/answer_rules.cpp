@@ -149,14 +149,12 @@ void ControllerLink::connected(const char* uploadStatus) {
   restartWatchdog();
   switch (state.purpose) {
     case ConnectPurpose::ReadAddress:
-      state.phase = LinkPhase::AddressRead;
       window_.setStatus("连接成功读取地址请稍后！");
-      sendCommand(Command::ReadAddress, state.uploadZone);
+      sendAddressFrame(commandFrame(project_.familyMode, Command::ReadAddress, state.uploadZone), LinkPhase::AddressRead);
       break;
     case ConnectPurpose::BurnAddress:
-      state.phase = LinkPhase::AddressBurn;
       window_.setStatus("连接成功烧录地址请稍后！");
-      if (engine.IsOpen()) writeFrame(burnAddressFrame(addressToBurn_));
+      sendAddressFrame(burnAddressFrame(addressToBurn_), LinkPhase::AddressBurn);
       break;
     case ConnectPurpose::Upload:
       state.phase = LinkPhase::Erasing;
@@ -167,6 +165,12 @@ void ControllerLink::connected(const char* uploadStatus) {
 }
 
 bool ControllerLink::packetSizeAnnounced(const AnswerRead& answer) {
+  // An address exchange erases nothing and sends no packet: the announced
+  // size and the model stay as they are.
+  if (state.purpose != ConnectPurpose::Upload) {
+    connected("");
+    return true;
+  }
   if (window_.selectedModel() != kSingleColourModel) {
     endOnWrongModel();
     return true;
@@ -188,16 +192,35 @@ void ControllerLink::endOnWrongModel() {
   window_.applyModelProfile();
 }
 
+// The address answer counts only once its request has gone out.
+void ControllerLink::sendAddressFrame(const Frame& frame, LinkPhase awaiting) {
+  state.phase = LinkPhase::Preparing;
+  if (!engine.IsOpen() || !tryWrite(frame)) {
+    endOnWriteFailure();
+    return;
+  }
+  state.phase = awaiting;
+}
+
 bool ControllerLink::answerWhileHandshaking(const AnswerRead& answer) {
   const std::uint8_t b0 = answer.first();
   if (b0 != Answer::TriggerHandshake && b0 != Answer::ZoneModeHandshake) return false;
   window_.setTimer(Timer::SettingsHandshake, false);
+  const bool trigger = state.settingsPanel == SettingsPanel::Trigger;
+  if (b0 != (trigger ? Answer::TriggerHandshake : Answer::ZoneModeHandshake)) {
+    // The controller asks for the other panel's frame: our values would be
+    // stored as its settings. Nothing goes out.
+    endExchange(ExchangeEnd(kWrongModel).buttonsNow());
+    return true;
+  }
   restartWatchdog();
+  state.phase = LinkPhase::Preparing;
+  if (!engine.IsOpen() ||
+      !tryWrite(trigger ? triggerSettingsFrame(settingsValues_) : zoneModeSettingsFrame(settingsValues_))) {
+    endOnWriteFailure();
+    return true;
+  }
   state.phase = LinkPhase::SettingsFrameSent;
-  // The answer names the frame it wants.
-  if (engine.IsOpen())
-    writeFrame(b0 == Answer::TriggerHandshake ? triggerSettingsFrame(settingsValues_)
-                                              : zoneModeSettingsFrame(settingsValues_));
   return true;
 }
 

@@ -72,6 +72,7 @@ void ControllerLink::enableSendButtons(bool on) {
   window_.setEnabled(Control::AllZonesButton, on);
   window_.setEnabled(Control::ZoneButton, on);
   window_.setEnabled(Control::SettingsSendButton, on);
+  window_.setEnabled(Control::ZoneModeSendButton, on);
 }
 
 bool ControllerLink::refusedWhileRunning() {

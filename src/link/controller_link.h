@@ -126,6 +126,10 @@ class ControllerLink {
   void restartWatchdog();
   void releaseImage() { image_.reset(); }
   void writeFrame(const std::vector<std::uint8_t>& frame);
+  // Writes without a box; false when the write failed.
+  bool tryWrite(const std::vector<std::uint8_t>& frame);
+  // A settings or address frame could not be written: the exchange ends.
+  void endOnWriteFailure();
   void enableEditing(bool on) { window_.setEnabled(Control::EditingPanels, on); }
   void enableSendButtons(bool on);
   void closePort();
@@ -149,6 +153,7 @@ class ControllerLink {
   bool endOnFailureAnswer(std::uint8_t b0);
   bool packetSizeAnnounced(const AnswerRead& answer);
   void connected(const char* uploadStatus);
+  void sendAddressFrame(const Frame& frame, LinkPhase awaiting);
 
   Application& app_;
   WindowHandle owner_;

@@ -19,6 +19,7 @@ class LinkWindow {
     PortList,
     EditingPanels,       // the zone bar, the grid and the default times
     SettingsSendButton,  // the trigger dialog's send button
+    ZoneModeSendButton,  // the zone-mode dialog's send button
   };
   enum class Timer {
     Connect,            // connect attempts, every 800 ms

@@ -15,16 +15,18 @@ bool ControllerLink::sendSettings(SettingsPanel panel, const std::vector<int>& v
     state.phase = LinkPhase::Idle;  // the open failure box has been shown
     return false;
   }
+  // Before pending messages run: no second start from a button meanwhile.
+  enableSendButtons(false);
+  window_.setEnabled(Control::PortList, false);
   window_.setStatus("连接控制器。。。");
   app_.ProcessMessages();
+  if (state.phase != LinkPhase::Preparing) return false;  // ended meanwhile (the device went away)
   std::copy_n(values.begin(), std::min(values.size(), settingsValues_.size()), settingsValues_.begin());
   state.settingsPanel = panel;
   state.phase = LinkPhase::SettingsHandshake;
   window_.setTimer(Timer::SettingsHandshake, true);
   window_.setStatus("打开超时检查。。。");
   state.attemptCount = 0;
-  enableSendButtons(false);
-  window_.setEnabled(Control::PortList, false);
   return true;
 }
 
@@ -34,7 +36,10 @@ void ControllerLink::handshakeTick() {
     return;
   }
   ++state.attemptCount;
-  if (engine.IsOpen()) writeFrame(settingsHandshakeFrame());
+  if (engine.IsOpen() && !tryWrite(settingsHandshakeFrame())) {
+    endOnWriteFailure();
+    return;
+  }
   window_.setStatus("连接控制器。。。" + std::to_string(state.attemptCount));
   if (state.attemptCount >= kMaxHandshakeAttempts)
     endExchange(ExchangeEnd(kNoConnection).buttonsNow().withBox(kNoConnection));
@@ -65,8 +70,7 @@ void ControllerLink::startAddressExchange(ConnectPurpose purpose, const std::str
   state.phase = LinkPhase::Connecting;
   window_.setStatus("连接控制器.....");
   startConnectTimer();
-  window_.setEnabled(Control::AllZonesButton, false);
-  window_.setEnabled(Control::ZoneButton, false);
+  enableSendButtons(false);
   window_.setEnabled(Control::PortList, false);
 }
 

@@ -47,8 +47,7 @@ void ControllerLink::sendZone(int zone) {
   state.packetIndex = 0;
   state.phase = LinkPhase::Connecting;
   startConnectTimer();
-  window_.setEnabled(Control::AllZonesButton, false);
-  window_.setEnabled(Control::ZoneButton, false);
+  enableSendButtons(false);
   window_.setEnabled(Control::PortList, false);
   openForController();
   // A port that did not open leaves the connect timer to end the exchange.
@@ -56,15 +55,27 @@ void ControllerLink::sendZone(int zone) {
   else enableEditing(true);
 }
 
-void ControllerLink::writeFrame(const std::vector<std::uint8_t>& frame) {
+bool ControllerLink::tryWrite(const std::vector<std::uint8_t>& frame) {
+  bool written = true;
   writing_ = true;
   try {
     engine.Write(frame.data(), static_cast<std::uint32_t>(frame.size()));
   } catch (...) {
-    window_.setProgress(0);
-    showBox(kPortError);
+    written = false;
   }
   writing_ = false;
+  return written;
+}
+
+void ControllerLink::writeFrame(const std::vector<std::uint8_t>& frame) {
+  if (tryWrite(frame)) return;
+  window_.setProgress(0);
+  showBox(kPortError);
+}
+
+void ControllerLink::endOnWriteFailure() {
+  // The exchange is over before the box opens: no timer writes again under it.
+  endExchange(ExchangeEnd(kPortError).buttonsNow().withBox(kPortError));
 }
 
 void ControllerLink::sendCommand(std::uint8_t command, int zone) {

@@ -73,6 +73,7 @@ TEST_F(SettingsFile, EverySettingSurvivesARestart) {
   f.project.zoneSettings(1).endAction = EndAction::KeepLast;
   f.ComboTrigger2->setItemIndex(1);
   f.ComboTriggerClose3->setItemIndex(1);
+  f.ComboBoot->setItemIndex(4);
   f.ComboBox34->setItemIndex(120);
   f.ComboBox20->setItemIndex(40);
   f.ComboBox35->setItemIndex(2);
@@ -93,6 +94,7 @@ TEST_F(SettingsFile, EverySettingSurvivesARestart) {
   EXPECT_EQ(g.project.zoneSettings(1).endAction, EndAction::KeepLast);
   EXPECT_EQ(g.ComboTrigger2->itemIndex(), 1);
   EXPECT_EQ(g.ComboTriggerClose3->itemIndex(), 1);
+  EXPECT_EQ(g.ComboBoot->itemIndex(), 4) << "the power-on action survives a restart";
   EXPECT_EQ(g.ComboBox34->itemIndex(), 120);
   EXPECT_EQ(g.ComboBox20->itemIndex(), 40);
   EXPECT_EQ(g.ComboBox35->itemIndex(), 2);
@@ -123,6 +125,7 @@ TEST_F(SettingsFile, KeysAreWrittenInTheirOrder) {
                                "ComboTrigger1=",
                                "ComboTriggerOpen1=",
                                "ComboTriggerClose3=",
+                               "ComboBoot=",
                                "oddset1=",
                                "oddset8=",
                                "Cddset1=",
@@ -134,7 +137,6 @@ TEST_F(SettingsFile, KeysAreWrittenInTheirOrder) {
     ASSERT_NE(found, std::string::npos) << key;
     at = found;
   }
-  EXPECT_EQ(text.find("ComboBoot"), std::string::npos) << "read, never written";
   EXPECT_EQ(text.find("Dtype"), std::string::npos);
 }
 

@@ -16,5 +16,8 @@ int modelsCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 int infoCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 int convertCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 int uploadCommand(const Arguments& args, std::ostream& out, std::ostream& err);
+int triggersCommand(const Arguments& args, std::ostream& out, std::ostream& err);
+int zoneModesCommand(const Arguments& args, std::ostream& out, std::ostream& err);
+int addressCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 
 }  // namespace hl::cli

@@ -13,6 +13,9 @@ constexpr const char* kUsage =
     "  info      describe each image of a pattern file\n"
     "  convert   convert a pattern file to .Aled, .led or .ZKD\n"
     "  upload    send a pattern file to a controller on a serial port\n"
+    "  triggers  send the trigger and power-on settings to a controller\n"
+    "  zone-modes  send the zone-mode settings to a controller\n"
+    "  address   read or burn a controller's wireless address\n"
     "\n"
     "hueloom-cli COMMAND --help shows the arguments of a command.\n";
 
@@ -33,6 +36,9 @@ int runCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
   if (command == "info") return infoCommand(rest, out, err);
   if (command == "convert") return convertCommand(rest, out, err);
   if (command == "upload") return uploadCommand(rest, out, err);
+  if (command == "triggers") return triggersCommand(rest, out, err);
+  if (command == "zone-modes") return zoneModesCommand(rest, out, err);
+  if (command == "address") return addressCommand(rest, out, err);
   err << "hueloom-cli: unknown command '" << command << "' (try --help)\n";
   return 1;
 }

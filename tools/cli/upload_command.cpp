@@ -9,6 +9,7 @@
 #include "app/entry.h"
 #include "app/form2.h"
 #include "cli/commands.h"
+#include "cli/headless_window.h"
 #include "cli/options.h"
 #include "cli/pattern_file_kinds.h"
 #include "formats/project_files.h"
@@ -34,40 +35,6 @@ struct UploadOptions {
   std::string port, file;
   int model = 0, lamps = 1, order = kDefaultColourOrder, zone = -1;
   bool all = false;
-};
-
-// Message boxes and error boxes go to the terminal; nothing waits for a user.
-class TerminalDialogs final : public DialogHost {
- public:
-  explicit TerminalDialogs(std::ostream& err) : err_(err) {}
-  int messageBox(const std::string& text, const std::string&, unsigned) override {
-    err_ << text << '\n';
-    shown.push_back(text);
-    return IDOK;
-  }
-  void showException(const std::string&, const std::string& message) override { messageBox(message, "", 0); }
-  bool executeColorDialog(ColorDialogRequest&) override { return false; }
-  bool executeOpenDialog(FileDialogRequest&) override { return false; }
-  bool executeSaveDialog(FileDialogRequest&) override { return false; }
-  std::vector<std::string> shown;
-
- private:
-  std::ostream& err_;
-};
-
-// A fresh folder for the window's settings and working pattern, so the
-// user's own are never read or written.
-struct ScratchFolder {
-  std::filesystem::path path;
-  ScratchFolder() {
-    std::random_device seed;
-    path = std::filesystem::temp_directory_path() / ("hueloom-cli-" + std::to_string(seed()) + std::to_string(seed()));
-    std::filesystem::create_directories(path);
-  }
-  ~ScratchFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path, ec);
-  }
 };
 
 // Reads a number option into value; false when it is not a whole number in range.
@@ -110,25 +77,6 @@ std::string parse(const Arguments& args, UploadOptions& o) {
   if (o.file.empty()) return "no pattern file given";
   if (o.all == (o.zone > 0)) return "give either --zone K or --all";
   return "";
-}
-
-// Runs the window's messages and timers until the exchange has ended.
-void runExchange(Application& app, TForm2& form, std::ostream& out) {
-  std::string shownStatus;
-  int shownProgress = -1;
-  const auto report = [&] {
-    if (form.Label13->caption() != shownStatus) out << (shownStatus = form.Label13->caption()) << '\n';
-    const int progress = form.cxProgressBar1->position();
-    if (progress != shownProgress && progress > 1) out << "  " << progress << "%\n";
-    shownProgress = progress;
-  };
-  for (;;) {
-    app.ProcessMessages();
-    report();
-    if (!form.link.link.exchangeRunning()) break;
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  out.flush();
 }
 
 }  // namespace

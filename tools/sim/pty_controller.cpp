@@ -29,6 +29,16 @@ std::vector<std::string> PtyController::commands() const {
   return controller_.commands();
 }
 
+std::vector<Bytes> PtyController::settingsFrames() const {
+  std::lock_guard lock(mutex_);
+  return controller_.settingsFrames();
+}
+
+std::array<std::uint8_t, 5> PtyController::address() const {
+  std::lock_guard lock(mutex_);
+  return controller_.address();
+}
+
 int PtyController::packetsReceived() const {
   std::lock_guard lock(mutex_);
   return controller_.packetsReceived();

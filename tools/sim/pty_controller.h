@@ -31,6 +31,8 @@ class PtyController {
   std::vector<ReceivedImage> images() const;
   std::vector<std::string> commands() const;
   int packetsReceived() const;
+  std::vector<Bytes> settingsFrames() const;
+  std::array<std::uint8_t, 5> address() const;
   bool vanished() const { return vanished_; }
   // Bytes received and sent so far, in all.
   std::size_t bytesReceived() const { return bytesReceived_; }

@@ -1,5 +1,6 @@
 #include "sim/simulated_controller.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace hl::sim {
@@ -16,9 +17,20 @@ constexpr std::uint8_t kNoAnswer[] = {0x01, 0x13, 0x24, 0x42, 0x5A, 0x66, 0x71, 
 
 }  // namespace
 
+constexpr std::size_t kBurnFrame = 10;  // AA CC 06 2F a1..a5 55
+
+std::size_t SimulatedController::settingsFrameLength() const {
+  const Bytes& in = input_;
+  if (!awaitingSettings_ || in.size() < 3 || in[1] != 0x00 || (in[2] != 0x0A && in[2] != 0x09)) return 0;
+  const std::size_t total = in[2] == 0x0A ? 14 : 28;
+  return in.size() >= total ? total : 0;
+}
+
 std::size_t SimulatedController::frameLength() const {
   const Bytes& in = input_;
   if (in.size() < 3) return 0;
+  if (awaitingSettings_ && in[1] == 0x00 && (in[2] == 0x0A || in[2] == 0x09)) return settingsFrameLength();
+  if (in[1] == 0xCC && in[2] == 0x06) return in.size() >= kBurnFrame ? kBurnFrame : 0;
   if (in[1] != 0xCC) {  // short data frame: AA, n, payload, 55
     const std::size_t total = 3 + lengthField(in, 1) + 1;
     return in.size() >= total ? total : 0;
@@ -72,6 +84,18 @@ void SimulatedController::reply(Bytes answer, bool late, std::vector<Reply>& rep
 }
 
 void SimulatedController::handleFrame(const Bytes& f, std::vector<Reply>& replies) {
+  if (awaitingSettings_ && f[1] == 0x00 && (f[2] == 0x0A || f[2] == 0x09)) {
+    awaitingSettings_ = false;
+    settingsFrames_.push_back(f);
+    reply({0xDD}, false, replies);
+    return;
+  }
+  if (f[1] == 0xCC && f[2] == 0x06) {
+    commands_.push_back("2F");
+    std::copy(f.begin() + 4, f.begin() + 9, behaviour_.address.begin());
+    reply({0x2D}, false, replies);
+    return;
+  }
   if (f[1] != 0xCC) return handleData(f.data() + 3, f.size() - 4, replies);
   if (f[2] == 0x02) return handleCommand(f[3], f[4], replies);
   if (f[3] != 0xAF) return handleCommand(f[6], f[7], replies);
@@ -103,6 +127,15 @@ void SimulatedController::handleCommand(std::uint8_t command, std::uint8_t zone,
       image_.clear();
       reply({0xDD}, false, replies);
       break;
+    case 0xBE:  // the settings handshake (its zone byte is EB)
+      awaitingSettings_ = true;
+      reply({behaviour_.handshakeAnswer}, false, replies);
+      break;
+    case 0x1F: {
+      const auto& a = behaviour_.address;
+      reply({behaviour_.addressFirstByte, 0xBB, 0x05, a[0], a[1], a[2], a[3], a[4], 0x55}, false, replies);
+      break;
+    }
     default:
       break;
   }

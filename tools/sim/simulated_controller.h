@@ -6,7 +6,11 @@
 // received. Faults can be asked for: silence, a failure answer or a stray DD
 // at a chosen packet, an answer that comes too late, every answer twice,
 // bytes that are no answer between answers, or vanishing at a chosen packet.
+// The settings handshake is answered with EB or E1 as told, the settings
+// frame that follows is kept and answered DD; the read-address command is
+// answered with the address held, a burn frame replaces it and is answered 2D.
 // No I/O and no clock here; see PtyController.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -29,6 +33,9 @@ struct ControllerBehaviour {
   bool duplicate = false;                 // every answer is sent twice
   bool garbage = false;                   // bytes that are no answer follow every answer
   unsigned seed = 1;                      // picks the garbage bytes
+  std::uint8_t handshakeAnswer = 0xEB;    // EB asks for the trigger frame, E1 for the zone-mode frame
+  std::array<std::uint8_t, 5> address{10, 20, 30, 40, 50};  // the wireless address held
+  std::uint8_t addressFirstByte = 0x00;   // first byte of the address answer
 
   static ControllerBehaviour quiet() {
     ControllerBehaviour b;
@@ -80,6 +87,9 @@ class SimulatedController {
   // Commands received, in order ("7F", "9F", "DD", ...), as two hex digits and the zone byte.
   const std::vector<std::string>& commands() const { return commands_; }
   int packetsReceived() const { return packetsTotal_; }
+  // Settings frames received whole (AA 00 0A .. 55, AA 00 09 .. 55), in order.
+  const std::vector<Bytes>& settingsFrames() const { return settingsFrames_; }
+  const std::array<std::uint8_t, 5>& address() const { return behaviour_.address; }
   const ControllerBehaviour& behaviour() const { return behaviour_; }
 
  private:
@@ -88,6 +98,9 @@ class SimulatedController {
   void handleFrame(const Bytes& frame, std::vector<Reply>& replies);
   void handleCommand(std::uint8_t command, std::uint8_t zone, std::vector<Reply>& replies);
   void handleData(const std::uint8_t* payload, std::size_t n, std::vector<Reply>& replies);
+  // Length of a settings frame at the front of the input once a handshake
+  // was answered; 0 when it is none or incomplete.
+  std::size_t settingsFrameLength() const;
   void reply(Bytes answer, bool late, std::vector<Reply>& replies);
   Bytes garbageBytes();
 
@@ -101,6 +114,8 @@ class SimulatedController {
   unsigned random_;
   std::vector<ReceivedImage> images_;
   std::vector<std::string> commands_;
+  std::vector<Bytes> settingsFrames_;
+  bool awaitingSettings_ = false;
 };
 
 }  // namespace hl::sim

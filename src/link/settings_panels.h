@@ -1,0 +1,45 @@
+#pragma once
+// What the trigger, zone-mode, address and chip panels compute from their
+// controls, kept apart from the controls so every front end uses the same rules.
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "link/frames.h"
+
+namespace hl {
+
+// An input whose condition is push-button (closed then opened) has no
+// after-trigger choice: its list is held at the first item and disabled.
+inline constexpr int kPushButtonCondition = 3;
+inline bool afterTriggerLocked(int conditionIndex) { return conditionIndex == kPushButtonCondition; }
+
+// The trigger panel's selected indexes (-1: nothing selected), inputs 1 to 3.
+struct TriggerSelection {
+  int powerOn = 0;
+  std::array<int, 3> condition{};
+  std::array<int, 3> function{};
+  std::array<int, 3> afterTrigger{};
+};
+
+// The ten values in the order of the trigger frame.
+std::vector<int> triggerValues(const TriggerSelection& selection);
+
+// Names of the address fields, first byte first.
+inline constexpr std::array<const char*, 5> kAddressFieldNames{"add1", "add2", "add3", "add4", "add5"};
+
+// One address byte as the user typed it: a whole number 0..255, or nullopt.
+std::optional<std::uint8_t> addressByteOf(const std::string& text);
+
+// The five fields as an address; on a bad field, its index in badField.
+std::optional<WirelessAddress> addressOfFields(const std::array<std::string, 5>& fields, std::size_t& badField);
+
+// A1.A2.A3.A4.A5 in decimal, and back (nullopt unless five good bytes).
+std::string dottedAddress(const WirelessAddress& address);
+std::optional<WirelessAddress> addressOfDotted(const std::string& text);
+
+// The description of a pixel chip by its list index; "---" for none.
+std::string chipDescription(int index);
+
+}  // namespace hl
