@@ -265,8 +265,8 @@ struct PhaseTable : UploadFixture {
         break;
       case Stage::SettingsFrameSent:
         startSettings();
-        answer({Answer::TriggerHandshake});
-        expectSent(triggerSettingsFrame(kValues));
+        answer({Answer::ZoneModeHandshake});
+        expectSent(zoneModeSettingsFrame(kValues));
         break;
       case Stage::SettingsFrameSentAfterAllZonesFailure:
         streamTo(true);
@@ -451,8 +451,8 @@ const std::vector<Row>& rows() {
       {S::SettingsHandshake, kAddressRead, kSame, nullptr, {false, false, false, true}, P::SettingsHandshake, true},
 
       // The settings exchange.
-      {S::SettingsHandshake, answerEvent("EB"), kSame, frame(triggerSettingsFrame(kValues)), kWatchdogOnly,
-       P::SettingsFrameSent, true,
+      // The zone-mode panel's handshake: the trigger answer writes nothing.
+      {S::SettingsHandshake, answerEvent("EB"), "控制器型号错误请重新发送！", nullptr, kCloseOnly, P::Closing, true,
        [](PhaseTable& t) { EXPECT_EQ(t.link().settingsPanel, SettingsPanel::ZoneMode); }},
       {S::SettingsHandshake, answerEvent("E1"), kSame, frame(zoneModeSettingsFrame(kValues)), kWatchdogOnly,
        P::SettingsFrameSent, true},
