@@ -4,12 +4,12 @@
 
 #include "link/controller_link.h"
 #include "link/frames.h"
+#include "model/controller_profiles.h"
 
 namespace hl {
 namespace {
 
 constexpr std::size_t kAnswerBytes = 64;
-constexpr int kSingleColourModel = 10;  // announces its own packet size
 
 // Two upper-case hexadecimal digits and a blank per byte, up to the first zero byte.
 std::string hexLog(const std::uint8_t* bytes, std::size_t n) {
@@ -20,6 +20,14 @@ std::string hexLog(const std::uint8_t* bytes, std::size_t n) {
     text += digits;
   }
   return text;
+}
+
+// The one model whose controller announces its own packet size on connect:
+// the model of the single-colour bank family in the profile table.
+int packetSizeAnnouncingModel() {
+  for (int model = 0; model < kModelCount; ++model)
+    if (controllerProfile(model).familyMode == FamilyMode::SingleBank) return model;
+  return -1;  // not reached: the table has that model
 }
 
 }  // namespace
@@ -171,7 +179,7 @@ bool ControllerLink::packetSizeAnnounced(const AnswerRead& answer) {
     connected("");
     return true;
   }
-  if (window_.selectedModel() != kSingleColourModel) {
+  if (window_.selectedModel() != packetSizeAnnouncingModel()) {
     endOnWrongModel();
     return true;
   }
@@ -188,7 +196,7 @@ bool ControllerLink::packetSizeAnnounced(const AnswerRead& answer) {
 void ControllerLink::endOnWrongModel() {
   // The user is asked to send again: the buttons come back at once.
   endExchange(ExchangeEnd(kWrongModel).buttonsNow());
-  window_.selectModel(kSingleColourModel);
+  window_.selectModel(packetSizeAnnouncingModel());
   window_.applyModelProfile();
 }
 

@@ -8,9 +8,9 @@
 // watch thread only waits for port events, finishes writes the device did
 // not take at once, and posts notifications; it never reads.
 //
-// Failures of the engine's checks raise hl::Exception with the check's text,
-// followed by "Code:<errno>;" and the system's text when a system error is
-// known (failureMessage).
+// Failures of the engine's checks raise hl::Exception with the check's text
+// (the table in serial_engine_checks.h), followed by "Code:<errno>;" and the
+// system's text when a system error is known (failureMessage).
 #include <atomic>
 #include <cstdint>
 #include <deque>
@@ -24,6 +24,8 @@
 #include "platform/serial_device.h"
 
 namespace hl {
+
+enum class EngineCheck : std::uint8_t;  // serial_engine_checks.h
 
 // Notification messages, in the user message range (base 1024). WPARAM is
 // the port number, LPARAM the value named.
@@ -53,9 +55,17 @@ inline constexpr std::uint32_t EV_BREAK = 0x040;
 inline constexpr std::uint32_t EV_ERR = 0x080;
 inline constexpr std::uint32_t EV_RING = 0x100;
 
+// The events the watch thread waits for: every port event but the event
+// character.
+inline constexpr std::uint32_t kWatchedPortEvents =
+    EV_RXCHAR | EV_TXEMPTY | EV_CTS | EV_DSR | EV_RLSD | EV_BREAK | EV_ERR | EV_RING;
+static_assert(kWatchedPortEvents == 0x1FD);
+
 // The wait of Read meaning "as long as the port time-outs allow".
 inline constexpr std::uint32_t kInfiniteWait = 0xFFFFFFFF;
 
+// The operations below that are virtual are the hooks a subclass may
+// replace; the program uses SerialEngine itself.
 class SerialEngine {
  public:
   // Options word.
@@ -71,21 +81,21 @@ class SerialEngine {
   static constexpr std::uint32_t EN_DRAIN_ON_CLOSE = 0x200;
 
   SerialEngine(Application& app, std::uint32_t options);
-  virtual ~SerialEngine();  // slot 0
+  virtual ~SerialEngine();
   SerialEngine(const SerialEngine&) = delete;
   SerialEngine& operator=(const SerialEngine&) = delete;
 
   void SetOptions(std::uint32_t options);
-  void SetNotifyWindow(WindowHandle hWnd);
+  void SetNotifyWindow(WindowHandle owner);
   // Line settings: parity 0 none, 1 odd, 2 even, 3 mark, 4 space; stop bits
   // 0 one, 1 one and a half, 2 two; byteSize the data bits.
-  bool Open(std::uint32_t dwPort, std::uint32_t dwBaudRate, std::uint8_t btParity, std::uint8_t btByteSize,
-            std::uint8_t btStopBits);
-  virtual bool Close(std::uint32_t waitMs);  // slot 1
-  bool IsOpen() const { return hComm_.isOpen(); }
+  bool Open(std::uint32_t port, std::uint32_t baudRate, std::uint8_t parity, std::uint8_t byteSize,
+            std::uint8_t stopBits);
+  virtual bool Close(std::uint32_t waitMs);
+  bool IsOpen() const { return device_.isOpen(); }
 
-  // Bytes placed in pBuffer; waits as the time-outs allow (SetupPort).
-  std::uint32_t Read(std::uint8_t* pBuffer, std::uint32_t length, std::uint32_t waitMs = kInfiniteWait);
+  // Bytes placed in buffer; waits as the time-outs allow (SetupPort).
+  std::uint32_t Read(std::uint8_t* buffer, std::uint32_t length, std::uint32_t waitMs = kInfiniteWait);
   // Bytes the port took at once; 0 while the rest is still going out. The
   // bytes are copied: the caller may reuse its buffer at once.
   std::uint32_t Write(const std::uint8_t* buffer, std::uint32_t length);
@@ -106,11 +116,11 @@ class SerialEngine {
   // watch thread then posts one receive notification and stops.
   bool DeviceLost() const { return deviceLost_; }
 
-  std::uint32_t Port() const { return dwPort_; }
-  const std::string& Name() const { return szName_; }
-  std::uint32_t Options() const { return dwOption_; }
-  std::uint32_t BytesIn() const { return BytesIn_; }
-  std::uint32_t BytesOut() const { return BytesOut_; }
+  std::uint32_t Port() const { return port_; }
+  const std::string& Name() const { return devicePath_; }
+  std::uint32_t Options() const { return options_; }
+  std::uint32_t BytesIn() const { return bytesIn_; }
+  std::uint32_t BytesOut() const { return bytesOut_; }
 
   // The text raised for a failed check: the check's text, then
   // "Code:<code>;" and the system's text when code is not 0; at most 255
@@ -118,11 +128,11 @@ class SerialEngine {
   static std::string failureMessage(const std::string& check, int code);
 
  protected:
-  virtual void InitObjects();     // slot 2
-  virtual void ReleaseObjects();  // slot 3
-  virtual bool OpenPort();        // slot 4
-  virtual bool SetupPort();       // slot 5
-  virtual void Notify(unsigned message, std::intptr_t value);  // slot 6
+  virtual void InitObjects();
+  virtual void ReleaseObjects();
+  virtual bool OpenPort();
+  virtual bool SetupPort();
+  virtual void Notify(unsigned message, std::intptr_t value);
   virtual void NotifyReceive();
   virtual void NotifyDsr();
   virtual void NotifyCts();
@@ -137,22 +147,27 @@ class SerialEngine {
   virtual void NotifySpare3();
   virtual void NotifySpare4();
   virtual void NotifySpare5();
-  virtual void HandleCommEvent(std::uint32_t events);  // slot 21
-  virtual int WatchLoopOverlapped();                   // slot 22
-  virtual int WatchLoopPolled();                       // slot 23
-  virtual int ReadLoop();                              // slot 24
-  virtual int WriteLoop();                             // slot 25
+  virtual void HandleCommEvent(std::uint32_t events);
+  virtual int WatchLoopOverlapped();
+  virtual int WatchLoopPolled();
+  virtual int ReadLoop();
+  virtual int WriteLoop();
 
-  bool SetState(std::uint32_t dwBaudRate, std::uint8_t btParity, std::uint8_t btByteSize, std::uint8_t btStopBits);
+  bool SetState(std::uint32_t baudRate, std::uint8_t parity, std::uint8_t byteSize, std::uint8_t stopBits);
 
  private:
-  // The five port time-outs, in ms.
-  struct CommTimeouts {
-    std::uint32_t ReadIntervalTimeout = 0;
-    std::uint32_t ReadTotalTimeoutMultiplier = 0;
-    std::uint32_t ReadTotalTimeoutConstant = 0;
-    std::uint32_t WriteTotalTimeoutMultiplier = 0;
-    std::uint32_t WriteTotalTimeoutConstant = 0;
+  // The port number before the first Open.
+  static constexpr std::uint32_t kNoPort = 0xFFFFFFFF;
+  // The five port time-outs, in ms: a read waits readTotalConstantMs plus
+  // readTotalPerByteMs per byte asked for, and at most readIntervalMs between
+  // two bytes; a write is given writeTotalConstantMs plus writeTotalPerByteMs
+  // per byte.
+  struct PortTimeouts {
+    std::uint32_t readIntervalMs = 0;
+    std::uint32_t readTotalPerByteMs = 0;
+    std::uint32_t readTotalConstantMs = 0;
+    std::uint32_t writeTotalPerByteMs = 0;
+    std::uint32_t writeTotalConstantMs = 0;
   };
   // A worker thread and whether its body has returned.
   struct Worker {
@@ -169,9 +184,9 @@ class SerialEngine {
     std::int64_t deadlineMs = 0;  // write time-out: the rest is dropped after it
   };
 
-  [[noreturn]] void raise(const char* check) const;
-  void check(bool condition, const char* text) const {
-    if (!condition) raise(text);
+  [[noreturn]] void raise(EngineCheck failed) const;
+  void check(bool condition, EngineCheck name) const {
+    if (!condition) raise(name);
   }
   bool startWorker(Worker& worker, int (SerialEngine::*body)());
   bool stopWorker(Worker& worker, WakeEvent& wake, std::uint32_t waitMs);
@@ -187,27 +202,28 @@ class SerialEngine {
 
   Application& app_;
 
-  std::uint32_t dwOption_ = 0;
-  SerialDevice hComm_;
-  std::uint32_t dwPort_ = 0xFFFFFFFF;
-  std::string szName_;
-  LineSettings DCB_;
-  CommTimeouts CO_;
-  // RxBuffer_ and TxBuffer_, the byte queues of the buffered modes, join here with those modes.
-  std::uint32_t BytesIn_ = 0;
-  std::atomic<std::uint32_t> BytesOut_{0};
-  std::atomic<bool> bRunning_{false};
-  std::atomic<std::uint32_t> dwWaitEvent_{0x1FD};
-  Worker hWatchThread_;
-  WakeEvent hWatchEvent_;
-  Worker hReadThread_;
-  WakeEvent hReadEvent_;
-  Worker hWriteThread_;
-  WakeEvent hWriteEvent_;
-  std::atomic<WindowHandle> hOwnerWnd_{kNoWindow};
-  WakeEvent RO_;      // reads complete on the owner's thread within the time-outs
-  PendingWrite WO_;
-  WakeEvent EO_;      // set to release the event wait (the event mask cleared)
+  std::uint32_t options_ = 0;
+  SerialDevice device_;
+  std::uint32_t port_ = kNoPort;
+  std::string devicePath_;
+  LineSettings lineSettings_;
+  PortTimeouts timeouts_;
+  // The receive and transmit byte queues of the buffered modes join here with those modes.
+  std::uint32_t bytesIn_ = 0;
+  std::atomic<std::uint32_t> bytesOut_{0};
+  std::atomic<bool> threadsRunning_{false};
+  std::atomic<std::uint32_t> eventMask_{kWatchedPortEvents};
+  // Each worker thread and the event that wakes it when it is to stop.
+  Worker watchThread_;
+  WakeEvent watchWake_;
+  Worker readThread_;
+  WakeEvent readWake_;
+  Worker writeThread_;
+  WakeEvent writeWake_;
+  std::atomic<WindowHandle> owner_{kNoWindow};
+  WakeEvent readEvent_;         // nothing waits on it: reads complete on the owner's thread within the time-outs
+  PendingWrite pendingWrite_;
+  WakeEvent eventWaitRelease_;  // set to release the watch thread's event wait
 
   std::atomic<bool> receivePending_{false};
   std::atomic<bool> deviceLost_{false};

@@ -3,44 +3,36 @@
 #include <poll.h>
 
 #include <cerrno>
-#include <chrono>
 
 #include "link/serial_engine.h"
+#include "link/serial_timing.h"
 
 namespace hl {
-namespace {
 
-void sleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
-
-// While modem lines can be read, the event wait looks at them this often.
-constexpr int kModemPollMs = 50;
-// While a write is still going out, the event wait looks at its time-out this often.
-constexpr int kWritePollMs = 100;
-
-}  // namespace
+using namespace serial_timing;
 
 // --- Notifications ------------------------------------------------------------
 
 void SerialEngine::Notify(unsigned message, std::intptr_t value) {
-  const WindowHandle owner = hOwnerWnd_;
+  const WindowHandle owner = owner_;
   if (owner == kNoWindow) return;
   // Posting never waits for the owner; a window that is gone gets nothing.
-  app_.postMessage(owner, message, dwPort_, value);
+  app_.postMessage(owner, message, port_, value);
 }
 
 void SerialEngine::NotifyReceive() {
   // Coalesced: while one notification waits undelivered, another adds nothing
   // but a read that would find the bytes gone and wait out the time-out.
   if (receivePending_.exchange(true)) return;
-  const WindowHandle owner = hOwnerWnd_;
-  if (owner == kNoWindow || !app_.postMessage(owner, SE_MSG_RECEIVE, dwPort_, 0)) receivePending_ = false;
+  const WindowHandle owner = owner_;
+  if (owner == kNoWindow || !app_.postMessage(owner, SE_MSG_RECEIVE, port_, 0)) receivePending_ = false;
 }
 
 // The notifiers run on the watch thread: they read the modem lines without
 // the owner's checks (a status that cannot be read counts as all lines off).
 unsigned SerialEngine::modemBits() {
   unsigned bits = 0;
-  return hComm_.modemStatus(bits) ? bits : 0;
+  return device_.modemStatus(bits) ? bits : 0;
 }
 
 void SerialEngine::NotifyCts() { Notify(SE_MSG_CTS, (modemBits() & MS_CTS_ON) ? 1 : 0); }
@@ -48,7 +40,7 @@ void SerialEngine::NotifyDsr() { Notify(SE_MSG_DSR, (modemBits() & MS_DSR_ON) ? 
 void SerialEngine::NotifyRing() { Notify(SE_MSG_RING, (modemBits() & MS_RING_ON) ? 1 : 0); }
 void SerialEngine::NotifyCarrier() { Notify(SE_MSG_CARRIER, (modemBits() & MS_RLSD_ON) ? 1 : 0); }
 void SerialEngine::NotifyBreak() {
-  hComm_.clearBreak();
+  device_.clearBreak();
   Notify(SE_MSG_BREAK, 0);
 }
 void SerialEngine::NotifyTxEmpty() { Notify(SE_MSG_TXEMPTY, 0); }
@@ -71,8 +63,8 @@ void SerialEngine::reportDeviceLost() {
 // --- The watch thread -----------------------------------------------------------
 
 void SerialEngine::HandleCommEvent(std::uint32_t events) {
-  if ((events & EV_RXCHAR) && !(dwOption_ & EN_READ_THREAD)) {
-    const long n = hComm_.queueCount(true);
+  if ((events & EV_RXCHAR) && !(options_ & EN_READ_THREAD)) {
+    const long n = device_.queueCount(true);
     if (n < 0) {
       reportDeviceLost();
       return;
@@ -93,38 +85,40 @@ std::uint32_t SerialEngine::waitCommEvent() {
   std::uint32_t events = 0;
   bool writePending;
   {
-    std::lock_guard lock(WO_.mutex);
-    writePending = !WO_.bytes.empty();
+    std::lock_guard lock(pendingWrite_.mutex);
+    writePending = !pendingWrite_.bytes.empty();
   }
   short deviceEvents = POLLIN;
   if (writePending) deviceEvents |= POLLOUT;
-  pollfd p[3] = {{hComm_.fd(), deviceEvents, 0}, {EO_.fd(), POLLIN, 0}, {WO_.event.fd(), POLLIN, 0}};
+  pollfd p[3] = {{device_.fd(), deviceEvents, 0},
+                 {eventWaitRelease_.fd(), POLLIN, 0},
+                 {pendingWrite_.event.fd(), POLLIN, 0}};
   int timeout = -1;
   if (modemReadable_) timeout = kModemPollMs;
   if (writePending || txWatched_) timeout = timeout < 0 ? kWritePollMs : std::min(timeout, kWritePollMs);
   const int ready = ::poll(p, 3, timeout);
   if (ready < 0) {
-    if (errno != EINTR) sleepMs(10);  // a failed wait: next pass with no events
+    if (errno != EINTR) sleepMs(kFailedWaitPauseMs);  // a failed wait: next pass with no events
     return 0;
   }
   if (p[1].revents) return 0;  // released by EndThreads
-  if (p[2].revents) WO_.event.reset();
+  if (p[2].revents) pendingWrite_.event.reset();
   if (p[0].revents & (POLLHUP | POLLERR | POLLNVAL)) {
     reportDeviceLost();
     return 0;
   }
   if (p[0].revents & POLLIN) events |= EV_RXCHAR;
   if (writePending) drainPendingWrite(false);  // one pass: the next wait comes back when the device takes more
-  if (txWatched_ && hComm_.queueCount(false) == 0) {
-    std::lock_guard lock(WO_.mutex);
-    if (WO_.bytes.empty()) {
+  if (txWatched_ && device_.queueCount(false) == 0) {
+    std::lock_guard lock(pendingWrite_.mutex);
+    if (pendingWrite_.bytes.empty()) {
       txWatched_ = false;
       events |= EV_TXEMPTY;
     }
   }
   if (modemReadable_) {
     unsigned now = 0;
-    if (hComm_.modemStatus(now)) {
+    if (device_.modemStatus(now)) {
       const unsigned changed = now ^ lastModemStatus_;
       if (changed & MS_CTS_ON) events |= EV_CTS;
       if (changed & MS_DSR_ON) events |= EV_DSR;
@@ -133,46 +127,46 @@ std::uint32_t SerialEngine::waitCommEvent() {
       lastModemStatus_ = now;
     }
     std::lock_guard lock(lineErrorMutex_);
-    const unsigned errors = hComm_.takeLineErrors();
+    const unsigned errors = device_.takeLineErrors();
     pendingLineErrors_ |= errors;
     if (errors & CE_BREAK) events |= EV_BREAK;
     if (errors & ~CE_BREAK) events |= EV_ERR;
   }
-  return events & dwWaitEvent_;
+  return events & eventMask_;
 }
 
 int SerialEngine::WatchLoopOverlapped() {
   if (!IsOpen()) return 1;  // nobody could catch a raise on this thread
-  dwWaitEvent_ = 0x1FD;
-  modemReadable_ = hComm_.modemStatus(lastModemStatus_);
-  while (bRunning_ && IsOpen() && !deviceLost_) {
+  eventMask_ = kWatchedPortEvents;
+  modemReadable_ = device_.modemStatus(lastModemStatus_);
+  while (threadsRunning_ && IsOpen() && !deviceLost_) {
     std::uint32_t events = 0;
-    const long queued = hComm_.queueCount(true);
+    const long queued = device_.queueCount(true);
     if (queued < 0) {
       reportDeviceLost();
       break;
     }
     if (queued > 0) {
       events = EV_RXCHAR;
-      if (EO_.wait(10)) continue;  // the pause before reporting; a stop ends it early
+      if (eventWaitRelease_.wait(kUnreadInputPauseMs)) continue;  // a stop ends the pause early
       drainPendingWrite(false);    // output keeps going while input waits unread
     } else {
       events = waitCommEvent();
     }
-    if (events != 0 && bRunning_) HandleCommEvent(events);
+    if (events != 0 && threadsRunning_) HandleCommEvent(events);
   }
   return 0;
 }
 
 int SerialEngine::WatchLoopPolled() {
   if (!IsOpen()) return 1;
-  while (bRunning_ && IsOpen() && !deviceLost_) {
-    if (hWatchEvent_.wait(50)) {
-      if (!bRunning_) break;
-      hWatchEvent_.reset();
+  while (threadsRunning_ && IsOpen() && !deviceLost_) {
+    if (watchWake_.wait(kInputPollMs)) {
+      if (!threadsRunning_) break;
+      watchWake_.reset();
       continue;
     }
-    const long n = hComm_.queueCount(true);
+    const long n = device_.queueCount(true);
     if (n < 0) reportDeviceLost();
     else if (n != 0) NotifyReceive();
   }
@@ -180,9 +174,9 @@ int SerialEngine::WatchLoopPolled() {
 }
 
 int SerialEngine::ReadLoop() {
-  while (bRunning_ && !deviceLost_) {
-    if (hReadEvent_.wait(50)) break;
-    const long n = hComm_.queueCount(true);
+  while (threadsRunning_ && !deviceLost_) {
+    if (readWake_.wait(kInputPollMs)) break;
+    const long n = device_.queueCount(true);
     if (n < 0) reportDeviceLost();
     else if (n != 0) NotifyReceive();
   }

@@ -133,14 +133,15 @@ TEST_F(HandAnswers, UnknownBytesAreLoggedAndOtherwiseIgnored) {
 
 TEST_F(HandAnswers, ANotificationForAnotherPortIsIgnoredWithoutReading) {
   connect();
+  SerialEngine& engine = f->link.link.engine;
   line->send({0x3C});
-  std::this_thread::sleep_for(std::chrono::milliseconds(30));
-  Message foreign{SE_MSG_RECEIVE, f->link.link.engine.Port() + 1, 0, 0};
+  ASSERT_TRUE(waitUntil([&] { return engine.QueueCount(true) == 1; })) << "the byte arrives; nothing reads it yet";
+  Message foreign{SE_MSG_RECEIVE, engine.Port() + 1, 0, 0};
   f->OnCommReceive(foreign);
-  EXPECT_EQ(f->link.link.engine.QueueCount(true), 1u) << "the byte is still waiting";
+  EXPECT_EQ(engine.QueueCount(true), 1u) << "the byte is still waiting";
   EXPECT_EQ(f->Label6->caption(), "8F ");
-  settle();
-  EXPECT_EQ(status(), "檫除花样成功开始发送花样！") << "the engine's own notification reads it";
+  EXPECT_TRUE(pumpRealTimeUntil([&] { return status() == "檫除花样成功开始发送花样！"; }))
+      << "the engine's own notification reads it";
 }
 
 TEST_F(HandAnswers, ASettingsHandshakeAnswerDuringAnUploadChangesNothing) {
@@ -155,23 +156,25 @@ TEST_F(HandAnswers, ASettingsHandshakeAnswerDuringAnUploadChangesNothing) {
 
 TEST_F(HandAnswers, ANotificationWithNothingToReadDoesNotHoldTheWindow) {
   connect();
-  const auto start = std::chrono::steady_clock::now();
   Message late{SE_MSG_RECEIVE, f->link.link.engine.Port(), 0, 0};
   f->OnCommReceive(late);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
+  // Every read is logged, even one that found nothing, so an unchanged log
+  // shows the window did not wait out a read's time-out.
   EXPECT_EQ(f->Memo1->lines().back(), "8F ") << "nothing read, nothing logged";
+  EXPECT_EQ(f->Label6->caption(), "8F ");
 }
 
 TEST_F(HandAnswers, ADeviceLostBetweenTheNotificationAndTheReadEndsWithTheLostDeviceStatus) {
   connect();
+  SerialEngine& engine = f->link.link.engine;
   line->send({0x3C});
-  std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  line->hangUp();  // while the watch thread still waits to report the byte
-  Message pending{SE_MSG_RECEIVE, f->link.link.engine.Port(), 0, 0};
+  ASSERT_TRUE(waitUntil([&] { return engine.QueueCount(true) == 1; }));
+  line->hangUp();  // the notification of the byte is not delivered yet
+  Message pending{SE_MSG_RECEIVE, engine.Port(), 0, 0};
   EXPECT_NO_THROW(f->OnCommReceive(pending));
   EXPECT_EQ(status(), ControllerLink::kDeviceLost);
-  EXPECT_FALSE(f->link.link.engine.IsOpen());
-  settle();
+  EXPECT_FALSE(engine.IsOpen());
+  pumpRealTimeUntil([&] { return app.pendingMessageCount() == 0; });  // what the engine posted before it closed
   EXPECT_EQ(status(), ControllerLink::kDeviceLost);
   EXPECT_EQ(errorBoxes(), 0u);
 }

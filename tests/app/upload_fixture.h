@@ -2,7 +2,8 @@
 // The main window talking to a controller on a pseudo-terminal: either the
 // simulated controller answering on its own thread, or the test answering by
 // hand. The virtual clock drives the window's timers; pumpUntil lets real
-// bytes arrive while it moves the clock on in small steps.
+// bytes arrive while it moves the clock on in small steps; waitUntil and
+// pumpRealTimeUntil wait for real bytes without moving it.
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -55,6 +56,25 @@ struct UploadFixture : WindowFixture {
     }
     return done();
   }
+  // Lets real time pass, a millisecond at a time, until done holds; step
+  // runs before each look. The bound only keeps a broken build from hanging:
+  // a slow machine never reaches it, so no result depends on how fast it is.
+  // False when the bound passed first.
+  static bool waitUntil(const std::function<bool()>& done, const std::function<void()>& step = [] {},
+                        std::chrono::milliseconds bound = std::chrono::seconds(20)) {
+    const auto end = std::chrono::steady_clock::now() + bound;
+    for (;;) {
+      step();
+      if (done()) return true;
+      if (std::chrono::steady_clock::now() >= end) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+  // Delivers messages as real time passes until done holds; the clock stays.
+  bool pumpRealTimeUntil(const std::function<bool()>& done,
+                         std::chrono::milliseconds bound = std::chrono::seconds(20)) {
+    return waitUntil(done, [this] { app.deliverPostedMessages(); }, bound);
+  }
   // Lets real bytes arrive for a while without moving the clock.
   void settle(int realMs = 40) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(realMs);
@@ -72,12 +92,8 @@ struct UploadFixture : WindowFixture {
     const ControllerLink& link = f->link.link;
     const std::uint32_t before = link.engine.BytesIn();
     line->send(bytes);
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (link.engine.IsOpen() && link.engine.BytesIn() < before + bytes.size() &&
-           std::chrono::steady_clock::now() < end) {
-      app.deliverPostedMessages();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    pumpRealTimeUntil([&] { return !link.engine.IsOpen() || link.engine.BytesIn() >= before + bytes.size(); },
+                      std::chrono::seconds(5));
     settle(5);
   }
 

@@ -1,0 +1,30 @@
+#pragma once
+// The serial engine's clock and the intervals of its own waits, shared by
+// its files. The engine bounds its device waits in real time, whatever clock
+// drives the window's timers.
+#include <chrono>
+#include <cstdint>
+#include <thread>
+
+#include "platform/clock.h"
+
+namespace hl::serial_timing {
+
+inline std::int64_t nowMs() { return RealClock().nowMs(); }
+inline void sleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+// While a write is still going out, it is looked at again this often.
+inline constexpr int kWritePollMs = 100;
+// While the modem lines can be read, the event wait looks at them this often.
+inline constexpr int kModemPollMs = 50;
+// The polled watch loop and the read loop look at the input queue this often.
+inline constexpr int kInputPollMs = 50;
+// While input waits unread, the watch thread pauses this long before each
+// report of it; a stop ends the pause early.
+inline constexpr int kUnreadInputPauseMs = 10;
+// After a failed event wait, the watch thread pauses this long before the next.
+inline constexpr int kFailedWaitPauseMs = 10;
+// How long the engine's destructor lets its threads stop.
+inline constexpr std::uint32_t kDestructorCloseWaitMs = 500;
+
+}  // namespace hl::serial_timing
