@@ -4,6 +4,7 @@
 // initial state. Members are listed in creation order, which is the order
 // the language switch visits them in; a container's members follow it.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/toolkit.h"
@@ -236,6 +237,13 @@ class Form2Controls : public TForm {
     int left, top, width, height;
   };
   using Items = std::vector<std::string>;
+  // One text column of a table, as list items.
+  template <class Table, class Row>
+  static Items itemsOf(const Table& table, std::string_view Row::*column) {
+    Items items;
+    for (const Row& row : table) items.emplace_back(row.*column);
+    return items;
+  }
 
   // Creates a control owned by the window, puts it on parent and places it.
   template <class T>

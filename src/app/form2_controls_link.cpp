@@ -1,6 +1,7 @@
 // The floating boxes of the controller link: trigger settings, zone-mode
 // settings and the pixel chip.
 #include "app/form2_controls.h"
+#include "formats/image_layout.h"
 
 namespace hl {
 namespace {
@@ -14,7 +15,6 @@ const std::vector<std::string> kPowerOnActions = {
     "按键参数运行(关闭触发)", "启动1区", "启动2区", "停止运行", "启动3区", "启动4区"};
 const std::vector<std::string> kSingleColourPrograms = {"1", "2", "3", "4", "5"};
 const std::vector<std::string> kFullColourPrograms = {"1", "2", "3", "4"};
-const std::vector<std::string> kPixelChips = {"UCS2904", "WS2814", "TM1814"};
 const char* const kTriggerPriorityNote = "触发优先级：触发1 > 触发2 > 触发3   即：1触发时忽略2，3的触发";
 
 }  // namespace
@@ -114,7 +114,7 @@ void Form2Controls::createPixelChip() {
   Label79 = label(GroupBox14, "Label79", "---", {8, 20, 220, 60});
   GroupBox15 = groupBox(GroupBox13, "GroupBox15", "芯片列表", {10, 20, 150, 200});
   ListBox1 = place<TListBox>(GroupBox15, "ListBox1", {8, 18, 134, 172});
-  ListBox1->setItems(kPixelChips);
+  ListBox1->setItems(itemsOf(kPixelChips, &PixelChipInfo::name));
   Button25 = button(GroupBox13, "Button25", "确认", {330, 230, 76, 23});
 }
 

@@ -5,6 +5,7 @@
 // bar holds the zone tabs with their buttons at the right end, and the loop
 // settings below them.
 #include "app/form2_controls.h"
+#include "formats/image_layout.h"
 
 namespace hl {
 namespace {
@@ -14,7 +15,6 @@ const std::vector<std::string> kModelNames = {
     "ZK-Jn-Plus", "ZK-Jn-Plus-4", "ZK-QD-50-单", "ZK-QD-50-全", "ZK-Jn-Plus_2ch", "ZK-N30", "ZK-Jn-DMX", "ZK-Jn-RGBW"};
 const std::vector<std::string> kBrightnessSteps = {"1", "8", "16", "32", "64"};
 const std::vector<std::string> kDirections = {"+", "-"};
-const std::vector<std::string> kColourOrders = {"RGB", "RBG", "GRB(WS2812)", "GBR", "BGR", "BRG"};
 const std::vector<std::string> kTimeUnits = {"ms", "s", "min"};
 const std::vector<std::string> kFirstZoneTabs = {"第1分区启动", "第2分区", "第3分区", "第4分区", "第5分区", "第6分区"};
 const std::vector<std::string> kZonePairs = {"1", "2", "3", "4", "5"};
@@ -114,7 +114,8 @@ void Form2Controls::createToolPanelTail() {
   BitBtn11 = bitBtn(p, "BitBtn11", "Plore", {316, r2, 74, 23});
   ComboBox1 = comboBox(p, "ComboBox1", "1", {414, kRow3, 48, 21}, kBrightnessSteps);
   ComboBox3 = comboBox(p, "ComboBox3", "+", {466, kRow3, 46, 21}, kDirections);
-  ComboBox8 = comboBox(p, "ComboBox8", "BRG", {544, kRow3, 90, 21}, kColourOrders);
+  ComboBox8 = comboBox(p, "ComboBox8", std::string(colourOrderInfo(kDefaultColourOrder).itemText), {544, kRow3, 90, 21},
+                       itemsOf(kColourOrders, &ColourOrderInfo::itemText));
   ComboBox9 = comboBox(p, "ComboBox9", "1", {114, kRow3, 60, 21});
   Button3 = button(p, "Button3", "换色", {640, r3, 40, 23});
   Button4 = button(p, "Button4", "中", {934, kRow1 - kButtonRise, 30, 23});

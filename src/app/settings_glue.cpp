@@ -89,7 +89,9 @@ void readKeys(TForm2& f, const TIniFile& ini) {
   // Without a stored port the list keeps the port start-up chose: "COM1"
   // names no port here, where ports are device paths.
   if (ini.ValueExists(kSection, "COM")) f.ComboBox5->setText(ini.ReadString(kSection, "COM", "COM1"));
-  for (const auto& [key, box] : leadingLists(f)) box->setItemIndex(readIndex(ini, key, key == "RGB" ? "5" : "0"));
+  const std::string defaultOrder = std::to_string(static_cast<int>(kDefaultColourOrder));
+  for (const auto& [key, box] : leadingLists(f))
+    box->setItemIndex(readIndex(ini, key, key == "RGB" ? defaultOrder : "0"));
   const char* const timeDefaults[] = {"1000", "800", "600", "400", "200"};
   const auto boxes = timeBoxes(f);
   for (int k = 0; k < kDefaultTimeCount; ++k)

@@ -58,10 +58,7 @@ void readFrames(Project& project, int zone, const ImageSpan& image, const ZoneFi
     const int count = std::min(frames - f0, kColumnBlock);
     for (int r = 0; r < fill.rows; ++r) {
       const std::uint8_t* at = records + size * std::size_t(f0) + kFrameTimeBytes + std::size_t(r) * bytesPerRow;
-      for (int i = 0; i < count; ++i, at += size) {
-        // File images hold green, blue, red.
-        cells[i] = fill.levels ? at[0] : (at[2] | (at[0] << 8) | (at[1] << 16));
-      }
+      for (int i = 0; i < count; ++i, at += size) cells[i] = fill.levels ? at[0] : getColour(at, kFileColourOrder);
       project.writeCellRun(zone, kFirstChannelRow + r, kFirstFrameColumn + f0, count, cells);
     }
   }

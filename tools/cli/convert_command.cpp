@@ -44,7 +44,7 @@ constexpr const char* kHelp =
 struct Options {
   std::string in, out;
   std::optional<int> model, lamps;
-  int order = kDefaultColourOrder;
+  ColourOrder order = kDefaultColourOrder;
   int zone = 0;  // 0-based
 };
 
@@ -68,8 +68,8 @@ std::string parse(const Arguments& args, Options& options) {
       if (!zone) return "--zone must be 1 to 10, not '" + value + "'";
       options.zone = *zone - 1;
     } else if (arg == "--order") {
-      const auto order = colourOrderIndex(value);
-      if (!order) return std::string("--order must be ") + kColourOrderNames + ", not '" + value + "'";
+      const auto order = colourOrderNamed(value);
+      if (!order) return "--order must be " + colourOrderNameList() + ", not '" + value + "'";
       options.order = *order;
     } else {
       return "unknown option " + arg;
@@ -79,12 +79,6 @@ std::string parse(const Arguments& args, Options& options) {
   options.in = files[0];
   options.out = files[1];
   return {};
-}
-
-// Chip selection that gives back the chip flags an image carries.
-int chipOfFlags(const ImageHeader& h) {
-  if (h.chipFlags[0] == 1) return 2;
-  return h.chipFlags[1] == 1 ? 1 : 0;
 }
 
 // Zones the output file holds: a .ZKD of a PortPairs model carries both
@@ -148,7 +142,9 @@ int convertCommand(const Arguments& args, std::ostream& out, std::ostream& err) 
   for (std::size_t i = 0; i < read.headers.size(); ++i)
     project.zoneSettings(request.firstZone + static_cast<int>(i)).endAction = read.headers[i].endAction;
 
-  const EncoderInputs inputs = headlessInputs(model, lamps, options.order, chipOfFlags(first));
+  EncoderInputs inputs = headlessInputs(model, lamps);
+  inputs.colourOrder = options.order;
+  inputs.pixelChip = pixelChipOfFlags(first.chipFlags);
   PatternFileImages images;
   switch (outKind) {
     case PatternFileKind::AllZones:
