@@ -6,13 +6,11 @@
 // settings below them.
 #include "app/form2_controls.h"
 #include "formats/image_layout.h"
+#include "model/controller_profiles.h"
 
 namespace hl {
 namespace {
 
-const std::vector<std::string> kModelNames = {
-    "ZK-A",       "ZK-B",         "ZK-J",        "ZK-Jn",       "ZK-Q1",          "ZK-Q2",  "ZK-J2",     "ZK-J-Plus",
-    "ZK-Jn-Plus", "ZK-Jn-Plus-4", "ZK-QD-50-单", "ZK-QD-50-全", "ZK-Jn-Plus_2ch", "ZK-N30", "ZK-Jn-DMX", "ZK-Jn-RGBW"};
 const std::vector<std::string> kBrightnessSteps = {"1", "8", "16", "32", "64"};
 const std::vector<std::string> kDirections = {"+", "-"};
 const std::vector<std::string> kTimeUnits = {"ms", "s", "min"};
@@ -60,7 +58,8 @@ void Form2Controls::createToolPanel() {
   BitBtn1 = bitBtn(p, "BitBtn1", "预览", {8, kRow3 - kButtonRise, 56, 23});
   BitBtn2 = bitBtn(p, "BitBtn2", "", {366, kRow1 - kButtonRise, 23, 23});
   BitBtn2->setGlyph("refresh");
-  ComboBox6 = comboBox(p, "ComboBox6", "", {76, kRow1, 104, 21}, kModelNames);
+  ComboBox6 =
+      comboBox(p, "ComboBox6", "", {76, kRow1, 104, 21}, itemsOf(controllerProfiles(), &ControllerProfile::itemText));
   ComboBox7 = hidden(comboBox(p, "ComboBox7", "1", {792, kRow2, 50, 21}));
   BitBtn8 = bitBtn(p, "BitBtn8", "当前区保存", {470, r2, 74, 23});
   BitBtn9 = bitBtn(p, "BitBtn9", "导单区花样", {239, r2, 74, 23});

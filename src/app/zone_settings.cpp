@@ -62,7 +62,7 @@ void TForm2::time4Exit(TObject*) { emptyDefaultTimeBecomesTen(*time4, 3); }
 void TForm2::time5Exit(TObject*) { emptyDefaultTimeBecomesTen(*time5, 4); }
 
 void TForm2::CheckBox9Click(TObject*) {
-  const int limit = CheckBox9->checked() ? 128 : 170;
+  const int limit = lampMaximum(ComboBox6->itemIndex(), CheckBox9->checked());
   if (StrToInt(ComboBox4->text()) > limit) ComboBox4->setItemIndex(limit - 1);
   SetupZoneGrid();
 }

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 
+#include "model/controller_profiles.h"
 #include "model/family_rules.h"
 
 namespace hl {
@@ -52,7 +53,7 @@ void writeHeader(std::uint8_t* h, const ZoneSettings& s, int channelBytes, int f
   putU8(h + kEndActionAt, s.endAction);
   putU8(h + kModelAt, inputs.model);
   const bool chipChosen = inputs.pixelChip >= 0 && inputs.pixelChip < static_cast<int>(kPixelChips.size());
-  if (inputs.model == 15 && chipChosen)
+  if (controllerProfile(inputs.model).chipButton && chipChosen)
     std::copy_n(kPixelChips[static_cast<std::size_t>(inputs.pixelChip)].flags.data(), kChipFlagBytes, h + kChipFlagsAt);
   h[kReservedZeroAt] = 0;
   putU8(h + kFamilyModeAt, static_cast<int>(mode));

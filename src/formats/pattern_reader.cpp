@@ -21,12 +21,10 @@ struct ZoneFill {
 
 ZoneFill fillOf(FamilyMode mode, PatternReadUse use, int zone, int channelBytes) {
   const int triples = channelBytes / 3;
-  if (mode == FamilyMode::SingleBank && zone < 5) {
-    if (use == PatternReadUse::WorkingPattern) return {true, std::min(3, 3 * triples)};
-    return {true, 3 * triples};
-  }
-  if (mode == FamilyMode::SingleAlternate && isSingleColourZone(mode, zone)) return {true, 3 * triples};
-  return {false, triples};
+  if (!isSingleColourZone(mode, zone)) return {false, triples};
+  // A SingleBank zone of the working pattern holds its three levels only.
+  const bool threeLevels = mode == FamilyMode::SingleBank && use == PatternReadUse::WorkingPattern;
+  return {true, threeLevels ? std::min(3, 3 * triples) : 3 * triples};
 }
 
 std::size_t recordSize(int channelBytes, bool merged) {

@@ -90,7 +90,7 @@ std::string parse(const Arguments& args, UploadOptions& o) {
     } else if (a == "--port") {
       o.port = args[++i];
     } else if (a == "--model") {
-      if (!readInt(args[++i], 0, 15, o.model)) return "--model takes 0..15";
+      if (!readInt(args[++i], 0, kModelCount - 1, o.model)) return "--model takes 0..15";
     } else if (a == "--lamps") {
       if (!readInt(args[++i], 1, 1024, o.lamps)) return "--lamps takes 1..1024";
     } else if (a == "--zone") {
