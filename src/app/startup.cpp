@@ -9,22 +9,22 @@
 namespace hl {
 
 void TForm2::FormCreate(TObject*) {
-  // 1. The language code; the interface texts stay as built until a language button is pressed.
+  // The language code; the interface texts stay as built until a language button is pressed.
   languageIni = std::make_unique<TIniFile>(joinPath(environment.executableDir, "Language.ini"));
   languageCode = languageIni->ReadString("set", "val", "English");
-  // 2.
+  // Model 0 until the settings file names another.
   ComboBox6->setItemIndex(0);
-  // 3. Default time boxes.
+  // The default time boxes offer 1 to 1000.
   for (TComboBox* box : {time1, time2, time3, time4, time5}) fillNumberItems(*box, 1, 1000);
-  // 4.
+  // The send buttons start enabled; the profile decides about all-zones send.
   BitBtn5->setEnabled(true);
   BitBtn7->setEnabled(true);
-  // 5.
+  // The custom copy's delete and fill options start off.
   deleteAfterCopy = false;
   fillAfterCopy = false;
-  // 6.
+  // The serial ports present now.
   FillPortList();
-  // 7. Zone-mode lists.
+  // The zone-mode panel's number lists.
   for (TComboBox* box : {ComboBox12, ComboBox13, ComboBox14, ComboBox15, ComboBox16, ComboBox30, ComboBox32, ComboBox34}) {
     box->clearItems();
     fillNumberItems(*box, 1, 150);
@@ -33,41 +33,42 @@ void TForm2::FormCreate(TObject*) {
     box->clearItems();
     fillNumberItems(*box, 1, 50);
   }
-  // 8. The same action as "clear all".
+  // Every zone starts empty, as after "clear all".
   ClearAllZones();
-  // 9. Lamp count and preview width lists.
+  // Lamp count and preview width lists.
   ComboBox4->clearItems();
   ComboBox9->clearItems();
   GroupBox12->hide();
   fillNumberItems(*ComboBox4, 1, 1024);
   fillNumberItems(*ComboBox9, 1, 1024);
-  // 10. Wireless address lists.
+  // Wireless address lists.
   for (TComboBox* box : {add1, add2, add3, add4, add5}) fillNumberItems(*box, 0, 255);
-  // 11.
+  // Every zone's default times at their initial values, for zones the
+  // working pattern does not set.
   project.initDefaultTimes();
-  // 12. Settings and working pattern, first reading.
+  // Settings and working pattern, first reading: the stored model and lamp
+  // count decide the grid and the preview below.
   LoadSettings();
-  // 13. Preview lamps, 36 a row until the stored preview width is applied.
+  // Preview lamps, 36 a row until the stored preview width is applied.
   LayoutPreviewLamps(StrToInt(ComboBox4->text()), 36);
-  // 14. The shade table is a fixed table of the model (levelColours); nothing to build.
+  // Zone 1 of the first zone pair is shown: grid, zone panel and preview
+  // follow the lamp count, that zone and the preview width.
   project.currentZone = 0;
-  // 15. The spreadsheet palette likewise (spreadsheetPalette).
-  // 16.
   ComboBox10->setItemIndex(0);
-  // 17. to 19.
   ComboBox4Change(this);
   TabControl1Change(this);
   ComboBox9Change(this);
-  // 20. Pattern upload.
+  // The link starts in pattern-upload mode.
   linkMode = 0;
-  // 21.
+  // The stored model's profile and its grid.
   ApplyProfile();
   SetupZoneGrid();
-  // 22. Trigger enabling rule.
+  // The trigger lists follow the first trigger's choice.
   ComboTrigger1Change(this);
-  // 23. Settings, second reading.
+  // Settings, second reading: the file's values win over what the zone
+  // panel and the profile showed since the first.
   LoadSettings();
-  // 24. The colour dialog starts from white.
+  // The colour dialog starts from white.
   ColorDialog1->setColor(levelColours[0]);
   lastChosenColour = levelColours[0];
   modelInForce = ComboBox6->itemIndex();
