@@ -87,6 +87,11 @@ class TForm2 : public Form2Controls {
   void storeDefaultTime(int k);
   void emptyDefaultTimeBecomesTen(TComboBox& box, int k);
   void sizeGridForCurrentZone(int lamps);
+  // Grid mouse glue (grid_mouse.cpp): a mouse-up on a channel cell, a left
+  // click there, and the brightness editor's number into its cell.
+  void channelCellMouseUp(TMouseButton button, TPoint pointer, const TRect& cell);
+  void leftClickChannelCell(const TRect& cell);
+  void commitLevelEditor();
   // Binds every control event to its handler (form2_bindings.cpp).
   void bindEvents();
 };
