@@ -3,10 +3,12 @@
 // built with its designed caption, lists, position, anchors, colours and
 // initial state. Members are listed in creation order, which is the order
 // the language switch visits them in; a container's members follow it.
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "model/limits.h"
 #include "platform/toolkit.h"
 
 namespace hl {
@@ -50,6 +52,14 @@ class Form2Controls : public TForm {
   TLabel *Label5{}, *Label90{}, *Label9{}, *Label4{}, *Label8{};
   TComboBox *time1{}, *time2{}, *time3{}, *time4{}, *time5{};
   TComboBox *timeT1{}, *timeT2{}, *timeT3{}, *timeT4{}, *timeT5{};
+  // Value box and unit list of each default time, time 1 first.
+  struct DefaultTimeBoxes {
+    TComboBox* value;
+    TComboBox* unit;
+  };
+  std::array<DefaultTimeBoxes, kDefaultTimeCount> defaultTimeBoxes() const {
+    return {{{time1, timeT1}, {time2, timeT2}, {time3, timeT3}, {time4, timeT4}, {time5, timeT5}}};
+  }
   // GroupBox4 again, after the default times.
   TBitBtn* BitBtn7{};
   TButton* Button1{};

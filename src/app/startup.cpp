@@ -15,7 +15,7 @@ void TForm2::FormCreate(TObject*) {
   // Model 0 until the settings file names another.
   ComboBox6->setItemIndex(0);
   // The default time boxes offer 1 to 1000.
-  for (TComboBox* box : {time1, time2, time3, time4, time5}) fillNumberItems(*box, 1, 1000);
+  for (const DefaultTimeBoxes& boxes : defaultTimeBoxes()) fillNumberItems(*boxes.value, 1, 1000);
   // The send buttons start enabled; the profile decides about all-zones send.
   BitBtn5->setEnabled(true);
   BitBtn7->setEnabled(true);

@@ -88,16 +88,10 @@ void TForm2::TabControl1Change(TObject*) {
   BitBtn7->setCaption("[" + std::to_string(project.currentZone + 1) + "]area Send");
   // Each control shows what is stored, so the change events store it again unchanged.
   Edit6->setText(std::to_string(settings.loopCount));
-  if (settings.loopMode == LoopMode::Infinite) RadioButton3->setChecked(true);
-  else if (settings.loopMode == LoopMode::Counted) RadioButton2->setChecked(true);
-  else if (settings.loopMode == LoopMode::Once) RadioButton1->setChecked(true);
+  for (const auto& [button, mode] : loopModeButtons())
+    if (settings.loopMode == mode) button->setChecked(true);
   ComboBox11->setItemIndex(settings.endAction);
-  TComboBox* const values[] = {time1, time2, time3, time4, time5};
-  TComboBox* const units[] = {timeT1, timeT2, timeT3, timeT4, timeT5};
-  for (int k = 0; k < 5; ++k) {
-    values[k]->setText(std::to_string(settings.defaultTimes[k].value));
-    units[k]->setItemIndex(settings.defaultTimes[k].unit);
-  }
+  showDefaultTimes(settings.defaultTimes);
   SetupZoneGrid();
   StringGrid1->repaint();
 }
