@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "model/limits.h"
@@ -263,16 +264,17 @@ class Form2Controls : public TForm {
     control->setBounds(at.left, at.top, at.width, at.height);
     return control;
   }
-  TLabel* label(TWinControl* parent, const char* name, const std::string& caption, Bounds at);
-  TEdit* edit(TWinControl* parent, const char* name, const std::string& text, Bounds at);
+  // The same with its caption: an edit box's text, any other control's caption.
+  template <class T>
+  T* place(TWinControl* parent, const char* name, const std::string& caption, Bounds at) {
+    T* control = place<T>(parent, name, at);
+    if constexpr (std::is_base_of_v<TCustomEdit, T>) control->setText(caption);
+    else control->setCaption(caption);
+    return control;
+  }
   // The text selects the item it equals, if any.
   TComboBox* comboBox(TWinControl* parent, const char* name, const std::string& text, Bounds at,
                       const Items& items = {});
-  TButton* button(TWinControl* parent, const char* name, const std::string& caption, Bounds at);
-  TBitBtn* bitBtn(TWinControl* parent, const char* name, const std::string& caption, Bounds at);
-  TCheckBox* checkBox(TWinControl* parent, const char* name, const std::string& caption, Bounds at);
-  TRadioButton* radioButton(TWinControl* parent, const char* name, const std::string& caption, Bounds at);
-  TGroupBox* groupBox(TWinControl* parent, const char* name, const std::string& caption, Bounds at);
   TShape* shape(TWinControl* parent, const char* name, TShapeType kind, Bounds at);
   // An item appended to RightMenu.
   TMenuItem* rightMenuItem(const char* name, const std::string& caption);
