@@ -6,7 +6,7 @@ EncoderInputs TForm2::encoderInputs() const {
   EncoderInputs inputs;
   inputs.lampCount = StrToInt(ComboBox4->text());
   inputs.model = ComboBox6->itemIndex();
-  inputs.colourOrder = ComboBox8->itemIndex();
+  inputs.colourOrder = colourOrderAt(ComboBox8->itemIndex());
   inputs.pixelChip = ListBox1->itemIndex();
   return inputs;
 }

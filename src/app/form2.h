@@ -1,9 +1,12 @@
 #pragma once
 // The main window: its controls (Form2Controls), the handlers bound to their
 // events, and the state that lives as long as the window.
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/form2_controls.h"
@@ -94,15 +97,27 @@ class TForm2 : public Form2Controls {
   void applyLampLimit(const ControllerProfile& profile);
   void showZoneTabs(const ControllerProfile& profile);
   ZoneSettings& shownZoneSettings();
+  // The loop radio buttons with the loop mode each stands for.
+  std::array<std::pair<TRadioButton*, std::int32_t>, 3> loopModeButtons() const;
+  // Stores the loop mode of a loop radio button, with the loop count, when
+  // the button is checked.
+  void storeLoopMode(const TRadioButton& button);
   // Stores default time k (0-based) of the zone shown from its boxes.
   void storeDefaultTime(int k);
-  void emptyDefaultTimeBecomesTen(TComboBox& box, int k);
+  // Shows default times in the boxes.
+  void showDefaultTimes(const DefaultTime (&times)[kDefaultTimeCount]);
+  void emptyDefaultTimeBecomesTen(int k);
   void sizeGridForCurrentZone(int lamps);
   // The code stored by the language buttons, else the locale's language.
   std::string startupLanguageCode() const;
   void refillBuiltInLists(const std::string& code);
   // A language button: apply the language, then store the choice.
   void switchLanguage(const std::string& code);
+  // Grid mouse glue (grid_mouse.cpp): a mouse-up on a channel cell, a left
+  // click there, and the brightness editor's number into its cell.
+  void channelCellMouseUp(TMouseButton button, TPoint pointer, const TRect& cell);
+  void leftClickChannelCell(const TRect& cell);
+  void commitLevelEditor();
   // Binds every control event to its handler (form2_bindings.cpp).
   void bindEvents();
 };

@@ -49,9 +49,9 @@ void Form2Controls::createGridArea() {
   Shape3 = shape(Panel1, "Shape3", TShapeType::stRectangle, {1035, 2, 2, 16});
   Shape3->setAnchors(akTop | akRight | akBottom);
 
-  cxLabel3 = redText(label(this, "cxLabel3", "111", {9, 138, 290, 25}));
+  cxLabel3 = redText(place<TLabel>(this, "cxLabel3", "111", {9, 138, 290, 25}));
   IMG = place<TImage>(this, "IMG", {958, 109, 22, 20});
-  Label6 = label(this, "Label6", "", {8, 84, 240, 13});
+  Label6 = place<TLabel>(this, "Label6", "", {8, 84, 240, 13});
 }
 
 void Form2Controls::createGridEditors() {
@@ -59,7 +59,7 @@ void Form2Controls::createGridEditors() {
   TimeComb->setColor(clGrayText);
   TimeComb2 = hidden(comboBox(this, "TimeComb2", "  -", {70, 223, 40, 21}));
   TimeComb2->setColor(clGrayText);
-  HYEdit = hidden(edit(this, "HYEdit", "255", {70, 253, 24, 21}));
+  HYEdit = hidden(place<TEdit>(this, "HYEdit", "255", {70, 253, 24, 21}));
   HYEdit->setAlignment(TAlignment::taCenter);
   HYEdit->setNumbersOnly(true);
   HYEdit->setColor(clRed);
@@ -108,53 +108,11 @@ void Form2Controls::createTimersAndDialogs() {
 
 // --- Creation helpers ---------------------------------------------------------
 
-TLabel* Form2Controls::label(TWinControl* parent, const char* name, const std::string& caption, Bounds at) {
-  TLabel* control = place<TLabel>(parent, name, at);
-  control->setCaption(caption);
-  return control;
-}
-
-TEdit* Form2Controls::edit(TWinControl* parent, const char* name, const std::string& text, Bounds at) {
-  TEdit* control = place<TEdit>(parent, name, at);
-  control->setText(text);
-  return control;
-}
-
 TComboBox* Form2Controls::comboBox(TWinControl* parent, const char* name, const std::string& text, Bounds at,
                                    const Items& items) {
   TComboBox* control = place<TComboBox>(parent, name, at);
   control->setItems(items);
   control->setText(text);
-  return control;
-}
-
-TButton* Form2Controls::button(TWinControl* parent, const char* name, const std::string& caption, Bounds at) {
-  TButton* control = place<TButton>(parent, name, at);
-  control->setCaption(caption);
-  return control;
-}
-
-TBitBtn* Form2Controls::bitBtn(TWinControl* parent, const char* name, const std::string& caption, Bounds at) {
-  TBitBtn* control = place<TBitBtn>(parent, name, at);
-  control->setCaption(caption);
-  return control;
-}
-
-TCheckBox* Form2Controls::checkBox(TWinControl* parent, const char* name, const std::string& caption, Bounds at) {
-  TCheckBox* control = place<TCheckBox>(parent, name, at);
-  control->setCaption(caption);
-  return control;
-}
-
-TRadioButton* Form2Controls::radioButton(TWinControl* parent, const char* name, const std::string& caption, Bounds at) {
-  TRadioButton* control = place<TRadioButton>(parent, name, at);
-  control->setCaption(caption);
-  return control;
-}
-
-TGroupBox* Form2Controls::groupBox(TWinControl* parent, const char* name, const std::string& caption, Bounds at) {
-  TGroupBox* control = place<TGroupBox>(parent, name, at);
-  control->setCaption(caption);
   return control;
 }
 

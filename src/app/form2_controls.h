@@ -3,9 +3,13 @@
 // built with its designed caption, lists, position, anchors, colours and
 // initial state. Members are listed in creation order, which is the order
 // the language switch visits them in; a container's members follow it.
+#include <array>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
+#include "model/limits.h"
 #include "platform/toolkit.h"
 
 namespace hl {
@@ -49,6 +53,14 @@ class Form2Controls : public TForm {
   TLabel *Label5{}, *Label90{}, *Label9{}, *Label4{}, *Label8{};
   TComboBox *time1{}, *time2{}, *time3{}, *time4{}, *time5{};
   TComboBox *timeT1{}, *timeT2{}, *timeT3{}, *timeT4{}, *timeT5{};
+  // Value box and unit list of each default time, time 1 first.
+  struct DefaultTimeBoxes {
+    TComboBox* value;
+    TComboBox* unit;
+  };
+  std::array<DefaultTimeBoxes, kDefaultTimeCount> defaultTimeBoxes() const {
+    return {{{time1, timeT1}, {time2, timeT2}, {time3, timeT3}, {time4, timeT4}, {time5, timeT5}}};
+  }
   // GroupBox4 again, after the default times.
   TBitBtn* BitBtn7{};
   TButton* Button1{};
@@ -236,6 +248,13 @@ class Form2Controls : public TForm {
     int left, top, width, height;
   };
   using Items = std::vector<std::string>;
+  // One text column of a table, as list items.
+  template <class Table, class Row>
+  static Items itemsOf(const Table& table, std::string_view Row::*column) {
+    Items items;
+    for (const Row& row : table) items.emplace_back(row.*column);
+    return items;
+  }
 
   // Creates a control owned by the window, puts it on parent and places it.
   template <class T>
@@ -245,16 +264,17 @@ class Form2Controls : public TForm {
     control->setBounds(at.left, at.top, at.width, at.height);
     return control;
   }
-  TLabel* label(TWinControl* parent, const char* name, const std::string& caption, Bounds at);
-  TEdit* edit(TWinControl* parent, const char* name, const std::string& text, Bounds at);
+  // The same with its caption: an edit box's text, any other control's caption.
+  template <class T>
+  T* place(TWinControl* parent, const char* name, const std::string& caption, Bounds at) {
+    T* control = place<T>(parent, name, at);
+    if constexpr (std::is_base_of_v<TCustomEdit, T>) control->setText(caption);
+    else control->setCaption(caption);
+    return control;
+  }
   // The text selects the item it equals, if any.
   TComboBox* comboBox(TWinControl* parent, const char* name, const std::string& text, Bounds at,
                       const Items& items = {});
-  TButton* button(TWinControl* parent, const char* name, const std::string& caption, Bounds at);
-  TBitBtn* bitBtn(TWinControl* parent, const char* name, const std::string& caption, Bounds at);
-  TCheckBox* checkBox(TWinControl* parent, const char* name, const std::string& caption, Bounds at);
-  TRadioButton* radioButton(TWinControl* parent, const char* name, const std::string& caption, Bounds at);
-  TGroupBox* groupBox(TWinControl* parent, const char* name, const std::string& caption, Bounds at);
   TShape* shape(TWinControl* parent, const char* name, TShapeType kind, Bounds at);
   // An item appended to RightMenu.
   TMenuItem* rightMenuItem(const char* name, const std::string& caption);

@@ -54,21 +54,21 @@ void TForm2::N2Click(TObject*) {
 
 void TForm2::N10Click(TObject*) {
   // From the anchor's channel and frame to the last channel and frame.
-  Edit1->setText(std::to_string(editor.anchorCell.y - 2));
-  Edit3->setText(std::to_string(editor.anchorCell.x - 1));
+  Edit1->setText(std::to_string(channelOfRow(editor.anchorCell.y)));
+  Edit3->setText(std::to_string(frameOfColumn(editor.anchorCell.x)));
   Edit2->setText(std::to_string(lampCountOf(*this)));
-  Edit4->setText(std::to_string(project.frameColumns - 2));
+  Edit4->setText(std::to_string(frameOfColumn(project.frameColumns - 1)));
   GroupBox6->setLeft(344);
   GroupBox6->setTop(216);
   GroupBox6->show();
 }
 
 void TForm2::Button8Click(TObject*) {
-  // Channel n is row n + 2 and frame n column n + 1.
-  const long long firstRow = StrToInt(Edit1->text()) + 2LL;
-  const long long lastRow = StrToInt(Edit2->text()) + 2LL;
-  const long long firstColumn = StrToInt(Edit3->text()) + 1LL;
-  const long long lastColumn = StrToInt(Edit4->text()) + 1LL;
+  // Typed numbers near the int limit must not overflow on their way to rows.
+  const long long firstRow = rowOfChannel<long long>(StrToInt(Edit1->text()));
+  const long long lastRow = rowOfChannel<long long>(StrToInt(Edit2->text()));
+  const long long firstColumn = columnOfFrame<long long>(StrToInt(Edit3->text()));
+  const long long lastColumn = columnOfFrame<long long>(StrToInt(Edit4->text()));
   fillRectangle(project, project.currentZone, firstRow, lastRow, firstColumn, lastColumn, currentZoneExtent(*this),
                 editor.toolColour);
   GroupBox6->hide();

@@ -17,12 +17,11 @@ int TForm2::ApplyProfile() {
   }
   const int model = ComboBox6->itemIndex();
   const ControllerProfile& profile = controllerProfile(model);
-  // 2. Everything model-specific starts hidden.
+  // Everything model-specific starts hidden.
   for (TControl* c : std::initializer_list<TControl*>{GroupBox12, BitBtnfeiqu, GroupBox10, BitBtn12, Label25, ComboBox10, GroupBox13})
     c->hide();
   ComboBox4->setEnabled(true);
   BitBtn5->setEnabled(false);
-  // 3.
   applyLampLimit(profile);
   GroupBox5->setEnabled(true);
   if (profile.triggerButton) BitBtn12->show();
@@ -32,17 +31,16 @@ int TForm2::ApplyProfile() {
   project.blockSize = profile.blockSize;
   if (profile.lastUploadZone != kKeepLastUploadZone) project.lastUploadZone = profile.lastUploadZone;
   BitBtn5->setEnabled(profile.allZonesSend);
-  // 4.
+  // The model's first zone is shown.
   TabControl1->setTabIndex(0);
   project.currentZone = 0;
-  // 5. After start-up the zones are the new family's alone: its working
+  // After start-up the zones are the new family's alone: its working
   // pattern, or nothing when it has none yet.
   if (modelInForce) {
     for (int zone = 0; zone < kZoneSlots; ++zone) project.clearZone(zone);
     modelInForce = model;
   }
   RestoreWorkingPattern();
-  // 6.
   return StrToInt(ComboBox4->text());
 }
 

@@ -96,12 +96,7 @@ void TForm2::BitBtn9Click(TObject*) {
   if (!readChosenFile(*this, OpenDialog1->fileName(), {PatternReadUse::OneZone, project.currentZone}, headers)) return;
   // The default-time fields show what the file holds, then the panel shows
   // the zone's record (which in PortPairs is the pair's even record).
-  TComboBox* const values[] = {time1, time2, time3, time4, time5};
-  TComboBox* const units[] = {timeT1, timeT2, timeT3, timeT4, timeT5};
-  for (int k = 0; k < kDefaultTimeCount; ++k) {
-    values[k]->setText(std::to_string(headers.front().defaultTimes[k].value));
-    units[k]->setItemIndex(headers.front().defaultTimes[k].unit);
-  }
+  showDefaultTimes(headers.front().defaultTimes);
   TabControl1Change(this);
   StringGrid1->repaint();
 }

@@ -37,8 +37,11 @@ std::vector<std::pair<std::string, TComboBox*>> leadingLists(TForm2& f) {
           {"RGB", f.ComboBox8},    {"SET1", f.ComboBox3}, {"SET2", f.ComboBox1}};
 }
 
-std::vector<TComboBox*> timeBoxes(TForm2& f) { return {f.time1, f.time2, f.time3, f.time4, f.time5}; }
-std::vector<TComboBox*> unitLists(TForm2& f) { return {f.timeT1, f.timeT2, f.timeT3, f.timeT4, f.timeT5}; }
+ListGroup unitLists(const TForm2& f) {
+  ListGroup units{"TIMETYPE", {}};
+  for (const auto& boxes : f.defaultTimeBoxes()) units.second.push_back(boxes.unit);
+  return units;
+}
 
 // Trigger lists, then the zone-mode panel's lists, in file order.
 std::vector<ListGroup> triggerGroups(TForm2& f) {
@@ -68,7 +71,7 @@ std::vector<IndexKey> keysAfterTimes(TForm2& f) {
   std::vector<IndexKey> keys;
   // A missing unit key means milliseconds: a first start without a settings
   // file is not a read failure.
-  addListKeys(keys, {"TIMETYPE", unitLists(f)});
+  addListKeys(keys, unitLists(f));
   for (int zone = 0; zone < kZoneSlots; ++zone)
     keys.push_back({"XunHuanType" + std::to_string(zone + 1), "0",
                     [&f, zone](int v) { f.project.zoneSettings(zone).endAction = v; }});
@@ -89,11 +92,13 @@ void readKeys(TForm2& f, const TIniFile& ini) {
   // Without a stored port the list keeps the port start-up chose: "COM1"
   // names no port here, where ports are device paths.
   if (ini.ValueExists(kSection, "COM")) f.ComboBox5->setText(ini.ReadString(kSection, "COM", "COM1"));
-  for (const auto& [key, box] : leadingLists(f)) box->setItemIndex(readIndex(ini, key, key == "RGB" ? "5" : "0"));
+  const std::string defaultOrder = std::to_string(static_cast<int>(kDefaultColourOrder));
+  for (const auto& [key, box] : leadingLists(f))
+    box->setItemIndex(readIndex(ini, key, key == "RGB" ? defaultOrder : "0"));
   const char* const timeDefaults[] = {"1000", "800", "600", "400", "200"};
-  const auto boxes = timeBoxes(f);
-  for (int k = 0; k < kDefaultTimeCount; ++k)
-    boxes[std::size_t(k)]->setText(ini.ReadString(kSection, "TIME" + std::to_string(k + 1), timeDefaults[k]));
+  const auto boxes = f.defaultTimeBoxes();
+  for (std::size_t k = 0; k < boxes.size(); ++k)
+    boxes[k].value->setText(ini.ReadString(kSection, "TIME" + std::to_string(k + 1), timeDefaults[k]));
   for (const IndexKey& key : keysAfterTimes(f)) key.apply(readIndex(ini, key.key, key.fallback));
   f.ComboBox6Change(&f);
   // Without a stored flag the grid set-up's 1 stays, as it always did on a
@@ -104,11 +109,10 @@ void readKeys(TForm2& f, const TIniFile& ini) {
 void writeKeys(TForm2& f, TIniFile& ini) {
   ini.WriteString(kSection, "COM", f.ComboBox5->text());
   for (const auto& [key, box] : leadingLists(f)) ini.WriteInteger(kSection, key, box->itemIndex());
-  const auto boxes = timeBoxes(f);
-  const auto units = unitLists(f);
+  const auto boxes = f.defaultTimeBoxes();
   for (std::size_t k = 0; k < boxes.size(); ++k) {
-    ini.WriteString(kSection, "TIME" + std::to_string(k + 1), boxes[k]->text());
-    ini.WriteInteger(kSection, "TIMETYPE" + std::to_string(k + 1), units[k]->itemIndex());
+    ini.WriteString(kSection, "TIME" + std::to_string(k + 1), boxes[k].value->text());
+    ini.WriteInteger(kSection, "TIMETYPE" + std::to_string(k + 1), boxes[k].unit->itemIndex());
   }
   const std::string model = f.ComboBox6->text();
   if (model.find_first_not_of(" \t") == std::string::npos || model == "0") f.ComboBox6->setItemIndex(0);

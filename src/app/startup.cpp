@@ -9,24 +9,23 @@
 namespace hl {
 
 void TForm2::FormCreate(TObject*) {
-  // 1. The language: the stored choice, else the locale's. It is applied
+  // The language: the stored choice, else the locale's. It is applied
   // before any list is filled or any setting read, and nothing is written.
   languageIni = std::make_unique<TIniFile>(joinPath(environment.executableDir, "Language.ini"));
   languageCode = startupLanguageCode();
   ApplyLanguage(languageCode);
-  // 2.
   ComboBox6->setItemIndex(0);
-  // 3. Default time boxes.
-  for (TComboBox* box : {time1, time2, time3, time4, time5}) fillNumberItems(*box, 1, 1000);
-  // 4.
+  // The default time boxes offer 1 to 1000.
+  for (const DefaultTimeBoxes& boxes : defaultTimeBoxes()) fillNumberItems(*boxes.value, 1, 1000);
+  // The send buttons start enabled; the profile decides about all-zones send.
   BitBtn5->setEnabled(true);
   BitBtn7->setEnabled(true);
-  // 5.
+  // The custom copy's delete and fill options start off.
   deleteAfterCopy = false;
   fillAfterCopy = false;
-  // 6.
+  // The serial ports present now.
   FillPortList();
-  // 7. Zone-mode lists.
+  // The zone-mode panel's number lists.
   for (TComboBox* box : {ComboBox12, ComboBox13, ComboBox14, ComboBox15, ComboBox16, ComboBox30, ComboBox32, ComboBox34}) {
     box->clearItems();
     fillNumberItems(*box, 1, 150);
@@ -35,43 +34,44 @@ void TForm2::FormCreate(TObject*) {
     box->clearItems();
     fillNumberItems(*box, 1, 50);
   }
-  // 8. The same action as "clear all".
+  // Every zone starts empty, as after "clear all".
   ClearAllZones();
-  // 9. Lamp count and preview width lists.
+  // Lamp count and preview width lists.
   ComboBox4->clearItems();
   ComboBox9->clearItems();
   GroupBox12->hide();
   fillNumberItems(*ComboBox4, 1, 1024);
   fillNumberItems(*ComboBox9, 1, 1024);
-  // 10. Wireless address lists.
+  // Wireless address lists.
   for (TComboBox* box : {add1, add2, add3, add4, add5}) fillNumberItems(*box, 0, 255);
-  // 11.
+  // Every zone's default times at their initial values, for zones the
+  // working pattern does not set.
   project.initDefaultTimes();
-  // 12. Settings and working pattern, first reading.
+  // Settings and working pattern, first reading: the stored model and lamp
+  // count decide the grid and the preview below.
   LoadSettings();
-  // 13. Preview lamps, 36 a row until the stored preview width is applied.
+  // Preview lamps, 36 a row until the stored preview width is applied.
   LayoutPreviewLamps(StrToInt(ComboBox4->text()), 36);
-  // 14. The shade table is a fixed table of the model (levelColours); nothing to build.
+  // Zone 1 of the first zone pair is shown: grid, zone panel and preview
+  // follow the lamp count, that zone and the preview width.
   project.currentZone = 0;
-  // 15. The spreadsheet palette likewise (spreadsheetPalette).
-  // 16.
   ComboBox10->setItemIndex(0);
-  // 17. to 19.
   ComboBox4Change(this);
   TabControl1Change(this);
   ComboBox9Change(this);
-  // 20. Pattern upload.
+  // The link starts in pattern-upload mode.
   linkMode = 0;
-  // 21.
+  // The stored model's profile and its grid.
   ApplyProfile();
   SetupZoneGrid();
-  // 22. Trigger enabling rule.
+  // The trigger lists follow the first trigger's choice.
   ComboTrigger1Change(this);
-  // 23. Settings, second reading.
+  // Settings, second reading: the file's values win over what the zone
+  // panel and the profile showed since the first.
   LoadSettings();
   // The rule again, on the lists as the second reading left them.
   ComboTrigger1Change(this);
-  // 24. The colour dialog starts from white.
+  // The colour dialog starts from white.
   ColorDialog1->setColor(levelColours[0]);
   lastChosenColour = levelColours[0];
   modelInForce = ComboBox6->itemIndex();

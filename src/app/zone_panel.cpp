@@ -20,12 +20,13 @@ int roundHalfEven(double value) {
 }  // namespace
 
 void TForm2::SetupZoneGrid() {
-  // 1. and 2.
+  // Captions in English; the model-specific controls start hidden or
+  // disabled, and the profile below shows those its model has.
   project.englishCaptions = 1;
   ComboBox10->setEnabled(false);
   CheckBox9->hide();
   BitBtn16->hide();
-  // 3. The model's limits.
+  // The model's limits.
   const int model = ComboBox6->itemIndex();
   const ControllerProfile& profile = controllerProfile(model);
   const int maximum = lampMaximum(model, CheckBox9->checked());
@@ -34,21 +35,20 @@ void TForm2::SetupZoneGrid() {
   if (profile.pairSelector) ComboBox10->setEnabled(true);
   if (profile.rgbwSwitch) CheckBox9->show();
   if (profile.chipButton) BitBtn16->show();
-  // 4. and 5. A count below 1 (typed "0" or "-5") becomes 1: no grid, store
+  // A count below 1 (typed "0" or "-5") becomes 1: no grid, store
   // or preview has room for fewer lamps.
   if (StrToInt(ComboBox4->text()) < 1) ComboBox4->setText("1");
   const int lamps = StrToInt(ComboBox4->text());
   project.applyFrameCapacity(lamps);
-  // 6.
+  // The grid columns the controller's memory allows.
   Label92->setCaption("step number:" + std::to_string(project.frameColumns));
-  // 7. The preview width list follows the lamp count.
+  // The preview width list follows the lamp count.
   const int previousWidth = ComboBox9->itemIndex();
   ComboBox9->clearItems();
   fillPreviewWidths(lamps);
   ComboBox9->setItemIndex(previousWidth < 0 ? 0 : previousWidth >= lamps ? lamps - 1 : previousWidth);
   // The lamps and their length caption follow a new lamp count or width.
   if (static_cast<int>(previewLamps.size()) != lamps || ComboBox9->itemIndex() != previousWidth) ComboBox9Change(this);
-  // 8.
   sizeGridForCurrentZone(lamps);
 }
 
@@ -84,24 +84,16 @@ void TForm2::sizeGridForCurrentZone(int lamps) {
 void TForm2::ComboBox4Change(TObject*) { SetupZoneGrid(); }
 
 void TForm2::TabControl1Change(TObject*) {
-  // 1.
   project.currentZone = project.zoneOfTab(TabControl1->tabIndex(), ComboBox10->itemIndex());
   const ZoneSettings& settings = project.zoneSettings(project.settingsIndexOf(project.currentZone));
-  // 2.
+  // The zone send button names the zone it sends.
   BitBtn7->setCaption("[" + std::to_string(project.currentZone + 1) + "]area Send");
-  // 3. to 6. Each control shows what is stored, so the change events store it again unchanged.
+  // Each control shows what is stored, so the change events store it again unchanged.
   Edit6->setText(std::to_string(settings.loopCount));
-  if (settings.loopMode == LoopMode::Infinite) RadioButton3->setChecked(true);
-  else if (settings.loopMode == LoopMode::Counted) RadioButton2->setChecked(true);
-  else if (settings.loopMode == LoopMode::Once) RadioButton1->setChecked(true);
+  for (const auto& [button, mode] : loopModeButtons())
+    if (settings.loopMode == mode) button->setChecked(true);
   ComboBox11->setItemIndex(settings.endAction);
-  TComboBox* const values[] = {time1, time2, time3, time4, time5};
-  TComboBox* const units[] = {timeT1, timeT2, timeT3, timeT4, timeT5};
-  for (int k = 0; k < 5; ++k) {
-    values[k]->setText(std::to_string(settings.defaultTimes[k].value));
-    units[k]->setItemIndex(settings.defaultTimes[k].unit);
-  }
-  // 7.
+  showDefaultTimes(settings.defaultTimes);
   SetupZoneGrid();
   StringGrid1->repaint();
 }

@@ -8,26 +8,23 @@ namespace hl {
 
 ZoneSettings& TForm2::shownZoneSettings() { return project.zoneSettings(project.settingsIndexOf(project.currentZone)); }
 
-void TForm2::RadioButton1Click(TObject*) {
-  if (!RadioButton1->checked()) return;
-  ZoneSettings& s = shownZoneSettings();
-  s.loopMode = LoopMode::Once;
-  s.loopCount = StrToInt(Edit6->text());
+std::array<std::pair<TRadioButton*, std::int32_t>, 3> TForm2::loopModeButtons() const {
+  return {{{RadioButton1, LoopMode::Once}, {RadioButton2, LoopMode::Counted}, {RadioButton3, LoopMode::Infinite}}};
 }
 
-void TForm2::RadioButton2Click(TObject*) {
-  if (!RadioButton2->checked()) return;
-  ZoneSettings& s = shownZoneSettings();
-  s.loopMode = LoopMode::Counted;
-  s.loopCount = StrToInt(Edit6->text());
+void TForm2::storeLoopMode(const TRadioButton& button) {
+  if (!button.checked()) return;
+  for (const auto& [radio, mode] : loopModeButtons()) {
+    if (radio != &button) continue;
+    ZoneSettings& s = shownZoneSettings();
+    s.loopMode = mode;
+    s.loopCount = StrToInt(Edit6->text());
+  }
 }
 
-void TForm2::RadioButton3Click(TObject*) {
-  if (!RadioButton3->checked()) return;
-  ZoneSettings& s = shownZoneSettings();
-  s.loopMode = LoopMode::Infinite;
-  s.loopCount = StrToInt(Edit6->text());
-}
+void TForm2::RadioButton1Click(TObject*) { storeLoopMode(*RadioButton1); }
+void TForm2::RadioButton2Click(TObject*) { storeLoopMode(*RadioButton2); }
+void TForm2::RadioButton3Click(TObject*) { storeLoopMode(*RadioButton3); }
 
 void TForm2::Edit6Change(TObject*) { shownZoneSettings().loopCount = StrToInt(Edit6->text()); }
 
@@ -39,30 +36,38 @@ void TForm2::Edit6KeyPress(TObject*, char& Key) {
 void TForm2::ComboBox11Change(TObject*) { shownZoneSettings().endAction = ComboBox11->itemIndex(); }
 
 void TForm2::storeDefaultTime(int k) {
-  TComboBox* const values[] = {time1, time2, time3, time4, time5};
-  TComboBox* const units[] = {timeT1, timeT2, timeT3, timeT4, timeT5};
+  const DefaultTimeBoxes boxes = defaultTimeBoxes()[std::size_t(k)];
   DefaultTime& time = shownZoneSettings().defaultTimes[k];
-  time.value = StrToInt(values[k]->text());
-  time.unit = units[k]->itemIndex();
+  time.value = StrToInt(boxes.value->text());
+  time.unit = boxes.unit->itemIndex();
+}
+
+void TForm2::showDefaultTimes(const DefaultTime (&times)[kDefaultTimeCount]) {
+  const auto boxes = defaultTimeBoxes();
+  for (std::size_t k = 0; k < boxes.size(); ++k) {
+    boxes[k].value->setText(std::to_string(times[k].value));
+    boxes[k].unit->setItemIndex(times[k].unit);
+  }
 }
 
 void TForm2::time1Change(TObject*) {
   for (int k = 0; k < kDefaultTimeCount; ++k) storeDefaultTime(k);
 }
 
-void TForm2::emptyDefaultTimeBecomesTen(TComboBox& box, int k) {
+void TForm2::emptyDefaultTimeBecomesTen(int k) {
+  TComboBox& box = *defaultTimeBoxes()[std::size_t(k)].value;
   if (!box.text().empty()) return;
   box.setText("10");
   storeDefaultTime(k);
 }
 
-void TForm2::time2Exit(TObject*) { emptyDefaultTimeBecomesTen(*time2, 1); }
-void TForm2::time3Exit(TObject*) { emptyDefaultTimeBecomesTen(*time3, 2); }
-void TForm2::time4Exit(TObject*) { emptyDefaultTimeBecomesTen(*time4, 3); }
-void TForm2::time5Exit(TObject*) { emptyDefaultTimeBecomesTen(*time5, 4); }
+void TForm2::time2Exit(TObject*) { emptyDefaultTimeBecomesTen(1); }
+void TForm2::time3Exit(TObject*) { emptyDefaultTimeBecomesTen(2); }
+void TForm2::time4Exit(TObject*) { emptyDefaultTimeBecomesTen(3); }
+void TForm2::time5Exit(TObject*) { emptyDefaultTimeBecomesTen(4); }
 
 void TForm2::CheckBox9Click(TObject*) {
-  const int limit = CheckBox9->checked() ? 128 : 170;
+  const int limit = lampMaximum(ComboBox6->itemIndex(), CheckBox9->checked());
   if (StrToInt(ComboBox4->text()) > limit) ComboBox4->setItemIndex(limit - 1);
   SetupZoneGrid();
 }

@@ -28,7 +28,8 @@ std::string colourComponentText(CellColor colour) {
 }
 
 std::string cellReadout(int column, int row, bool singleColour, CellColor value) {
-  std::string text = "   No " + std::to_string(row - 2) + " Number" + "   No " + std::to_string(column - 1) + " step number ";
+  std::string text = "   No " + std::to_string(channelOfRow(row)) + " Number" + "   No " +
+                     std::to_string(frameOfColumn(column)) + " step number ";
   if (singleColour) text += "(" + colourComponentText(value) + ")";
   return text;
 }

@@ -20,8 +20,8 @@ std::string frameTimeUnitText(std::int32_t unit);
 // "R:" red " G:" green " B:" blue, components in decimal.
 std::string colourComponentText(CellColor colour);
 
-// Read-out of the grid cell (column, row): channel row - 2 and frame
-// column - 1, plus the three bytes of the cell value in single-colour zones.
+// Read-out of the grid cell (column, row): its channel and frame numbers,
+// plus the three bytes of the cell value in single-colour zones.
 std::string cellReadout(int column, int row, bool singleColour, CellColor value);
 
 // Width in pixels that shows a read-out text whole: generous for the widest

@@ -9,8 +9,6 @@
 namespace hl {
 namespace {
 
-constexpr int kTimeValueRow = 1;
-constexpr int kTimeUnitRow = 2;
 constexpr int kMarkerColumn = 1;
 constexpr int kCaptionSpill = 10;  // the caption fill reaches under the marker strip
 
@@ -48,7 +46,7 @@ TColor markerColour(int row, bool singleColour) {
 void drawFrameNumberRow(TCanvas& canvas, int column, const TRect& rect) {
   fill(canvas, clInactiveCaption, grown(rect));
   if (column == 0) canvas.textOut(rect.left, rect.top, "    N0");
-  else if (column >= kFirstFrameColumn) canvas.textOut(rect.left, rect.top, withLeadingBlank(std::to_string(column - 1)));
+  else if (column >= kFirstFrameColumn) canvas.textOut(rect.left, rect.top, withLeadingBlank(std::to_string(frameOfColumn(column))));
 }
 
 void drawTimeRow(TCanvas& canvas, const GridZoneView& view, int column, int row, const TRect& rect) {
@@ -66,7 +64,7 @@ void drawTimeRow(TCanvas& canvas, const GridZoneView& view, int column, int row,
 void drawChannelCaption(TCanvas& canvas, int row, const TRect& rect) {
   fill(canvas, clSilver, grown(rect));
   fill(canvas, clSilver, {rect.left, rect.top, rect.right + kCaptionSpill, rect.bottom});
-  canvas.textOut(rect.left, rect.top, channelCaption(row - 2));
+  canvas.textOut(rect.left, rect.top, channelCaption(channelOfRow(row)));
 }
 
 void drawMarker(TCanvas& canvas, int row, bool singleColour, const TRect& rect) {

@@ -34,14 +34,14 @@ std::optional<ConversionLoss> zoneLoss(const Project& source, const ConversionTa
   if (levels != isSingleColourZone(profile.familyMode, zone))
     return ConversionLoss{ConversionLoss::Kind::ZoneKind, zone, levels};
 
-  const int channel = lit.lastRow - kFirstChannelRow + 1;
+  const int channel = channelOfRow(lit.lastRow);
   const int rows = encodedChannelRows(profile.familyMode, zone, target.lampCount);
   if (channel > rows) return ConversionLoss{ConversionLoss::Kind::Channels, zone, levels, channel, rows};
 
   const int columns = frameCapacity(profile.memoryBytes, target.lampCount, profile.familyMode, zone);
   if (lit.lastColumn >= columns) {
     const int frames = std::max(columns - kFirstFrameColumn, 0);
-    return ConversionLoss{ConversionLoss::Kind::Frames, zone, levels, lit.lastColumn - kFirstFrameColumn + 1, frames};
+    return ConversionLoss{ConversionLoss::Kind::Frames, zone, levels, frameOfColumn(lit.lastColumn), frames};
   }
   return std::nullopt;
 }

@@ -19,11 +19,11 @@ void applyHeadlessModel(Project& project, int model, int lampCount) {
   project.applyFrameCapacity(lampCount);
 }
 
-EncoderInputs headlessInputs(int model, int lampCount, int colourOrder, int pixelChip) {
+EncoderInputs headlessInputs(int model, int lampCount, int colourOrderIndex, int pixelChip) {
   EncoderInputs inputs;
   inputs.model = model;
   inputs.lampCount = lampCount;
-  inputs.colourOrder = colourOrder;
+  inputs.colourOrder = colourOrderAt(colourOrderIndex);
   inputs.pixelChip = pixelChip;
   return inputs;
 }

@@ -13,7 +13,10 @@ void prepareHeadlessProject(Project& project, int model, int lampCount);
 // written and then encoded for the target model.
 void applyHeadlessModel(Project& project, int model, int lampCount);
 
-// The encoder inputs that go with it.
-EncoderInputs headlessInputs(int model, int lampCount, int colourOrder = 5, int pixelChip = -1);
+// The encoder inputs that go with it; colourOrderIndex as the window's
+// colour-order box gives it (colourOrderAt), pixelChip an index into
+// kPixelChips or -1.
+EncoderInputs headlessInputs(int model, int lampCount, int colourOrderIndex = static_cast<int>(kDefaultColourOrder),
+                             int pixelChip = -1);
 
 }  // namespace hl

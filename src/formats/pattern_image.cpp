@@ -10,21 +10,11 @@
 
 #include <algorithm>
 
-#include "formats/image_layout.h"
+#include "model/controller_profiles.h"
 #include "model/family_rules.h"
 
 namespace hl {
 namespace {
-
-// Bit positions of the three colour bytes in a CellColor, in the order they
-// are written: index = colour order 0 RGB, 1 RBG, 2 GRB, 3 GBR, 4 BGR, 5 BRG.
-constexpr int kRed = 0, kGreen = 8, kBlue = 16;
-constexpr int kOrderShifts[6][3] = {
-    {kRed, kGreen, kBlue}, {kRed, kBlue, kGreen}, {kGreen, kRed, kBlue},
-    {kGreen, kBlue, kRed}, {kBlue, kGreen, kRed}, {kBlue, kRed, kGreen},
-};
-constexpr int kFileOrder = 3;     // file images: green, blue, red
-constexpr int kDefaultOrder = 5;  // BRG, what the window starts with
 
 // Columns encoded per pass: each row's cells of a block are read in one run
 // while the block's records stay in cache.
@@ -45,10 +35,8 @@ ZonePart partOf(FamilyMode mode, int zone, int lamps) {
   return {levels, rows, levels ? rows : 3 * rows};
 }
 
-const int* shiftsFor(ImagePurpose purpose, int colourOrder) {
-  if (purpose == ImagePurpose::File) return kOrderShifts[kFileOrder];
-  const bool known = colourOrder >= 0 && colourOrder < 6;
-  return kOrderShifts[known ? colourOrder : kDefaultOrder];
+ColourOrder orderFor(ImagePurpose purpose, ColourOrder chosen) {
+  return purpose == ImagePurpose::File ? kFileColourOrder : chosen;
 }
 
 void writeHeader(std::uint8_t* h, const ZoneSettings& s, int channelBytes, int frameCount, const EncoderInputs& inputs,
@@ -56,25 +44,24 @@ void writeHeader(std::uint8_t* h, const ZoneSettings& s, int channelBytes, int f
   putU16(h + kChannelBytesAt, channelBytes);
   putU16(h + kFrameCountAt, frameCount);
   for (int k = 0; k < kDefaultTimeCount; ++k) {
-    putU16(h + kDefaultTimesAt + 3 * k, s.defaultTimes[k].value);
-    putU8(h + kDefaultTimesAt + 3 * k + 2, s.defaultTimes[k].unit);
+    putU16(h + defaultTimeAt(k), s.defaultTimes[k].value);
+    putU8(h + defaultTimeAt(k) + 2, s.defaultTimes[k].unit);
   }
   h[kReservedOneAt] = 1;
   putU8(h + kLoopModeAt, s.loopMode);
   putU16(h + kLoopCountAt, s.loopCount);
   putU8(h + kEndActionAt, s.endAction);
   putU8(h + kModelAt, inputs.model);
-  if (inputs.model == 15) {
-    static constexpr std::uint8_t kChipFlags[3][3] = {{0, 0, 0}, {0, 1, 0}, {1, 1, 1}};
-    if (inputs.pixelChip >= 0 && inputs.pixelChip < 3) std::copy_n(kChipFlags[inputs.pixelChip], 3, h + kChipFlagsAt);
-  }
+  const bool chipChosen = inputs.pixelChip >= 0 && inputs.pixelChip < static_cast<int>(kPixelChips.size());
+  if (controllerProfile(inputs.model).chipButton && chipChosen)
+    std::copy_n(kPixelChips[static_cast<std::size_t>(inputs.pixelChip)].flags.data(), kChipFlagBytes, h + kChipFlagsAt);
   h[kReservedZeroAt] = 0;
   putU8(h + kFamilyModeAt, static_cast<int>(mode));
 }
 
 // Writes the colour data of columns c0..c1 of one zone into consecutive
 // records; out points at this zone's part of the first record.
-void writePart(const Project& project, int zone, const ZonePart& part, const int* shifts, int c0, int c1,
+void writePart(const Project& project, int zone, const ZonePart& part, ColourOrder order, int c0, int c1,
                std::uint8_t* out, std::size_t recordSize) {
   // Rows past the store (single-colour rows of a lamp count the store cannot
   // hold) stay 0, so every record keeps its size.
@@ -88,12 +75,7 @@ void writePart(const Project& project, int zone, const ZonePart& part, const int
     if (part.levels) {
       for (int i = 0; i < count; ++i, at += recordSize) at[0] = static_cast<std::uint8_t>(cells[i]);
     } else {
-      for (int i = 0; i < count; ++i, at += recordSize) {
-        const auto v = static_cast<std::uint32_t>(cells[i]);
-        at[0] = static_cast<std::uint8_t>(v >> shifts[0]);
-        at[1] = static_cast<std::uint8_t>(v >> shifts[1]);
-        at[2] = static_cast<std::uint8_t>(v >> shifts[2]);
-      }
+      for (int i = 0; i < count; ++i, at += recordSize) putColour(at, cells[i], order);
     }
   }
 }
@@ -149,7 +131,7 @@ PatternImage EncodePatternImage(const Project& project, const EncoderInputs& inp
 
   PatternImage image(kImageHeaderBytes + recordSize * std::size_t(records));
   writeHeader(image.data(), project.zoneSettings(zone), part.bytes, frameCount, inputs, mode);
-  const int* shifts = shiftsFor(purpose, inputs.colourOrder);
+  const ColourOrder order = orderFor(purpose, inputs.colourOrder);
   std::uint8_t* const records0 = image.data() + kImageHeaderBytes;
   for (int c = firstColumn; c <= last; ++c) {
     std::uint8_t* record = records0 + recordSize * std::size_t(c - firstColumn);
@@ -160,8 +142,8 @@ PatternImage EncodePatternImage(const Project& project, const EncoderInputs& inp
   for (int c0 = firstColumn; c0 <= last; c0 += kColumnBlock) {
     const int c1 = std::min(last, c0 + kColumnBlock - 1);
     std::uint8_t* first = records0 + recordSize * std::size_t(c0 - firstColumn) + kFrameTimeBytes;
-    writePart(project, zone, part, shifts, c0, c1, first, recordSize);
-    if (merged) writePart(project, zone + 1, pairPart, shifts, c0, c1, first + part.bytes, recordSize);
+    writePart(project, zone, part, order, c0, c1, first, recordSize);
+    if (merged) writePart(project, zone + 1, pairPart, order, c0, c1, first + part.bytes, recordSize);
   }
   return image;
 }

@@ -1,25 +1,26 @@
 #pragma once
-// The pattern image: the byte image of one zone that is both the upload
-// payload and the content of every pattern file. A 30-byte header with the
-// zone's settings, then one record per frame (time, unit, colour bytes).
+// The pattern image encoder: the byte image of one zone that is both the
+// upload payload and the content of every pattern file (layout in
+// image_layout.h).
 #include <cstdint>
 #include <vector>
 
+#include "formats/image_layout.h"
 #include "model/project.h"
 
 namespace hl {
 
 enum class ImagePurpose {
-  File,    // colour bytes green, blue, red; zones never merged
+  File,    // colour bytes in kFileColourOrder; zones never merged
   Upload,  // colour bytes in the chosen colour order; port pairs merged when asked
 };
 
 // Window-wide values the encoder reads besides the project.
 struct EncoderInputs {
-  int lampCount = 1;    // 1..1024
-  int model = 0;        // controller model 0..15
-  int colourOrder = 5;  // 0 RGB, 1 RBG, 2 GRB, 3 GBR, 4 BGR, 5 BRG
-  int pixelChip = -1;   // model 15 only: 0 UCS2904, 1 WS2814, 2 TM1814, -1 none
+  int lampCount = 1;                              // 1..1024
+  int model = 0;                                  // controller model 0..15
+  ColourOrder colourOrder = kDefaultColourOrder;  // of upload images
+  int pixelChip = -1;  // into kPixelChips, -1 none; written for a model with a chip choice only
 };
 
 using PatternImage = std::vector<std::uint8_t>;

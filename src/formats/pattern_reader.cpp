@@ -21,12 +21,10 @@ struct ZoneFill {
 
 ZoneFill fillOf(FamilyMode mode, PatternReadUse use, int zone, int channelBytes) {
   const int triples = channelBytes / 3;
-  if (mode == FamilyMode::SingleBank && zone < 5) {
-    if (use == PatternReadUse::WorkingPattern) return {true, std::min(3, 3 * triples)};
-    return {true, 3 * triples};
-  }
-  if (mode == FamilyMode::SingleAlternate && isSingleColourZone(mode, zone)) return {true, 3 * triples};
-  return {false, triples};
+  if (!isSingleColourZone(mode, zone)) return {false, triples};
+  // A SingleBank zone of the working pattern holds its three levels only.
+  const bool threeLevels = mode == FamilyMode::SingleBank && use == PatternReadUse::WorkingPattern;
+  return {true, threeLevels ? std::min(3, 3 * triples) : 3 * triples};
 }
 
 std::size_t recordSize(int channelBytes, bool merged) {
@@ -58,10 +56,7 @@ void readFrames(Project& project, int zone, const ImageSpan& image, const ZoneFi
     const int count = std::min(frames - f0, kColumnBlock);
     for (int r = 0; r < fill.rows; ++r) {
       const std::uint8_t* at = records + size * std::size_t(f0) + kFrameTimeBytes + std::size_t(r) * bytesPerRow;
-      for (int i = 0; i < count; ++i, at += size) {
-        // File images hold green, blue, red.
-        cells[i] = fill.levels ? at[0] : (at[2] | (at[0] << 8) | (at[1] << 16));
-      }
+      for (int i = 0; i < count; ++i, at += size) cells[i] = fill.levels ? at[0] : getColour(at, kFileColourOrder);
       project.writeCellRun(zone, kFirstChannelRow + r, kFirstFrameColumn + f0, count, cells);
     }
   }

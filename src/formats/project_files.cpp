@@ -2,8 +2,9 @@
 
 #include <filesystem>
 
-#include "platform/file_bytes.h"
 #include "formats/image_problem_text.h"
+#include "model/controller_profiles.h"
+#include "platform/file_bytes.h"
 
 namespace hl {
 
@@ -35,11 +36,7 @@ std::string withExtension(const std::string& path, std::string_view extension) {
   return p.string();
 }
 
-std::string exportPresetName(int model) {
-  if (model == 4) return "Q1";
-  if (model == 5) return "Q2";
-  return "1";
-}
+std::string exportPresetName(int model) { return std::string(controllerProfile(model).exportName); }
 
 PatternFileResult readPatternFile(Project& project, const std::string& path, const PatternReadRequest& request) {
   PatternFileResult result;

@@ -32,9 +32,13 @@ struct ControllerProfile {
   bool rgbwSwitch;            // shows the RGBW switch
   bool chipButton;            // shows the pixel-chip button
   int rgbwLampMaximum;        // lamp maximum while the RGBW switch is on (0: no such switch)
+  std::string_view exportName;  // the export dialog's preset file name
 
   int tabCount() const;
 };
+
+// Every model's profile, indexed by model.
+const std::array<ControllerProfile, kModelCount>& controllerProfiles();
 
 // The profile of model 0..kModelCount-1; a model index outside that range
 // (no model selected) is served as model 0.

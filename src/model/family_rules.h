@@ -18,16 +18,16 @@ bool isSingleColourZone(FamilyMode mode, int zone) noexcept;
 int zoneOfTab(FamilyMode mode, int tab, int pair) noexcept;
 
 // Grid column count, the two header columns included, of a zone grid:
-//   1. (memoryBytes - 29) / (3 * lampCount + 3), integer division;
-//   2. 403 instead in SingleAlternate, and in SingleBank while currentZone < 5;
-//   3. at most kMaxFrameColumns.
+// (memoryBytes - 29) / (3 * lampCount + 3) in integer division, or
+// kSingleColourCapacityColumns in SingleAlternate and in SingleBank while
+// currentZone < 5; at most kMaxFrameColumns.
 // A lampCount below 1 counts as 1: the lamp count comes from a user-editable
 // box, and -1 would divide by zero while other values below 1 would give a
 // meaningless column count. A memory too small for one frame gives 0 columns
 // rather than a negative count.
 int frameCapacity(int memoryBytes, int lampCount, FamilyMode mode, int currentZone) noexcept;
 
-// Columns of a single-colour zone's capacity (step 2 above).
+// Columns of a single-colour zone's capacity.
 inline constexpr int kSingleColourCapacityColumns = 403;
 
 }  // namespace hl

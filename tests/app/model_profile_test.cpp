@@ -123,6 +123,13 @@ TEST_F(ModelSwitches, TheRgbwSwitchLowersTheDmxModelsLimit) {
   EXPECT_EQ(f.ComboBox4->text(), "128") << "applying the profile with RGBW on";
 }
 
+TEST_F(ModelSwitches, TheRgbwSwitchLimitsOnlyAModelThatHasIt) {
+  lamps(150);
+  model(0);
+  f.CheckBox9->setChecked(true);
+  EXPECT_EQ(f.ComboBox4->text(), "150") << "model 0 has no RGBW limit";
+}
+
 TEST_F(ModelSwitches, TheSingleZoneModelKeepsThePreviousLastUploadZone) {
   model(9);
   model(1);

@@ -47,10 +47,32 @@ TEST_F(PatternFiles, AllZonesFileHoldsTenImagesBackToBack) {
   EXPECT_EQ(bytes.substr(90, 4), std::string("\x00\x0C\x00\x02", 4)) << "zone 4 is the fourth image";
   EXPECT_FALSE(std::filesystem::exists(folder.file("show.txt")));
   EXPECT_TRUE(f.Memo1->lines().empty());
-  const auto dialog = lastDialog(Kind::SaveDialog).file;
-  EXPECT_EQ(dialog.filter, "All files (*.*)|*.*|led files (*.Aled)|*.Aled");
-  EXPECT_EQ(dialog.filterIndex, 2);
-  EXPECT_EQ(dialog.initialDir, exeDir.path().string() + "/.Aled");
+  EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(PatternFiles, EachFileButtonsDialogHasItsFilterAndFolder) {
+  twoFrames(0);
+  const char* const aled = "All files (*.*)|*.*|led files (*.Aled)|*.Aled";
+  const char* const led = "All files (*.*)|*.*|led files (*.led)|*.led";
+  const struct {
+    TBitBtn* button;
+    Kind kind;
+    const char* filter;
+    const char* folder;  // in the executable's folder
+  } cases[] = {{f.BitBtn6, Kind::SaveDialog, aled, ".Aled"},
+               {f.BitBtn8, Kind::SaveDialog, led, ".led"},
+               {f.BitBtn17, Kind::SaveDialog, "All files (*.*)|*.*|ZKD files (*.ZKD)|*.ZKD", ".ZKD"},
+               {f.BitBtn4, Kind::OpenDialog, aled, "Aled"},
+               {f.BitBtn9, Kind::OpenDialog, led, "led"}};
+  for (const auto& c : cases) {
+    if (c.kind == Kind::SaveDialog) dialogs.queueSaveFile(std::nullopt);
+    else dialogs.queueOpenFile(std::nullopt);
+    c.button->userClick();
+    const auto dialog = lastDialog(c.kind).file;
+    EXPECT_EQ(dialog.filter, c.filter) << c.folder;
+    EXPECT_EQ(dialog.filterIndex, 2) << c.folder;
+    EXPECT_EQ(dialog.initialDir, exeDir.path().string() + "/" + c.folder);
+  }
   EXPECT_TRUE(messages().empty());
 }
 
@@ -73,9 +95,6 @@ TEST_F(PatternFiles, CurrentZoneFileOfAnEmptyZoneIsItsHeader) {
   twoFrames(2);
   saveWith(f.BitBtn8, folder.file("zone1.led"));
   EXPECT_EQ(folder.read("zone1.led").size(), 30u);
-  const auto dialog = lastDialog(Kind::SaveDialog).file;
-  EXPECT_EQ(dialog.filter, "All files (*.*)|*.*|led files (*.led)|*.led");
-  EXPECT_EQ(dialog.initialDir, exeDir.path().string() + "/.led");
 }
 
 TEST_F(PatternFiles, NothingBeyondTheFirstFrameIsNothingToSave) {
@@ -111,10 +130,6 @@ TEST_F(PatternFiles, OpeningAllZonesRestoresPatternsButKeepsModelLampsAndEndActi
   EXPECT_EQ(f.project.zoneSettings(0).defaultTimes[2].value, 1000) << "a zero default time is replaced";
   EXPECT_EQ(f.time3->text(), "1000") << "the panel shows the zone";
   EXPECT_EQ(f.ComboBox4->text(), "8");
-  const auto dialog = lastDialog(Kind::OpenDialog).file;
-  EXPECT_EQ(dialog.filter, "All files (*.*)|*.*|led files (*.Aled)|*.Aled");
-  EXPECT_EQ(dialog.filterIndex, 2);
-  EXPECT_EQ(dialog.initialDir, exeDir.path().string() + "/Aled");
   EXPECT_TRUE(messages().empty());
 }
 
@@ -128,7 +143,6 @@ TEST_F(PatternFiles, OpeningOneZoneKeepsAZeroDefaultTime) {
   EXPECT_EQ(f.project.cell(1, 3, 2), kRed);
   EXPECT_EQ(f.time3->text(), "0");
   EXPECT_EQ(f.timeT3->itemIndex(), DefaultTimeUnit::Seconds);
-  EXPECT_EQ(lastDialog(Kind::OpenDialog).file.initialDir, exeDir.path().string() + "/led");
 }
 
 TEST_F(PatternFiles, FilesThatDoNotHoldWhatTheyShouldAreRefusedAndChangeNothing) {
@@ -168,11 +182,7 @@ TEST_F(PatternFiles, ExportNamesFollowTheModel) {
     twoFrames(0);
     dialogs.queueSaveFile(std::nullopt);
     f.BitBtn17->userClick();
-    const auto dialog = lastDialog(Kind::SaveDialog);
-    EXPECT_EQ(dialog.text, c.preset) << "model " << c.model;
-    EXPECT_EQ(dialog.file.filter, "All files (*.*)|*.*|ZKD files (*.ZKD)|*.ZKD");
-    EXPECT_EQ(dialog.file.filterIndex, 2);
-    EXPECT_EQ(dialog.file.initialDir, exeDir.path().string() + "/.ZKD");
+    EXPECT_EQ(lastDialog(Kind::SaveDialog).text, c.preset) << "model " << c.model;
   }
 }
 

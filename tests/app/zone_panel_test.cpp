@@ -69,6 +69,30 @@ TEST_F(ZonePanel, PortPairTabsShareOneSettingsRecord) {
   EXPECT_EQ(settings(0).loopMode, LoopMode::Counted) << "standard zones keep their own records";
 }
 
+TEST_F(ZonePanel, EachLoopButtonStoresItsModeWithTheLoopCountAndTheTabsShowIt) {
+  const struct {
+    TRadioButton* button;
+    int mode;
+  } cases[] = {{f.RadioButton1, LoopMode::Once}, {f.RadioButton2, LoopMode::Counted}, {f.RadioButton3, LoopMode::Infinite}};
+  f.Edit6->userSetText("7");
+  for (const auto& c : cases) {
+    f.project.zoneSettings(0).loopCount = 0;
+    c.button->userClick();
+    EXPECT_EQ(settings(0).loopMode, c.mode);
+    EXPECT_EQ(settings(0).loopCount, 7) << "the button stores the box's count";
+    tab(1);
+    tab(0);
+    EXPECT_TRUE(c.button->checked()) << "mode " << c.mode;
+  }
+}
+
+TEST_F(ZonePanel, TheRunningBarsDirectionButtonsStoreNoLoopModeOfTheirOwn) {
+  f.RadioButton1->userClick();
+  f.RadioButton5->userClick();
+  f.RadioButton6->userClick();
+  EXPECT_EQ(settings(0).loopMode, LoopMode::Once);
+}
+
 TEST_F(ZonePanel, TheLoopCountBoxTakesDigitsOnlyAndStoresAtOnce) {
   f.Edit6->userSetText("");
   f.Edit6->userType("a1x2!");

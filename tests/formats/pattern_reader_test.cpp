@@ -216,6 +216,10 @@ TEST_F(Refusal, MalformedFilesChangeNothing) {
       {"nine images in a working pattern", ten(image(12, 1, 1), 8), kWorking, ImageProblem::Kind::TooFewImages, 9},
       {"tenth image cut short", cut(ten(image(12, 1, 1), 9), 1), kAllZones, ImageProblem::Kind::EndsInsideImage, 9},
       {"fifth image too wide", fifthTooWide, kAllZones, ImageProblem::Kind::TooManyRows, 4},
+      {"one-zone file after the last zone", image(12, 1, 1), oneZone(10), ImageProblem::Kind::ZoneOutOfRange, 0},
+      {"one-zone file before the first zone", image(12, 1, 1), oneZone(-1), ImageProblem::Kind::ZoneOutOfRange, 0},
+      {"ten images from the second zone", ten(image(12, 1, 1), 9), PatternReadRequest{PatternReadUse::AllZones, 1},
+       ImageProblem::Kind::ZoneOutOfRange, 0},
   };
   for (const auto& c : cases) {
     const PatternReadResult result = ReadPatternImages(project, c.bytes, c.request);

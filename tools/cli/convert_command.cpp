@@ -50,7 +50,7 @@ constexpr const char* kHelp =
 struct Options {
   std::string in, out;
   std::optional<int> model, lamps;
-  int order = kDefaultColourOrder;
+  ColourOrder order = kDefaultColourOrder;
   int zone = 0;  // 0-based
   CellColor colour = 0xFFFFFF;
 };
@@ -79,8 +79,8 @@ std::string parse(const Arguments& args, Options& options) {
       if (!colour) return "--colour must be six hexadecimal digits RRGGBB, not '" + value + "'";
       options.colour = *colour;
     } else if (arg == "--order") {
-      const auto order = colourOrderIndex(value);
-      if (!order) return std::string("--order must be ") + kColourOrderNames + ", not '" + value + "'";
+      const auto order = colourOrderNamed(value);
+      if (!order) return "--order must be " + colourOrderNameList() + ", not '" + value + "'";
       options.order = *order;
     } else {
       return "unknown option " + arg;
@@ -90,12 +90,6 @@ std::string parse(const Arguments& args, Options& options) {
   options.in = files[0];
   options.out = files[1];
   return {};
-}
-
-// Chip selection that gives back the chip flags an image carries.
-int chipOfFlags(const ImageHeader& h) {
-  if (h.chipFlags[0] == 1) return 2;
-  return h.chipFlags[1] == 1 ? 1 : 0;
 }
 
 // Zones the output file holds: a .ZKD of a PortPairs model carries both
@@ -147,7 +141,7 @@ int convertForeign(const Options& options, ForeignInputKind kind, PatternFileKin
   if (const auto loss = findConversionLoss(project, target))
     return fail(err, options.in + ": " + describeConversionLossEnglish(*loss, target) + "; nothing written");
   applyHeadlessModel(project, model, lamps);
-  return writeConverted(project, options, outKind, headlessInputs(model, lamps, options.order), err);
+  return writeConverted(project, options, outKind, headlessInputs(model, lamps, static_cast<int>(options.order)), err);
 }
 
 }  // namespace
@@ -200,7 +194,7 @@ int convertCommand(const Arguments& args, std::ostream& out, std::ostream& err) 
   for (std::size_t i = 0; i < read.headers.size(); ++i)
     project.zoneSettings(request.firstZone + static_cast<int>(i)).endAction = read.headers[i].endAction;
 
-  return writeConverted(project, options, outKind, headlessInputs(model, lamps, options.order, chipOfFlags(first)), err);
+  return writeConverted(project, options, outKind, headlessInputs(model, lamps, static_cast<int>(options.order), pixelChipOfFlags(first.chipFlags)), err);
 }
 
 }  // namespace hl::cli

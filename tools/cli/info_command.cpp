@@ -56,7 +56,7 @@ std::string times(const ImageHeader& h) {
 std::string chip(const ImageHeader& h) {
   std::ostringstream text;
   text << std::hex << std::uppercase << std::setfill('0');
-  for (int i = 0; i < 3; ++i) text << (i ? "." : "") << std::setw(2) << int(h.chipFlags[i]);
+  for (std::size_t i = 0; i < kChipFlagBytes; ++i) text << (i ? "." : "") << std::setw(2) << int(h.chipFlags[i]);
   return text.str();
 }
 

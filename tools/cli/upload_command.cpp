@@ -33,7 +33,8 @@ constexpr const char* kHelp =
 
 struct UploadOptions {
   std::string port, file;
-  int model = 0, lamps = 1, order = kDefaultColourOrder, zone = -1;
+  int model = 0, lamps = 1, zone = -1;
+  ColourOrder order = kDefaultColourOrder;
   bool all = false;
 };
 
@@ -56,14 +57,14 @@ std::string parse(const Arguments& args, UploadOptions& o) {
     } else if (a == "--port") {
       o.port = args[++i];
     } else if (a == "--model") {
-      if (!readInt(args[++i], 0, 15, o.model)) return "--model takes 0..15";
+      if (!readInt(args[++i], 0, kModelCount - 1, o.model)) return "--model takes 0..15";
     } else if (a == "--lamps") {
       if (!readInt(args[++i], 1, 1024, o.lamps)) return "--lamps takes 1..1024";
     } else if (a == "--zone") {
       if (!readInt(args[++i], 1, 10, o.zone)) return "--zone takes 1..10";
     } else if (a == "--order") {
-      const auto order = colourOrderIndex(args[++i]);
-      if (!order) return std::string("--order takes ") + kColourOrderNames;
+      const auto order = colourOrderNamed(args[++i]);
+      if (!order) return "--order takes " + colourOrderNameList();
       o.order = *order;
     } else if (!a.empty() && a[0] == '-') {
       return "unknown option '" + a + "'";
@@ -99,7 +100,7 @@ int uploadCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
   auto form = createMainForm(app, FormEnvironment{scratch.path.string(), scratch.path.string()});
   form->ComboBox6->userSelect(o.model);
   if (form->ComboBox4->enabled()) form->ComboBox4->userSelect(std::min(o.lamps, lampMaximum(o.model, false)) - 1);
-  form->ComboBox8->setItemIndex(o.order);
+  form->ComboBox8->setItemIndex(static_cast<int>(o.order));
   const int zone = o.all ? 0 : o.zone - 1;
   if (!o.all && zone >= static_cast<int>(form->TabControl1->tabs().size())) {
     err << "hueloom-cli upload: model " << o.model << " has " << form->TabControl1->tabs().size() << " zones\n";

@@ -1,0 +1,128 @@
+// The grid mouse rules over a project and the editor state, without a
+// window: which part of the grid a mouse-up lands in, when the block menu
+// opens, and what a click on a channel cell changes.
+#include "editor/grid_mouse.h"
+
+#include <gtest/gtest.h>
+
+namespace hl::test {
+namespace {
+
+constexpr CellColor kRed = 0x0000FF, kBlue = 0xFF0000;
+constexpr TPoint kCell{5, 7};
+
+// A project of model 10's family: zone 0 holds levels, zone 6 colours.
+struct GridMouseRules : ::testing::Test {
+  Project project;
+  EditorState editor;
+  GridMouseRules() {
+    project.familyMode = FamilyMode::SingleBank;
+    project.currentZone = 6;
+  }
+  CellColor at(TPoint cell) const { return project.cell(project.currentZone, cell.y, cell.x); }
+  void put(TPoint cell, CellColor value) { project.setCell(project.currentZone, cell.y, cell.x, value); }
+};
+
+TEST_F(GridMouseRules, EachRowAndColumnIsItsPartOfTheGrid) {
+  const struct {
+    TPoint cell;
+    GridPart part;
+  } cases[] = {
+      {{2, 0}, GridPart::None},       {{0, 4}, GridPart::None},          {{1, 1}, GridPart::None},
+      {{-1, -1}, GridPart::None},     {{kStoreColumns, 4}, GridPart::None}, {{2, kStoreRows}, GridPart::None},
+      {{2, 1}, GridPart::TimeValue},  {{2, 2}, GridPart::TimeUnit},      {{2, 3}, GridPart::Channel},
+      {{kStoreColumns - 1, kStoreRows - 1}, GridPart::Channel},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(gridPartAt(project, c.cell), c.part) << "column " << c.cell.x << " row " << c.cell.y;
+}
+
+TEST_F(GridMouseRules, DragsAndRightClicksOpenTheMenuAndOnlyARightClickAnchorsIt) {
+  const TPoint unanchored = editor.anchorCell;
+  const struct {
+    TMouseButton button;
+    bool drag;
+    ChannelMouseUp action;
+    bool anchors;
+  } cases[] = {
+      {TMouseButton::mbLeft, true, ChannelMouseUp::Menu, false},
+      {TMouseButton::mbMiddle, true, ChannelMouseUp::Menu, false},
+      {TMouseButton::mbRight, true, ChannelMouseUp::Menu, false},
+      {TMouseButton::mbLeft, false, ChannelMouseUp::Click, false},
+      {TMouseButton::mbMiddle, false, ChannelMouseUp::None, false},
+      {TMouseButton::mbRight, false, ChannelMouseUp::Menu, true},
+  };
+  for (const auto& c : cases) {
+    editor.anchorCell = unanchored;
+    EXPECT_EQ(channelMouseUp(editor, kCell, c.button, c.drag), c.action);
+    EXPECT_EQ(editor.anchorCell, c.anchors ? kCell : unanchored);
+  }
+}
+
+TEST_F(GridMouseRules, AClickOnALitColourCellPicksUpItsColour) {
+  editor.paintColour = kRed;
+  put(kCell, kBlue);
+  const CellClick click = clickChannelCell(project, editor, kCell);
+  EXPECT_EQ(click.kind, CellClick::Kind::PickedUp);
+  EXPECT_EQ(click.value, kBlue);
+  EXPECT_EQ(at(kCell), 0);
+  EXPECT_EQ(editor.paintColour, kBlue);
+  EXPECT_EQ(editor.fillColour, kBlue);
+}
+
+TEST_F(GridMouseRules, AnEmptyColourCellTakesThePaintColourOrAsksForOne) {
+  EXPECT_EQ(clickChannelCell(project, editor, kCell).kind, CellClick::Kind::ColourWanted);
+  EXPECT_EQ(at(kCell), 0);
+  editor.paintColour = kRed;
+  EXPECT_EQ(clickChannelCell(project, editor, kCell).kind, CellClick::Kind::Painted);
+  EXPECT_EQ(at(kCell), kRed);
+}
+
+TEST_F(GridMouseRules, LevelCellsPickUpIntoTheEditorAndWantANumberWhenEmpty) {
+  project.currentZone = 0;
+  editor.paintColour = kRed;
+  put(kCell, 77);
+  const CellClick lit = clickChannelCell(project, editor, kCell);
+  EXPECT_EQ(lit.kind, CellClick::Kind::PickedUp);
+  EXPECT_EQ(lit.value, 77);
+  EXPECT_EQ(at(kCell), 0);
+  EXPECT_EQ(editor.paintColour, kRed) << "a level is no paint colour";
+  EXPECT_EQ(clickChannelCell(project, editor, kCell).kind, CellClick::Kind::LevelWanted);
+  EXPECT_EQ(at(kCell), 0) << "the level comes from the window's editor";
+  storeLevel(project, kCell, 42);
+  EXPECT_EQ(at(kCell), 42);
+}
+
+TEST_F(GridMouseRules, TheLevelEditorBelongsOnlyToFrameCellsOfALevelZone) {
+  project.currentZone = 0;
+  EXPECT_TRUE(isLevelCell(project, kCell));
+  EXPECT_FALSE(isLevelCell(project, {1, 7})) << "a fixed column";
+  EXPECT_FALSE(isLevelCell(project, {5, 2})) << "a time row";
+  EXPECT_FALSE(isLevelCell(project, {kStoreColumns, 7})) << "outside the store";
+  project.currentZone = 6;
+  EXPECT_FALSE(isLevelCell(project, kCell)) << "a colour zone";
+}
+
+TEST_F(GridMouseRules, TheTimeListsFollowTheFramesUnit) {
+  const TimeValueList defaults = timeValueList(project, kCell.x);
+  EXPECT_TRUE(defaults.defaultTimes);
+  EXPECT_EQ(defaults.items, (std::vector<std::string>{"1", "2", "3", "4", "5"}));
+  project.setFrameTime(project.currentZone, kCell.x, 7, TimeUnit::Seconds);
+  const TimeValueList timed = timeValueList(project, kCell.x);
+  EXPECT_FALSE(timed.defaultTimes);
+  ASSERT_EQ(timed.items.size(), 1000u);
+  EXPECT_EQ(timed.items.front(), "1000");
+  EXPECT_EQ(timed.items.back(), "1");
+  EXPECT_EQ(timeUnitItems(), (std::vector<std::string>{"-", "ms", "s", "min"}));
+}
+
+TEST(GridNumbers, ChannelsAndFramesCountFromOneAtTheFirstChannelRowAndFrameColumn) {
+  EXPECT_EQ(rowOfChannel(1), kFirstChannelRow);
+  EXPECT_EQ(channelOfRow(kFirstChannelRow + 9), 10);
+  EXPECT_EQ(columnOfFrame(1), kFirstFrameColumn);
+  EXPECT_EQ(frameOfColumn(kFirstFrameColumn + 9), 10);
+  EXPECT_EQ(rowOfChannel<long long>(2147483647), 2147483649LL) << "a wide type carries a typed number whole";
+}
+
+}  // namespace
+}  // namespace hl::test
