@@ -43,6 +43,7 @@ class TForm2 : public Form2Controls {
   bool fillAfterCopy = false;
   // Lamps of the preview field, one per channel, owned by the window.
   std::vector<TShape*> previewLamps;
+  int previewLampsPerRow = 0;
   // Grid cell under the last mouse-up (-1 outside the cells); the time
   // editors write to its column.
   TPoint clickedCell{-1, -1};
@@ -86,6 +87,7 @@ class TForm2 : public Form2Controls {
   // Stores default time k (0-based) of the zone shown from its boxes.
   void storeDefaultTime(int k);
   void emptyDefaultTimeBecomesTen(TComboBox& box, int k);
+  void closeTimeEditor(TComboBox& editor);
   void sizeGridForCurrentZone(int lamps);
   // Binds every control event to its handler (form2_bindings.cpp).
   void bindEvents();

@@ -50,7 +50,8 @@ void Form2Controls::createToolPanel() {
   Label12 = label(p, "Label12", "导出:", {516, r3, 26, 13});
   Label14 = label(p, "Label14", "GRB", {709, r3, 100, 13});
   Shape4 = shape(p, "Shape4", TShapeType::stRectangle, {684, kRow3, 21, 21});
-  cxProgressBar1 = place<TProgressBar>(p, "cxProgressBar1", {856, kRow1 + 1, 74, 17});
+  // Shown only while an exchange runs, with the packet count beside it.
+  cxProgressBar1 = hidden(place<TProgressBar>(p, "cxProgressBar1", {792, kRow2 + 3, 60, 17}));
   ComboBox4 = comboBox(p, "ComboBox4", "1", {214, kRow1, 60, 21});
   ComboBox5 = comboBox(p, "ComboBox5", "COM1", {392, kRow1, 110, 21});
   BitBtn3 = bitBtn(p, "BitBtn3", "清除全部", {8, r2, 74, 23});
@@ -60,6 +61,7 @@ void Form2Controls::createToolPanel() {
   BitBtn1 = bitBtn(p, "BitBtn1", "预览", {8, kRow3 - kButtonRise, 56, 23});
   BitBtn2 = bitBtn(p, "BitBtn2", "", {366, kRow1 - kButtonRise, 23, 23});
   BitBtn2->setGlyph("refresh");
+  BitBtn2->setHint("刷新串口列表");
   ComboBox6 = comboBox(p, "ComboBox6", "", {76, kRow1, 104, 21}, kModelNames);
   ComboBox7 = hidden(comboBox(p, "ComboBox7", "1", {792, kRow2, 50, 21}));
   BitBtn8 = bitBtn(p, "BitBtn8", "当前区保存", {470, r2, 74, 23});
@@ -68,6 +70,7 @@ void Form2Controls::createToolPanel() {
 
   Shape1->setBrushColor(clWhite);
   Shape4->setBrushColor(clWhite);
+  Shape4->setHint("画笔颜色：点击选择颜色");
   cxProgressBar1->setRange(0, 100);
 }
 
@@ -121,6 +124,7 @@ void Form2Controls::createToolPanelTail() {
   Button5 = button(p, "Button5", "ENG", {998, kRow1 - kButtonRise, 30, 23});
   Button21 = button(p, "Button21", "繁", {966, kRow1 - kButtonRise, 30, 23});
   BitBtn16 = bitBtn(p, "BitBtn16", "IC设置", {713, r2, 74, 23});
+  LabelPackets = hidden(label(p, "LabelPackets", "", {856, kRow2 + 5, 172, 13}));
 }
 
 void Form2Controls::createZoneBar() {
@@ -142,6 +146,7 @@ void Form2Controls::createZoneBar() {
   RadioButton3 = radioButton(p, "RadioButton3", "无限循环", {252, 31, 76, 17});
   ComboBox11 = comboBox(p, "ComboBox11", "跳下一区", {438, 29, 120, 21}, kEndActions);
   CheckBox4 = checkBox(p, "CheckBox4", "", {684, 31, 17, 17});
+  CheckBox4->setHint("显示TXT导入面板");
   CheckBox9 = checkBox(p, "CheckBox9", "RGBW", {622, 31, 56, 17});
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/colour_choice.h"
 #include "app/form2.h"
+#include "app/selection_mouse.h"
 #include "editor/brightness.h"
 #include "editor/grid_hit.h"
 
@@ -44,12 +45,14 @@ void openTimeValueList(TForm2& f, int column, const TRect& cell) {
   f.TimeComb2->setItems(items);
   placeOverCell(f, *f.TimeComb2, cell, defaultTime ? 1 : 20);
   openForTyping(*f.TimeComb2);
+  f.TimeComb2->setDroppedDown(true);
 }
 
 void openTimeUnitList(TForm2& f, const TRect& cell) {
   f.TimeComb->setItems({"-", "ms", "s", "min"});
   placeOverCell(f, *f.TimeComb, cell, 1);
   openForTyping(*f.TimeComb);
+  f.TimeComb->setDroppedDown(true);
 }
 
 // A painted cell is erased and its value picked up: into the brightness
@@ -117,6 +120,7 @@ void channelRowMouseUp(TForm2& f, TMouseButton button, TPoint pointer, const TRe
   enableMenuFor(f, drag);
   if (drag || button == TMouseButton::mbRight) {
     if (!drag) f.editor.anchorCell = f.clickedCell;
+    selectionMouseUp(f, drag ? SelectionKind::Block : SelectionKind::Anchor);
     f.RightMenu->popup(pointer.x, pointer.y);
     return;
   }
@@ -124,22 +128,44 @@ void channelRowMouseUp(TForm2& f, TMouseButton button, TPoint pointer, const TRe
   f.StringGrid1->repaint();
 }
 
+bool levelEditorIsOpen(const TForm2& f) {
+  return f.HYEdit->visible() && currentZoneIsSingleColour(f) && isFrameCell(f.clickedCell) &&
+         Project::cellInStore(f.project.currentZone, f.clickedCell.y, f.clickedCell.x);
+}
+
+// The editor goes and the keyboard returns to the grid. An emptied editor
+// stored nothing, so it shows the cell's number again.
+void closeLevelEditor(TForm2& f) {
+  const CellColor stored = f.project.cell(f.project.currentZone, f.clickedCell.y, f.clickedCell.x);
+  if (f.HYEdit->text().empty()) f.HYEdit->setText(std::to_string(stored));
+  f.HYEdit->hide();
+  f.StringGrid1->setFocus();
+  f.StringGrid1->repaint();
+}
+
 // The brightness editor's number goes into the cell it was opened for,
 // as long as that cell is still a level cell of the zone shown.
 void commitLevelEditor(TForm2& f) {
-  if (!f.HYEdit->visible() || !currentZoneIsSingleColour(f) || !isFrameCell(f.clickedCell) ||
-      !Project::cellInStore(f.project.currentZone, f.clickedCell.y, f.clickedCell.x))
-    return;
-  const CellColor level = brightnessFromText(f.HYEdit->text());
-  f.project.setCell(f.project.currentZone, f.clickedCell.y, f.clickedCell.x, level);
-  f.HYEdit->hide();
-  f.StringGrid1->repaint();
+  if (!levelEditorIsOpen(f)) return;
+  if (!f.HYEdit->text().empty()) {
+    const CellColor level = brightnessFromText(f.HYEdit->text());
+    f.project.setCell(f.project.currentZone, f.clickedCell.y, f.clickedCell.x, level);
+  }
+  closeLevelEditor(f);
+}
+
+// Escape leaves the cell as it is and the editor shows its number again.
+void cancelLevelEditor(TForm2& f) {
+  if (!levelEditorIsOpen(f)) return;
+  f.HYEdit->setText("");
+  closeLevelEditor(f);
 }
 
 }  // namespace
 
 void TForm2::StringGrid1MouseDown(TObject*, TMouseButton, TShiftState, int X, int Y) {
   dragStartPoint = StringGrid1->clientToScreen({X, Y});
+  selectionMouseDown(*this);
 }
 
 void TForm2::StringGrid1MouseUp(TObject*, TMouseButton Button, TShiftState, int X, int Y) {
@@ -147,6 +173,7 @@ void TForm2::StringGrid1MouseUp(TObject*, TMouseButton Button, TShiftState, int 
   const TRect cell = StringGrid1->cellRect(clickedCell.x, clickedCell.y);
   TimeComb->hide();
   TimeComb2->hide();
+  selectionMouseUp(*this, SelectionKind::None);
   // Fixed columns and the frame number row take no edits; the grid never
   // has more rows or columns than the store.
   if (clickedCell.x < kFirstFrameColumn || clickedCell.y < kTimeValueRow ||
@@ -160,9 +187,11 @@ void TForm2::StringGrid1MouseUp(TObject*, TMouseButton Button, TShiftState, int 
 void TForm2::StringGrid1Click(TObject*) {}
 
 void TForm2::HYEditKeyPress(TObject*, char& Key) {
-  if (Key == VK_RETURN) {
+  if (Key == VK_RETURN || Key == VK_ESCAPE) {
+    const bool commit = Key == VK_RETURN;
     Key = 0;
-    commitLevelEditor(*this);
+    if (commit) commitLevelEditor(*this);
+    else cancelLevelEditor(*this);
     return;
   }
   const bool digit = Key >= '0' && Key <= '9';

@@ -86,6 +86,7 @@ class ControllerLink {
   void writeFrame(const std::vector<std::uint8_t>& frame);
   void enableEditing(bool on) { window_.setEnabled(Control::EditingPanels, on); }
   void endWithoutConnection();
+  void endOnUnopenedPort();
   void endOnLostDevice();
   void endOnBadBlockSize(int blockSize);
   void endOnWrongModel();

@@ -54,7 +54,16 @@ void ControllerLink::sendZone(int zone) {
   window_.setEnabled(Control::PortList, false);
   openForController();
   if (engine.IsOpen()) window_.setStatus("连接控制器。。。");
-  else enableEditing(true);
+  else endOnUnopenedPort();
+}
+
+// The open failure's box was the one message; the window is ready again.
+void ControllerLink::endOnUnopenedPort() {
+  state.linkActive = false;
+  state.awaitConnect = false;
+  enableEditing(true);
+  window_.setEnabled(Control::PortList, true);
+  releaseImage();
 }
 
 void ControllerLink::writeFrame(const std::vector<std::uint8_t>& frame) {
@@ -86,6 +95,7 @@ void ControllerLink::sendPacket(int k) {
   const double length = static_cast<double>(image_ ? image_->size() : 0);
   const double sent = static_cast<double>(k + 1) * blockSize;
   window_.setProgress(length > 0 ? static_cast<int>(sent / length * 100) : 100);
+  window_.showPackets(state.uploadZone, k + 1, packetCount(image_->size(), blockSize));
 }
 
 void ControllerLink::finish() {
