@@ -104,8 +104,10 @@ void connectUserInput(TControl& control, QWidget& widget, ModelGateway& g) {
   forwardMouse(control, widget, g);
   // Text boxes report the focus with their typing; other controls here.
   auto* windowed = dynamic_cast<TWinControl*>(&control);
-  if (windowed && !dynamic_cast<TTextBox*>(&control) && !dynamic_cast<TForm*>(&control))
+  if (windowed && !dynamic_cast<TTextBox*>(&control) && !dynamic_cast<TForm*>(&control)) {
     new FocusForwarder(*windowed, widget, g);
+    if (auto* tabs = dynamic_cast<TabControlWidget*>(&widget)) new FocusForwarder(*windowed, *tabs->tabBar(), g);
+  }
   if (auto* push = qobject_cast<QPushButton*>(&widget)) connectClick(*push, &control, g, false);
   else if (auto* check = qobject_cast<QCheckBox*>(&widget)) connectClick(*check, &control, g, true);
   else if (auto* radio = qobject_cast<QRadioButton*>(&widget)) connectClick(*radio, &control, g, true);
