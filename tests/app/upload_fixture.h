@@ -68,7 +68,15 @@ struct UploadFixture : WindowFixture {
   std::vector<std::uint8_t> sent(int timeoutMs = 500) { return line->receive(timeoutMs, 20); }
   void answer(const std::vector<std::uint8_t>& bytes) {
     line->send(bytes);
+    awaitNotification();
     settle();
+  }
+  // Waits until the engine has posted its receive notification: on a busy
+  // machine its watch thread may take longer than a settle to wake.
+  void awaitNotification(int realLimitMs = 2000) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(realLimitMs);
+    while (app.pendingMessageCount() == 0 && std::chrono::steady_clock::now() < end)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
 
   std::string status() const { return f->Label13->caption(); }
