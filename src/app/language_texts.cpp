@@ -19,10 +19,11 @@ bool equalsNoCase(std::string_view a, std::string_view b) {
 
 // Texts the program writes while it runs (status, answers, counts, colour
 // read-outs, the numbers the generators read back from Label35, Label41 and
-// Label42, the send button's zone): a switch must not overwrite them.
-constexpr std::array<std::string_view, 16> kRunTimeTexts = {
+// Label42, the send button's zone, the packet count): a switch must not
+// overwrite them.
+constexpr std::array<std::string_view, 17> kRunTimeTexts = {
     "Label13", "Label6",  "Label80", "Label92", "Label3",  "Label79", "cxLabel3", "BitBtn7",
-    "Label14", "Label19", "Label24", "Label33", "Label34", "Label35", "Label41",  "Label42"};
+    "Label14", "Label19", "Label24", "Label33", "Label34", "Label35", "Label41",  "Label42", "LabelPackets"};
 
 const BuiltInLists kSimplified = {
     {"跳下一区", "保持尾帧", "全灯熄灭"},
