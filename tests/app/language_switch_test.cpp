@@ -315,5 +315,35 @@ TEST_F(ReadOnlyProgramFolder, WithoutAUsersFolderTheWriteErrorIsShownAfterTheLan
   EXPECT_EQ(programFileBytes(), shippedLanguageIni() + "[Set]\r\nval=ChineseGB\r\n");
 }
 
+// --- An installation's shared folder ---------------------------------------------
+
+// The installed Language.ini belongs to the package: even where it could be
+// written (root, or a prefix of the user's own), the choice goes to the
+// user's file, and the next start reads it from there.
+TEST_F(LanguageSwitch, AnInstallationsSharedFileIsReadButTheChoiceGoesToTheUsersFile) {
+  const std::string installed = shippedLanguageIni() + "[Set]\r\nval=ChineseGB\r\n";
+  exeDir.write("Language.ini", installed);
+  TempDir userBase;
+  userConfigDir = (userBase.path() / "hueloom").string();
+  programFilesShared = true;
+  EXPECT_EQ(start().languageCode, "ChineseGB");
+  form->Button5->userClick();
+  EXPECT_EQ(errorBoxes(), 0u);
+  EXPECT_EQ(programFileBytes(), installed);
+  EXPECT_EQ(userBase.read("hueloom/Language.ini"), "[Set]\r\nval=English\r\n");
+  EXPECT_EQ(start().languageCode, "English");
+  EXPECT_EQ(form->BitBtn5->caption(), "Send all");
+}
+
+TEST_F(LanguageSwitch, WithASharedFileAndNoUsersFolderTheChoiceIsReportedNotWritten) {
+  exeDir.write("Language.ini", shippedLanguageIni());
+  programFilesShared = true;
+  start().Button21->userClick();
+  EXPECT_EQ(form->BitBtn5->caption(), "全區傳送") << "the language is applied all the same";
+  ASSERT_EQ(errorBoxes(), 1u);
+  EXPECT_NE(dialogs.shownOf(ScriptedDialogHost::Kind::Exception)[0].text.find("language choice"), std::string::npos);
+  EXPECT_EQ(programFileBytes(), shippedLanguageIni());
+}
+
 }  // namespace
 }  // namespace hl::test
