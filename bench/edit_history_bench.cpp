@@ -9,6 +9,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "editor/edit_history.h"
 #include "model/project.h"
@@ -27,17 +28,20 @@ double peakResidentKiB() {
   return 0;
 }
 
-// Lights the zone; step 1 lights every frame, step 2 every other one.
+// Lights the zone in colours that change from cell to cell (a zone of one
+// colour would be kept as a single value); step 1 lights every frame, step 2
+// every other one.
 std::size_t lightZone(hl::Project& project, int step) {
   std::size_t lit = 0;
-  if (step == 1) {
-    project.fillCells(0, hl::kFirstChannelRow, hl::kFirstChannelRow + kChannels - 1, hl::kFirstFrameColumn,
-                      hl::kFirstFrameColumn + kFrames - 1, 0x00336699);
-    return std::size_t{kChannels} * kFrames;
+  std::vector<hl::CellColor> row(kFrames);
+  for (int channel = 0; channel < kChannels; ++channel) {
+    for (int frame = 0; frame < kFrames; ++frame) {
+      const bool on = frame % step == 0;
+      row[std::size_t(frame)] = on ? 0x00010101 + (channel * 7 + frame) % 0x00FFFFFF : 0;
+      lit += on;
+    }
+    project.writeCellRun(0, hl::kFirstChannelRow + channel, hl::kFirstFrameColumn, kFrames, row.data());
   }
-  for (int row = hl::kFirstChannelRow; row < hl::kFirstChannelRow + kChannels; ++row)
-    for (int column = hl::kFirstFrameColumn; column < hl::kFirstFrameColumn + kFrames; column += step, ++lit)
-      project.setCell(0, row, column, 0x00336699);
   return lit;
 }
 
