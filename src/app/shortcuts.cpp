@@ -21,10 +21,13 @@ bool selectionShown(const TForm2& f) {
 }
 
 // Undo and redo act from anywhere in the window; with nothing to undo or
-// redo the key is left to the control that has the keyboard.
-bool chooseHistoryItem(TMenuItem& item, TShortCut shortCut) {
+// redo the key is left to the control that has the keyboard. While an
+// upload holds the editing panels (the grid disabled) the zones it is
+// sending stay as they are.
+bool chooseHistoryItem(const TForm2& f, TMenuItem& item, TShortCut shortCut) {
   const auto& keys = item.shortCuts();
-  if (std::find(keys.begin(), keys.end(), shortCut) == keys.end() || !item.enabled()) return false;
+  if (std::find(keys.begin(), keys.end(), shortCut) == keys.end()) return false;
+  if (!item.enabled() || !f.StringGrid1->enabled()) return false;
   item.userClick();
   return true;
 }
@@ -34,7 +37,7 @@ bool chooseHistoryItem(TMenuItem& item, TShortCut shortCut) {
 void TForm2::FormShortCut(TShortCut ShortCut, bool& Handled) {
   if (ShortCut == shortCutOf('S', ssCtrl)) Handled = clickIfUsable(*BitBtn6);
   else if (ShortCut == shortCutOf('O', ssCtrl)) Handled = clickIfUsable(*BitBtn4);
-  else if (chooseHistoryItem(*N13, ShortCut) || chooseHistoryItem(*N14, ShortCut)) Handled = true;
+  else if (chooseHistoryItem(*this, *N13, ShortCut) || chooseHistoryItem(*this, *N14, ShortCut)) Handled = true;
   else if (StringGrid1->focused() && selectionShown(*this)) Handled = RightMenu->isShortCut(ShortCut);
 }
 

@@ -150,6 +150,36 @@ TEST_F(UndoRedo, KeysUndoAndRedoAndTheMenuItemsFollow) {
   EXPECT_FALSE(f.N14->enabled());
 }
 
+TEST_F(UndoRedo, KeysWaitWhileAnUploadHoldsTheEditingPanels) {
+  click(20, 15);
+  f.StringGrid1->setEnabled(false);  // as an upload leaves it until the exchange ends
+  EXPECT_FALSE(shortCut(shortCutOf('Z', ssCtrl)));
+  EXPECT_EQ(at(20, 15), kGreen);
+  f.StringGrid1->setEnabled(true);
+  EXPECT_TRUE(shortCut(shortCutOf('Z', ssCtrl)));
+  EXPECT_EQ(at(20, 15), 0);
+}
+
+TEST_F(UndoRedo, TheNumberEditorAndTheBrightnessRampOfLevelZonesUndo) {
+  f.ComboBox6->userSelect(10);  // zones 1 to 5 hold brightness levels
+  const ProjectContent empty = contentOf(f.project);
+  click(4, 3);  // the editor's number at once
+  f.HYEdit->userSetText("42");
+  f.HYEdit->userKeyPress(VK_RETURN);
+  ASSERT_EQ(at(4, 3), 42);
+  const ProjectContent typed = contentOf(f.project);
+  click(6, 3, Mouse::mbRight);
+  choose(f.N8);
+  ASSERT_NE(contentOf(f.project), typed) << "the ramp wrote levels";
+  f.N13->userClick();
+  EXPECT_EQ(contentOf(f.project), typed);
+  f.N13->userClick();
+  EXPECT_EQ(at(4, 3), 255) << "the number typed is one step, the click another";
+  f.N13->userClick();
+  EXPECT_EQ(contentOf(f.project), empty);
+  EXPECT_FALSE(f.N13->enabled());
+}
+
 TEST_F(UndoRedo, TheMenuEndsWithUndoAndRedo) {
   const auto& items = f.RightMenu->items();
   ASSERT_GE(items.size(), 2u);
