@@ -45,7 +45,6 @@ void TForm2::RadioButton3Click(TObject*) {
   storeLoopMode(*RadioButton3);
 }
 
-
 void TForm2::Edit6Change(TObject*) {
   const EditStep step{history};
   ZoneSettings& s = shownZoneSettings();

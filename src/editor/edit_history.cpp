@@ -1,5 +1,6 @@
 #include "editor/edit_history.h"
 
+#include <new>
 #include <utility>
 
 namespace hl {
@@ -11,9 +12,11 @@ EditHistory::~EditHistory() {
 }
 
 void EditHistory::beginStep() {
-  if (depth_++ > 0) return;
-  capture_ = std::make_unique<ChangeCapture>(project_);
-  project_.setChangeListener(capture_.get());
+  if (depth_ == 0) {
+    capture_ = std::make_unique<ChangeCapture>(project_);
+    project_.setChangeListener(capture_.get());
+  }
+  ++depth_;
 }
 
 void EditHistory::endStep() noexcept {
