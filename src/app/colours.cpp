@@ -43,6 +43,7 @@ void TForm2::Button3Click(TObject*) {
 void TForm2::Shape4MouseDown(TObject* Sender, TMouseButton, TShiftState, int, int) { Button3Click(Sender); }
 
 void TForm2::N7Click(TObject*) {
+  const EditStep step{history};
   const auto colour = askColour(*this);
   if (!colour) return;
   usePaintAndFillColour(*this, *colour);

@@ -44,6 +44,7 @@ std::string frameFileProblem(const FileRead& file, const std::string& path) {
 }  // namespace
 
 void TForm2::BitBtn11Click(TObject*) {
+  const EditStep step{history};
   const std::string chosen = chooseImportFile(*this, kFrameFileFilter);
   if (chosen.empty()) return;
   const FrameFileNames names = frameFileNamesFor(chosen);
@@ -60,6 +61,7 @@ void TForm2::BitBtn11Click(TObject*) {
 }
 
 void TForm2::BitBtn15Click(TObject*) {
+  const EditStep step{history};
   const std::string chosen = chooseImportFile(*this, kTextListFilter);
   if (chosen.empty()) return;
   const FileRead file = readFileBytes(chosen);

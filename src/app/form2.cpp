@@ -6,6 +6,8 @@ namespace hl {
 
 TForm2::TForm2(Application& app, const FormEnvironment& env) : Form2Controls(app), environment(env) {
   bindEvents();
+  history.setOnChange([this] { followHistory(); });
+  followHistory();
 }
 
 TForm2::~TForm2() = default;

@@ -12,6 +12,7 @@
 #include "app/form2_controls.h"
 #include "app/form_link.h"
 #include "app/main_form.h"
+#include "editor/edit_history.h"
 #include "editor/editor_state.h"
 #include "editor/generators.h"
 #include "editor/preview.h"
@@ -41,6 +42,9 @@ class TForm2 : public Form2Controls {
   // Pointer positions of block selection, in screen coordinates.
   TPoint dragStartPoint, dragEndPoint, boxGrabPoint;
   Project project;
+  // Every user edit of the project, for undo and redo; a handler that may
+  // change the project opens an EditStep on it first.
+  EditHistory history{project};
 
   std::string languageCode = "English";
   std::unique_ptr<TIniFile> languageIni;
@@ -122,6 +126,10 @@ class TForm2 : public Form2Controls {
   void commitLevelEditor();
   void cancelLevelEditor();
   void closeLevelEditor();
+  // After an undo or redo: the zone it changed on show, the menu items
+  // follow what is left to undo and redo (undo_commands.cpp).
+  void showChangedZones(const std::vector<int>& zones);
+  void followHistory();
   // Binds every control event to its handler (form2_bindings.cpp).
   void bindEvents();
 };

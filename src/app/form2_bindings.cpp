@@ -114,6 +114,10 @@ void bindEditingCommands(TForm2& f, const Binder& on) {
   f.N3->setShortCuts({shortCutOf('C', ssCtrl)});
   f.N6->setShortCuts({shortCutOf('X', ssCtrl), shortCutOf(VK_DELETE, 0)});
   f.N5->setShortCuts({shortCutOf('V', ssCtrl)});
+  on(f.N13->OnClick, &TForm2::N13Click);
+  on(f.N14->OnClick, &TForm2::N14Click);
+  f.N13->setShortCuts({shortCutOf('Z', ssCtrl)});
+  f.N14->setShortCuts({shortCutOf('Y', ssCtrl), shortCutOf('Z', ssCtrl | ssShift)});
   on(f.Button8->OnClick, &TForm2::Button8Click);
   on(f.Button9->OnClick, &TForm2::Button9Click);
   on(f.BitBtn3->OnClick, &TForm2::BitBtn3Click);

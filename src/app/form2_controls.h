@@ -230,6 +230,7 @@ class Form2Controls : public TForm {
   TMenuItem* Window1{};
   TMenuItem* NewWindow1{};  // inside Window1
   TMenuItem *N11{}, *EXCEL1{}, *N12{};
+  TMenuItem *N13{}, *N14{};  // undo, redo
 
   // --- Timers and dialogs -----------------------------------------------------
   TTimer* Timer1{};  // connect attempts

@@ -34,6 +34,7 @@ void drawGradientStrip(TForm2& f, const GradientRequest& r) {
 }  // namespace
 
 void TForm2::N8Click(TObject*) {
+  const EditStep step{history};
   if (!project.isSingleColourZone(project.currentZone)) {
     openGradientBox(*this, GradientAxis::AlongChannel);
     return;
@@ -46,6 +47,7 @@ void TForm2::N8Click(TObject*) {
 void TForm2::N12Click(TObject*) { openGradientBox(*this, GradientAxis::AlongFrame); }
 
 void TForm2::Button12Click(TObject*) {
+  const EditStep step{history};
   GradientRequest r;
   r.start = Edit16->color();
   r.end = Edit15->color();
@@ -76,6 +78,7 @@ void TForm2::NewWindow1Click(TObject*) {
 }
 
 void TForm2::Button7Click(TObject*) {
+  const EditStep step{history};
   RunningBarRequest r;
   r.firstFrame = numberIn(*Edit7);
   r.firstChannel = numberIn(*Edit9);
@@ -102,6 +105,7 @@ void TForm2::N11Click(TObject*) {
 }
 
 void TForm2::Button16Click(TObject*) {
+  const EditStep step{history};
   const long long channel = numberIn(*Edit18);
   const long long first = numberIn(*Edit14);
   const long long last = numberIn(*Edit17);
@@ -111,6 +115,7 @@ void TForm2::Button16Click(TObject*) {
 }
 
 void TForm2::Button18Click(TObject*) {
+  const EditStep step{history};
   // Every box is read before anything is written.
   const long long row = numberIn(*Label41);
   const long long column = numberIn(*Label42);

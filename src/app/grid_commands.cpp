@@ -19,6 +19,7 @@ ZoneExtent currentZoneExtent(const TForm2& f) {
 // The dragged block: the cells now under the points of the last mouse-down
 // and mouse-up on the grid.
 void runBlockCommand(TForm2& f, BlockAction action, CellColor fillValue = 0) {
+  const EditStep step{f.history};
   const TPoint start = cellAtScreenPoint(*f.StringGrid1, f.dragStartPoint);
   const TPoint end = cellAtScreenPoint(*f.StringGrid1, f.dragEndPoint);
   copyBlock(f.project, f.project.currentZone, start, end, action, fillValue, f.editor.copyBuffer);
@@ -38,16 +39,19 @@ void TForm2::N4Click(TObject*) {
 }
 
 void TForm2::N5Click(TObject*) {
+  const EditStep step{history};
   pasteBlock(project, project.currentZone, editor.anchorCell, editor.copyBuffer);
   StringGrid1->repaint();
 }
 
 void TForm2::N1Click(TObject*) {
+  const EditStep step{history};
   insertFrameColumn(project, project.currentZone, editor.anchorCell.x, currentZoneExtent(*this));
   StringGrid1->repaint();
 }
 
 void TForm2::N2Click(TObject*) {
+  const EditStep step{history};
   deleteFrameColumn(project, project.currentZone, editor.anchorCell.x, currentZoneExtent(*this));
   StringGrid1->repaint();
 }
@@ -64,6 +68,7 @@ void TForm2::N10Click(TObject*) {
 }
 
 void TForm2::Button8Click(TObject*) {
+  const EditStep step{history};
   // Typed numbers near the int limit must not overflow on their way to rows.
   const long long firstRow = rowOfChannel<long long>(StrToInt(Edit1->text()));
   const long long lastRow = rowOfChannel<long long>(StrToInt(Edit2->text()));
@@ -78,6 +83,7 @@ void TForm2::Button8Click(TObject*) {
 void TForm2::Button9Click(TObject*) { GroupBox6->hide(); }
 
 void TForm2::BitBtn10Click(TObject*) {
+  const EditStep step{history};
   project.clearZone(project.currentZone);
   StringGrid1->repaint();
 }

@@ -39,6 +39,7 @@ void TForm2::StringGrid1MouseDown(TObject*, TMouseButton, TShiftState, int X, in
 }
 
 void TForm2::StringGrid1MouseUp(TObject*, TMouseButton Button, TShiftState, int X, int Y) {
+  const EditStep step{history};
   clickedCell = StringGrid1->mouseToCell(X, Y);
   const TRect cell = StringGrid1->cellRect(clickedCell.x, clickedCell.y);
   TimeComb->hide();
@@ -152,6 +153,7 @@ void TForm2::closeLevelEditor() {
 void TForm2::StringGrid1Click(TObject*) {}
 
 void TForm2::HYEditKeyPress(TObject*, char& Key) {
+  const EditStep step{history};
   if (Key == VK_RETURN || Key == VK_ESCAPE) {
     const bool commit = Key == VK_RETURN;
     Key = 0;
@@ -163,7 +165,10 @@ void TForm2::HYEditKeyPress(TObject*, char& Key) {
   if (!digit && Key != VK_BACK) Key = 0;
 }
 
-void TForm2::HYEditMouseLeave(TObject*) { commitLevelEditor(); }
+void TForm2::HYEditMouseLeave(TObject*) {
+  const EditStep step{history};
+  commitLevelEditor();
+}
 
 void TForm2::GroupBox9MouseDown(TObject*, TMouseButton, TShiftState, int X, int Y) {
   editor.boxDragging = true;

@@ -41,6 +41,8 @@ int TForm2::ApplyProfile() {
     modelInForce = model;
   }
   RestoreWorkingPattern();
+  // The project was replaced, not edited: nothing before this can be undone.
+  history.clear();
   return StrToInt(ComboBox4->text());
 }
 

@@ -81,6 +81,7 @@ void TForm2::BitBtn17Click(TObject*) {
 }
 
 void TForm2::BitBtn4Click(TObject*) {
+  const EditStep step{history};
   setUpDialog(*this, *OpenDialog1, kAllZonesFilter, "Aled");
   if (!OpenDialog1->execute()) return;
   std::vector<ImageHeader> headers;
@@ -90,6 +91,7 @@ void TForm2::BitBtn4Click(TObject*) {
 }
 
 void TForm2::BitBtn9Click(TObject*) {
+  const EditStep step{history};
   setUpDialog(*this, *OpenDialog1, kOneZoneFilter, "led");
   if (!OpenDialog1->execute()) return;
   std::vector<ImageHeader> headers;

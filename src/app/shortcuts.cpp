@@ -1,6 +1,8 @@
-// Keyboard shortcuts: saving and opening all zones from anywhere in the
-// window, and the grid menu's block commands, which act on the selection
+// Keyboard shortcuts: saving, opening all zones, undo and redo from
+// anywhere in the window, and the grid menu's block commands, which act on the selection
 // the grid shows while the grid has the keyboard.
+#include <algorithm>
+
 #include "app/form2.h"
 
 namespace hl {
@@ -18,11 +20,24 @@ bool selectionShown(const TForm2& f) {
       .has_value();
 }
 
+// Undo and redo act from anywhere in the window; with nothing to undo or
+// redo the key is left to the control that has the keyboard. While an
+// upload holds the editing panels (the grid disabled) the zones it is
+// sending stay as they are.
+bool chooseHistoryItem(const TForm2& f, TMenuItem& item, TShortCut shortCut) {
+  const auto& keys = item.shortCuts();
+  if (std::find(keys.begin(), keys.end(), shortCut) == keys.end()) return false;
+  if (!item.enabled() || !f.StringGrid1->enabled()) return false;
+  item.userClick();
+  return true;
+}
+
 }  // namespace
 
 void TForm2::FormShortCut(TShortCut ShortCut, bool& Handled) {
   if (ShortCut == shortCutOf('S', ssCtrl)) Handled = clickIfUsable(*BitBtn6);
   else if (ShortCut == shortCutOf('O', ssCtrl)) Handled = clickIfUsable(*BitBtn4);
+  else if (chooseHistoryItem(*this, *N13, ShortCut) || chooseHistoryItem(*this, *N14, ShortCut)) Handled = true;
   else if (StringGrid1->focused() && selectionShown(*this)) Handled = RightMenu->isShortCut(ShortCut);
 }
 

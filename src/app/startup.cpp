@@ -75,6 +75,8 @@ void TForm2::FormCreate(TObject*) {
   ColorDialog1->setColor(levelColours[0]);
   lastChosenColour = levelColours[0];
   modelInForce = ComboBox6->itemIndex();
+  // What start-up read is where editing starts, not an edit.
+  history.clear();
 }
 
 void TForm2::FormClose(TObject*, TCloseAction&) { saveSettingsFile(*this); }
@@ -95,7 +97,10 @@ void TForm2::ClearAllZones() {
   TabControl1Change(this);
 }
 
-void TForm2::BitBtn3Click(TObject*) { ClearAllZones(); }
+void TForm2::BitBtn3Click(TObject*) {
+  const EditStep step{history};
+  ClearAllZones();
+}
 
 void TForm2::LoadSettings() { loadSettingsFile(*this); }
 

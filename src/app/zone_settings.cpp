@@ -30,11 +30,23 @@ void TForm2::storeLoopMode(const TRadioButton& button) {
   }
 }
 
-void TForm2::RadioButton1Click(TObject*) { storeLoopMode(*RadioButton1); }
-void TForm2::RadioButton2Click(TObject*) { storeLoopMode(*RadioButton2); }
-void TForm2::RadioButton3Click(TObject*) { storeLoopMode(*RadioButton3); }
+void TForm2::RadioButton1Click(TObject*) {
+  const EditStep step{history};
+  storeLoopMode(*RadioButton1);
+}
+
+void TForm2::RadioButton2Click(TObject*) {
+  const EditStep step{history};
+  storeLoopMode(*RadioButton2);
+}
+
+void TForm2::RadioButton3Click(TObject*) {
+  const EditStep step{history};
+  storeLoopMode(*RadioButton3);
+}
 
 void TForm2::Edit6Change(TObject*) {
+  const EditStep step{history};
   ZoneSettings& s = shownZoneSettings();
   s.loopCount = typedNumberOr(*Edit6, s.loopCount);
 }
@@ -49,7 +61,10 @@ void TForm2::Edit6KeyPress(TObject*, char& Key) {
   if (!digit && Key != VK_BACK) Key = 0;
 }
 
-void TForm2::ComboBox11Change(TObject*) { shownZoneSettings().endAction = ComboBox11->itemIndex(); }
+void TForm2::ComboBox11Change(TObject*) {
+  const EditStep step{history};
+  shownZoneSettings().endAction = ComboBox11->itemIndex();
+}
 
 void TForm2::storeDefaultTime(int k) {
   const DefaultTimeBoxes boxes = defaultTimeBoxes()[std::size_t(k)];
@@ -67,15 +82,18 @@ void TForm2::showDefaultTimes(const DefaultTime (&times)[kDefaultTimeCount]) {
 }
 
 void TForm2::time1Change(TObject*) {
+  const EditStep step{history};
   for (int k = 0; k < kDefaultTimeCount; ++k) storeDefaultTime(k);
 }
 
 void TForm2::time1Exit(TObject* Sender) {
+  const EditStep step{history};
   if (time1->text().empty()) time1->setText(std::to_string(shownZoneSettings().defaultTimes[0].value));
   time1Change(Sender);
 }
 
 void TForm2::emptyDefaultTimeBecomesTen(int k) {
+  const EditStep step{history};
   TComboBox& box = *defaultTimeBoxes()[std::size_t(k)].value;
   if (!box.text().empty()) return;
   box.setText("10");
@@ -105,6 +123,7 @@ void TForm2::closeTimeEditor(TComboBox& editor) {
 }
 
 void TForm2::TimeCombChange(TObject*) {
+  const EditStep step{history};
   // Only a unit of the list is stored: a text typed on the way to "min" is none yet.
   if (TimeComb->itemIndex() < 0) return;
   const int column = clickedCell.x;
@@ -114,6 +133,7 @@ void TForm2::TimeCombChange(TObject*) {
 }
 
 void TForm2::TimeComb2Change(TObject*) {
+  const EditStep step{history};
   if (TimeComb2->text().empty()) return;
   const int column = clickedCell.x;
   const int value = StrToInt(TimeComb2->text());

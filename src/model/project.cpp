@@ -14,6 +14,7 @@ Project::Project() = default;
 
 void Project::setCell(int zone, int row, int column, CellColor value) {
   if (!checkCell(zone, row, column)) return;
+  cellsChanging(zone, row, row, column, column);
   cells_.set(cellLine(zone, row), column, value);
 }
 
@@ -30,6 +31,7 @@ void Project::fillCells(int zone, int row0, int row1, int column0, int column1, 
     column1 = std::min(column1, kStoreColumns - 1);
     if (row0 > row1 || column0 > column1) return;
   }
+  cellsChanging(zone, row0, row1, column0, column1);
   cells_.fill(cellLine(zone, row0), cellLine(zone, row1), column0, column1, value);
 }
 
@@ -45,6 +47,7 @@ void Project::readCellRun(int zone, int row, int column, int count, CellColor* o
 void Project::writeCellRun(int zone, int row, int column, int count, const CellColor* in) {
   if (count <= 0) return;
   if (!checkCell(zone, row, column) || !checkCell(zone, row, column + count - 1)) return;
+  cellsChanging(zone, row, row, column, column + count - 1);
   cells_.writeRun(cellLine(zone, row), column, count, in);
 }
 
@@ -55,16 +58,19 @@ int Project::lastNonZeroColumn(int zone, int row, int columnEnd) const noexcept 
 
 void Project::setFrameTime(int zone, int column, std::int32_t value, std::int32_t unit) {
   if (!checkFrameTime(zone, column)) return;
+  frameTimesChanging(zone, column, column);
   frameTimes_.set(zone, column, FrameTime{value, unit});
 }
 
 void Project::setFrameTimeValue(int zone, int column, std::int32_t value) {
   if (!checkFrameTime(zone, column)) return;
+  frameTimesChanging(zone, column, column);
   frameTimes_.set(zone, column, FrameTime{value, frameTimes_.get(zone, column).unit});
 }
 
 void Project::setFrameTimeUnit(int zone, int column, std::int32_t unit) {
   if (!checkFrameTime(zone, column)) return;
+  frameTimesChanging(zone, column, column);
   frameTimes_.set(zone, column, FrameTime{frameTimes_.get(zone, column).value, unit});
 }
 
@@ -92,6 +98,10 @@ void Project::resetProject() {
     settings.loopCount = 0;
     settings.endAction = EndAction::NextZone;
   }
+  for (int zone = 0; zone < kZoneSlots; ++zone) {
+    cellsChanging(zone, 0, kStoreRows - 1, 0, kStoreColumns - 1);
+    frameTimesChanging(zone, 0, kStoreColumns - 1);
+  }
   cells_.clear();
   frameTimes_.clear();
 }
@@ -107,6 +117,8 @@ void Project::clearZone(int zone) {
   const bool inside = isZone(zone);
   assert(inside && "zone outside 0..9");
   if (!inside) return;
+  cellsChanging(zone, 0, kStoreRows - 1, 0, kStoreColumns - 1);
+  frameTimesChanging(zone, 0, kStoreColumns - 1);
   cells_.clearLines(cellLine(zone, 0), cellLine(zone, kStoreRows - 1));
   frameTimes_.clearLines(zone, zone);
 }

@@ -26,6 +26,18 @@
 
 namespace hl {
 
+// Told of every change of cells and frame times before it is made, with the
+// range the change may touch (already clipped to the store). Zone settings
+// are plain records handed out by reference and are not reported.
+class ProjectChangeListener {
+ public:
+  virtual void cellsChanging(int zone, int row0, int row1, int column0, int column1) = 0;
+  virtual void frameTimesChanging(int zone, int column0, int column1) = 0;
+
+ protected:
+  ~ProjectChangeListener() = default;
+};
+
 class Project {
  public:
   Project();
@@ -87,6 +99,10 @@ class Project {
   // 1..kMaxLampCount so that the grid never has more rows than the store.
   void applyFrameCapacity(int lampCount);
 
+  // At most one listener; nullptr for none.
+  void setChangeListener(ProjectChangeListener* listener) noexcept { listener_ = listener; }
+  ProjectChangeListener* changeListener() const noexcept { return listener_; }
+
   // Heap bytes held by the cell and frame time storage.
   std::size_t memoryInUse() const noexcept { return cells_.bytesInUse() + frameTimes_.bytesInUse(); }
 
@@ -111,11 +127,18 @@ class Project {
   static constexpr int cellLine(int zone, int row) noexcept { return zone * kStoreRows + row; }
   static bool checkCell(int zone, int row, int column) noexcept;
   static bool checkFrameTime(int zone, int column) noexcept;
+  void cellsChanging(int zone, int row0, int row1, int column0, int column1) {
+    if (listener_) listener_->cellsChanging(zone, row0, row1, column0, column1);
+  }
+  void frameTimesChanging(int zone, int column0, int column1) {
+    if (listener_) listener_->frameTimesChanging(zone, column0, column1);
+  }
 
   CellTable cells_{0};
   FrameTimeTable frameTimes_{kResetFrameTime};
   ZoneSettings settings_[kZoneSlots] = {};
   ZoneSettings discardedSettings_ = {};  // handed out for an index outside 0..9
+  ProjectChangeListener* listener_ = nullptr;
 };
 
 // Reads are inline: the grid paints and the encoder reads cell by cell.

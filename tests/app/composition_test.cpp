@@ -304,6 +304,8 @@ TEST_F(Composition, RightMenuListsItsItemsInMenuOrder) {
       {"N11", "自定义复制", true},
       {"EXCEL1", "从当前位置导入EXCEL", true},
       {"N12", "一列变化", true},
+      {"N13", "撤销", false},  // nothing to undo or redo yet
+      {"N14", "重做", false},
   };
   const auto& menu = f().RightMenu->items();
   ASSERT_EQ(menu.size(), std::size(items));

@@ -1,0 +1,63 @@
+#pragma once
+// Listens to the project while one user action runs and keeps the values
+// each change is about to overwrite, the first time a part of a table is
+// touched. finish() then compares them with the project as the action left
+// it, so the record holds only what really changed, whatever path changed it.
+#include <array>
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "editor/edit_record.h"
+#include "model/limits.h"
+#include "model/project.h"
+
+namespace hl {
+
+// The values of one table before their first change, kept a chunk of
+// columns at a time; chunks that held only the table's fallback value are
+// marked as seen without being copied.
+template <class T>
+class FirstValues {
+ public:
+  static constexpr int kChunkShift = 9;
+  static constexpr int kChunkColumns = 1 << kChunkShift;
+  static constexpr int kChunks = (kStoreColumns + kChunkColumns - 1) / kChunkColumns;
+  static_assert(kChunks <= 64, "a line's chunks are marked in one 64-bit word");
+
+  // Source: T fallback; read(line, column, count, T* out); isFallback(line, column0, column1).
+  template <class Source>
+  void keep(const Source& source, int line, int column0, int column1);
+  template <class Source>
+  void appendRuns(const Source& source, std::vector<ChangedRun<T>>& out) const;
+
+ private:
+  struct Line {
+    std::uint64_t seen = 0;
+    std::map<int, std::vector<T>> saved;  // by chunk
+  };
+  static int chunkWidth(int chunk) noexcept;
+
+  std::map<int, Line> lines_;
+  // The chunk of the last single-chunk change: painting repeats it.
+  int lastLine_ = -1, lastChunk_ = -1;
+};
+
+class ChangeCapture final : public ProjectChangeListener {
+ public:
+  explicit ChangeCapture(const Project& project);
+
+  void cellsChanging(int zone, int row0, int row1, int column0, int column1) override;
+  void frameTimesChanging(int zone, int column0, int column1) override;
+
+  // What changed between construction and now.
+  EditRecord finish() const;
+
+ private:
+  const Project& project_;
+  std::array<ZoneSettings, kZoneSlots> settingsBefore_;
+  FirstValues<CellColor> cells_;
+  FirstValues<FrameTime> frameTimes_;
+};
+
+}  // namespace hl

@@ -1,0 +1,249 @@
+// The edit history over a bare project: what one step records through each
+// way the project can be changed, what undo and redo restore, and what the
+// history keeps in memory.
+#include "editor/edit_history.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "support/project_content.h"
+
+namespace hl::test {
+namespace {
+
+constexpr CellColor kRed = 0x0000FF, kBlue = 0xFF0000;
+
+class EditHistoryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    project->resetProject();
+    project->initDefaultTimes();
+  }
+  void step(const std::function<void(Project&)>& edit) {
+    const EditStep open{history};
+    edit(*project);
+  }
+  std::unique_ptr<Project> project = std::make_unique<Project>();
+  EditHistory history{*project};
+};
+
+// Content on three zones, for the edits below to change.
+void someContent(Project& p) {
+  p.fillCells(0, 3, 6, 2, 700, kRed);  // crosses chunk borders
+  p.setCell(0, 40, 20001, kBlue);
+  p.fillCells(2, 3, 3, 2, 9, kBlue);
+  p.setFrameTime(0, 5, 3, TimeUnit::Seconds);
+  p.zoneSettings(1).loopMode = LoopMode::Once;
+}
+
+struct EditCase {
+  const char* name;
+  std::function<void(Project&)> edit;
+};
+
+const EditCase kEdits[] = {
+    {"one cell", [](Project& p) { p.setCell(0, 4, 3, kBlue); }},
+    {"a cell of an empty zone", [](Project& p) { p.setCell(7, 1026, 20499, kBlue); }},
+    {"a block", [](Project& p) { p.fillCells(0, 5, 20, 600, 1100, kBlue); }},
+    {"a block to black", [](Project& p) { p.fillCells(0, 3, 10, 0, kStoreColumns - 1, 0); }},
+    {"a run", [](Project& p) {
+       const CellColor run[] = {1, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 9};
+       p.writeCellRun(0, 3, 510, 14, run);
+     }},
+    {"a cell written twice", [](Project& p) {
+       p.setCell(0, 3, 2, kBlue);
+       p.setCell(0, 3, 2, 0x123456);
+     }},
+    {"a zone cleared", [](Project& p) { p.clearZone(0); }},
+    {"every zone reset", [](Project& p) { p.resetProject(); }},
+    {"frame times", [](Project& p) {
+       p.setFrameTimeValue(0, 5, 700);
+       p.setFrameTimeUnit(3, 20499, TimeUnit::Minutes);
+       p.setFrameTime(0, 2, 4, TimeUnit::Default);
+     }},
+    {"zone settings", [](Project& p) {
+       p.zoneSettings(0).defaultTimes[2] = {5, DefaultTimeUnit::Seconds};
+       p.zoneSettings(9).endAction = EndAction::AllOff;
+     }},
+    {"cells, times and settings at once", [](Project& p) {
+       p.setCell(2, 3, 5, 0);
+       p.setFrameTime(2, 3, 10, TimeUnit::Milliseconds);
+       p.zoneSettings(2).loopCount = 12;
+     }},
+};
+
+TEST_F(EditHistoryTest, EachKindOfChangeIsUndoneAndRedoneWhole) {
+  for (const EditCase& c : kEdits) {
+    SCOPED_TRACE(c.name);
+    project->resetProject();
+    history.clear();
+    someContent(*project);
+    const ProjectContent before = contentOf(*project);
+    step(c.edit);
+    const ProjectContent after = contentOf(*project);
+    ASSERT_NE(before, after);
+    ASSERT_EQ(history.undoCount(), 1u);
+    ASSERT_TRUE(history.undo());
+    EXPECT_EQ(contentOf(*project), before);
+    ASSERT_TRUE(history.redo());
+    EXPECT_EQ(contentOf(*project), after);
+  }
+}
+
+TEST_F(EditHistoryTest, UndoAndRedoWalkSeveralStepsInOrder) {
+  std::vector<ProjectContent> states{contentOf(*project)};
+  for (int i = 0; i < 4; ++i) {
+    step([i](Project& p) { p.setCell(i % 2, 3 + i, 2 + i, kRed + i); });
+    states.push_back(contentOf(*project));
+  }
+  for (int i = 3; i >= 0; --i) {
+    ASSERT_TRUE(history.undo());
+    EXPECT_EQ(contentOf(*project), states[std::size_t(i)]);
+  }
+  EXPECT_FALSE(history.undo()) << "nothing left";
+  for (int i = 1; i <= 4; ++i) {
+    ASSERT_TRUE(history.redo());
+    EXPECT_EQ(contentOf(*project), states[std::size_t(i)]);
+  }
+  EXPECT_FALSE(history.redo());
+}
+
+TEST_F(EditHistoryTest, UndoGivesTheZonesTheStepChanged) {
+  step([](Project& p) {
+    p.setCell(4, 3, 2, kRed);
+    p.setFrameTime(1, 2, 2, TimeUnit::Seconds);
+    p.zoneSettings(6).loopCount = 3;
+  });
+  EXPECT_EQ(history.undo(), (std::vector<int>{1, 4, 6}));
+  project->familyMode = FamilyMode::PortPairs;  // a settings record is shared by a zone pair
+  EXPECT_EQ(history.redo(), (std::vector<int>{1, 4, 6, 7}));
+}
+
+TEST_F(EditHistoryTest, StepsOpenedInsideAStepJoinIt) {
+  {
+    const EditStep outer{history};
+    project->setCell(0, 3, 2, kRed);
+    step([](Project& p) { p.setCell(0, 3, 3, kRed); });
+    EXPECT_EQ(history.undoCount(), 0u) << "not closed yet";
+    EXPECT_FALSE(history.canUndo()) << "no undo while an action runs";
+  }
+  EXPECT_EQ(history.undoCount(), 1u);
+  history.undo();
+  EXPECT_EQ(project->cell(0, 3, 2), 0);
+  EXPECT_EQ(project->cell(0, 3, 3), 0);
+}
+
+TEST_F(EditHistoryTest, AStepThatChangesNothingIsNotKeptAndKeepsRedo) {
+  step([](Project& p) { p.setCell(0, 3, 2, kRed); });
+  history.undo();
+  step([](Project& p) {
+    p.setCell(0, 3, 9, kBlue);
+    p.setCell(0, 3, 9, 0);  // back as it was
+    p.clearZone(5);         // already empty
+    p.zoneSettings(0) = p.zoneSettings(0);
+  });
+  EXPECT_EQ(history.undoCount(), 0u);
+  EXPECT_TRUE(history.canRedo());
+}
+
+TEST_F(EditHistoryTest, ANewStepAfterUndoDropsWhatCouldBeRedone) {
+  step([](Project& p) { p.setCell(0, 3, 2, kRed); });
+  history.undo();
+  step([](Project& p) { p.setCell(0, 3, 4, kBlue); });
+  EXPECT_FALSE(history.canRedo());
+  EXPECT_FALSE(history.redo());
+  EXPECT_EQ(project->cell(0, 3, 2), 0);
+}
+
+TEST_F(EditHistoryTest, ChangesOutsideAStepAreNotRecorded) {
+  project->setCell(0, 3, 2, kRed);
+  project->clearZone(0);
+  EXPECT_FALSE(history.canUndo());
+  EXPECT_EQ(project->changeListener(), nullptr);
+}
+
+TEST_F(EditHistoryTest, ClearForgetsEverythingAndTellsTheWindow) {
+  int told = 0;
+  history.setOnChange([&] { ++told; });
+  step([](Project& p) { p.setCell(0, 3, 2, kRed); });
+  step([](Project& p) { p.setCell(0, 3, 3, kRed); });
+  history.undo();
+  EXPECT_EQ(told, 3);
+  history.clear();
+  EXPECT_EQ(told, 4);
+  EXPECT_FALSE(history.canUndo());
+  EXPECT_FALSE(history.canRedo());
+  EXPECT_EQ(history.bytesKept(), 0u);
+}
+
+TEST(EditHistoryLimits, TheOldestStepsGoFirstAndTheNewestStays) {
+  struct LimitCase {
+    const char* name;
+    HistoryLimits limits;
+    int steps;
+    std::size_t kept;
+  };
+  const LimitCase cases[] = {
+      {"by count", {std::size_t{1} << 30, 3}, 5, 3},
+      {"by bytes", {1, 1000}, 5, 1},  // every step is larger than the bound: only the newest stays
+  };
+  for (const LimitCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto project = std::make_unique<Project>();
+    EditHistory history(*project, c.limits);
+    for (int i = 0; i < c.steps; ++i) {
+      const EditStep step{history};
+      project->setCell(0, 3, 2 + i, kRed);
+    }
+    EXPECT_EQ(history.undoCount(), c.kept);
+    while (history.undo()) {
+    }
+    for (int i = 0; i < c.steps; ++i)
+      EXPECT_EQ(project->cell(0, 3, 2 + i), i < c.steps - int(c.kept) ? kRed : 0) << "frame column " << 2 + i;
+  }
+}
+
+TEST(EditHistoryMemory, AClearedZoneCostsAboutFourBytesPerLitCell) {
+  struct MemoryCase {
+    const char* name;
+    int rows, columns;
+    bool everyOtherColumn;
+  };
+  const MemoryCase cases[] = {
+      {"a solid block", 100, 3000, false},
+      {"a comb of single cells", 100, 3000, true},
+  };
+  for (const MemoryCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto project = std::make_unique<Project>();
+    std::size_t lit = 0;
+    for (int row = 3; row < 3 + c.rows; ++row)
+      for (int column = 2; column < 2 + c.columns; column += c.everyOtherColumn ? 2 : 1, ++lit)
+        project->setCell(0, row, column, kRed + column);
+    EditHistory history(*project);
+    {
+      const EditStep step{history};
+      project->clearZone(0);
+    }
+    const double perLitCell = double(history.bytesKept()) / double(lit);
+    EXPECT_LE(perLitCell, c.everyOtherColumn ? 8.5 : 4.5) << "a gap costs what a value costs, never a run";
+    EXPECT_GE(perLitCell, 4.0);
+  }
+}
+
+TEST(EditHistoryMemory, ClearingAnEmptyZoneKeepsNothing) {
+  auto project = std::make_unique<Project>();
+  EditHistory history(*project);
+  {
+    const EditStep step{history};
+    project->clearZone(3);
+    project->resetProject();
+  }
+  EXPECT_EQ(history.undoCount(), 1u) << "the reset set the loop modes";
+  EXPECT_LT(history.bytesKept(), 2048u);
+}
+
+}  // namespace
+}  // namespace hl::test
