@@ -13,6 +13,7 @@ PACKAGES=(
   qt6-base-dev libgl-dev fonts-noto-cjk
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
+  libgsf-1-dev libzip-dev libpugixml-dev libxlsxwriter-dev
 )
 
 install_missing_packages() {

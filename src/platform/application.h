@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/types.h"
+
 namespace hl {
 
 class Clock;
@@ -46,6 +48,10 @@ class Application {
   void setTitle(const std::string& t) { title_ = t; }
   bool mainFormOnTaskBar() const { return mainFormOnTaskBar_; }
   void setMainFormOnTaskBar(bool v) { mainFormOnTaskBar_ = v; }
+
+  // The screen cursor shown over every window.
+  TCursor cursor() const { return cursor_; }
+  void setCursor(TCursor c) { cursor_ = c; }
 
   Clock& clock() const { return clock_; }
   DialogHost& dialogs() const { return dialogs_; }
@@ -104,6 +110,7 @@ class Application {
   std::string title_;
   bool mainFormOnTaskBar_ = false;
   bool terminated_ = false;
+  TCursor cursor_ = crDefault;
 
   mutable std::mutex queueMutex_;  // guards posted_, windows_ and wake_
   std::deque<Posted> posted_;
