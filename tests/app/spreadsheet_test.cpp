@@ -177,6 +177,16 @@ TEST_F(SpreadsheetImport, MalformedAndForeignFilesAreRefusedBeforeAnyCell) {
   }
 }
 
+// The import runs through without handing the message loop a turn, so no
+// posted message (a second import among them) runs while cells are written.
+TEST_F(SpreadsheetImport, RunsWithoutProcessingMessages) {
+  ASSERT_TRUE(app.postMessage(f.handle(), 0x0400, 0, 0));
+  const std::size_t pending = app.pendingMessageCount();
+  importFrom(spreadsheetFixture("standard_colours.xls"));
+  EXPECT_EQ(cell(1, 1), kRed);
+  EXPECT_EQ(app.pendingMessageCount(), pending);
+}
+
 TEST_F(SpreadsheetImport, CancelHidesTheBox) {
   f.EXCEL1->userClick();
   f.Button22->userClick();

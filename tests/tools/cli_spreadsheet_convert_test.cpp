@@ -54,7 +54,7 @@ TEST_F(CliSpreadsheetConvert, RefusesBadWorkbooksAndOptions) {
       {{spreadsheetFixture("standard_colours.xls"), folder.file("b.Aled"), "--frames", "251"}, "--frames must be 1 to 250"},
       {{spreadsheetFixture("standard_colours.xls"), folder.file("c.Aled"), "--channels", "0"}, "--channels must be 1 to 1024"},
       {{spreadsheetFixture("standard_colours.xls"), folder.file("d.Aled"), "--lamps", "1", "--channels", "60"},
-       "zone 1 lights lamp 50"},
+       "zone 1 lights lamp 51"},
   };
   for (const auto& c : cases) {
     std::vector<std::string> args = {"convert"};
