@@ -139,6 +139,25 @@ TEST(WorkbookReader, AnXlsxWithItsOwnPaletteUsesIt) {
   EXPECT_EQ(read.sheet->fill(1, 1).colour, rgb(10, 11, 12));
 }
 
+TEST(WorkbookReader, RowAndColumnFormatsOfAnXlsx) {
+  const std::string fills = "<fill/>" + solid("rgb=\"FFFF0000\"") + "<fill/>" + solid("rgb=\"FF0000FF\"") + "<fill/>";
+  auto parts = packageParts(fills, "");
+  for (auto& [name, content] : parts)
+    if (name == "xl/worksheets/sheet1.xml")
+      content = "<worksheet><cols><col min=\"2\" max=\"3\" style=\"1\"/></cols><sheetData>"
+                "<row r=\"2\" s=\"3\" customFormat=\"1\"><c r=\"B2\"/></row></sheetData></worksheet>";
+  const WorkbookRead read = readParts(parts);
+  ASSERT_TRUE(read.sheet) << describeWorkbookProblemEnglish(*read.problem);
+  const struct {
+    long long row, column;
+    CellColor colour;
+    const char* what;
+  } cases[] = {{1, 2, rgb(255, 0, 0), "column B"},        {5, 3, rgb(255, 0, 0), "column C"},
+               {1, 4, 0, "column D has no format"},        {2, 1, rgb(0, 0, 255), "row 2"},
+               {2, 3, rgb(0, 0, 255), "row before column"}, {2, 2, 0, "B2's own format"}};
+  for (const auto& c : cases) EXPECT_EQ(read.sheet->fill(c.row, c.column).colour, c.colour) << c.what;
+}
+
 std::vector<std::uint8_t> truncated(std::vector<std::uint8_t> bytes, std::size_t keep) {
   bytes.resize(std::min(bytes.size(), keep));
   return bytes;
