@@ -89,19 +89,25 @@ void TForm2::BitBtn13Click(TObject*) {
   const SpreadsheetImportPlan plan = planSpreadsheetImport(readImportBoxes(*this));
   const std::string path = chooseWorkbook(*this);
   if (path.empty()) return;
-  const auto excel = SpreadsheetApplication::CreateObject();
-  const QuitOnExit quit(*excel);
-  const HourglassCursor hourglass(application());
-  const int zone = project.currentZone;
-  try {
-    SpreadsheetWorkbook& book = excel->Workbooks().Open(path, false, true, plan.window());
-    excel->setVisible(true);
-    const SpreadsheetWorksheet sheet = book.Sheets(1);
-    importSheetCells(project, zone, sheet, plan, [this](long long row, long long column) {
-      cxLabel3->setCaption(std::to_string(row) + "/" + std::to_string(column));
-    });
-  } catch (const AutomationError& error) {
-    showMessage(*this, error.what());
+  std::string refusal;
+  {
+    auto excel = SpreadsheetApplication::GetActiveObject();  // there is never a running instance to share
+    if (!excel) excel = SpreadsheetApplication::CreateObject();
+    const QuitOnExit quit(*excel);
+    const HourglassCursor hourglass(application());
+    try {
+      SpreadsheetWorkbook& book = excel->Workbooks().Open(path, false, true, plan.window());
+      excel->setVisible(true);
+      importSheetCells(project, project.currentZone, book.Sheets(1), plan, [this](long long row, long long column) {
+        cxLabel3->setCaption(std::to_string(row) + "/" + std::to_string(column));
+      });
+    } catch (const AutomationError& error) {
+      refusal = error.what();
+    }
+  }
+  // Shown once the workbook is released and the normal cursor is back.
+  if (!refusal.empty()) {
+    showMessage(*this, refusal);
     return;
   }
   StringGrid1->repaint();

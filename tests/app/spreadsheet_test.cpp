@@ -165,10 +165,14 @@ TEST_F(SpreadsheetImport, MalformedAndForeignFilesAreRefusedBeforeAnyCell) {
                {"cut.xls", "工作簿已损坏"},
                {"pattern.xlsx", "不是 Excel 工作簿"},
                {"missing.xls", "无法读取文件"}};
+  std::vector<TCursor> cursorsWhileOpen;
+  dialogs.setWhileOpen([&] { cursorsWhileOpen.push_back(app.cursor()); });
   for (const auto& c : cases) {
     dialogs.clearShown();
+    cursorsWhileOpen.clear();
     setCell(1, 1, kGrey);
     importFrom(folder.file(c.file));
+    EXPECT_EQ(cursorsWhileOpen.back(), crDefault) << c.file << ": the message comes with the normal cursor";
     ASSERT_EQ(messages().size(), 1u) << c.file;
     EXPECT_NE(messages()[0].find(c.says), std::string::npos) << c.file << ": " << messages()[0];
     EXPECT_EQ(cell(1, 1), kGrey) << c.file;
