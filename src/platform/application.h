@@ -49,9 +49,15 @@ class Application {
   bool mainFormOnTaskBar() const { return mainFormOnTaskBar_; }
   void setMainFormOnTaskBar(bool v) { mainFormOnTaskBar_ = v; }
 
-  // The screen cursor shown over every window.
+  // The screen cursor shown over every window; the observer (the front-end)
+  // hears of each change.
   TCursor cursor() const { return cursor_; }
-  void setCursor(TCursor c) { cursor_ = c; }
+  void setCursor(TCursor c) {
+    if (c == cursor_) return;
+    cursor_ = c;
+    if (cursorObserver_) cursorObserver_(c);
+  }
+  void setCursorObserver(std::function<void(TCursor)> observer) { cursorObserver_ = std::move(observer); }
 
   Clock& clock() const { return clock_; }
   DialogHost& dialogs() const { return dialogs_; }
@@ -111,6 +117,7 @@ class Application {
   bool mainFormOnTaskBar_ = false;
   bool terminated_ = false;
   TCursor cursor_ = crDefault;
+  std::function<void(TCursor)> cursorObserver_;
 
   mutable std::mutex queueMutex_;  // guards posted_, windows_ and wake_
   std::deque<Posted> posted_;

@@ -1,5 +1,7 @@
 // The spreadsheet import box through the real widgets: the counts typed into
-// its line edits and its button clicked bring a workbook's fills into the zone.
+// its line edits and its button clicked bring a workbook's fills into the
+// zone; the hourglass the import shows is the application's cursor.
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -32,6 +34,14 @@ TEST_F(QtSpreadsheetImportTest, TypedCountsAndTheButtonImport) {
   EXPECT_EQ(form->project.cell(0, 3, 4), 0u) << "C1 lies past the two frames read";
   EXPECT_FALSE(widget(form->GroupBox11)->isVisibleTo(&window()));
   EXPECT_EQ(errorBoxes(), 0u);
+}
+
+TEST_F(QtSpreadsheetImportTest, TheModelsHourglassIsTheApplicationsCursor) {
+  app.setCursor(crHourGlass);
+  ASSERT_NE(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  app.setCursor(crDefault);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 }  // namespace
