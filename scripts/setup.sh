@@ -14,6 +14,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   dpkg-dev file desktop-file-utils  # the Debian package (scripts/package.sh) and its checks
+  libgsf-1-dev libzip-dev libpugixml-dev libxlsxwriter-dev
 )
 
 install_missing_packages() {

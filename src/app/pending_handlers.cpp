@@ -3,10 +3,6 @@
 
 namespace hl {
 
-void TForm2::EXCEL1Click(TObject*) {}
-void TForm2::BitBtn13Click(TObject*) {}
-void TForm2::Button22Click(TObject*) {}
-void TForm2::BitBtn14Click(TObject*) {}
 void TForm2::Timer4Timer(TObject*) {}
 
 }  // namespace hl

@@ -13,7 +13,10 @@ inline constexpr std::array<CellColor, 16> levelColours = {
     0x007A7AFF, 0x006565FF, 0x005656FF, 0x004747FF, 0x003232FF, 0x002323FF, 0x001414FF, 0x000000FF,
 };
 
-// Cell colour of each spreadsheet colour index 0..56.
+// Cell colour of each spreadsheet colour index 0..56. The spreadsheet import
+// does not use it: its red and green are swapped in most entries (7 would be
+// cyan, 45 lime), so the import takes a workbook's own palette or the
+// standard one of formats/workbook_palette.h.
 inline constexpr std::array<CellColor, 57> spreadsheetPalette = {
     0x00000000, 0x00000000, 0x00FFFFFF, 0x000000FF, 0x0000FF00, 0x00FF0000, 0x0000FFFF, 0x00FFFF00,  //  0.. 7
     0x00FF00FF, 0x00008000, 0x00000080, 0x00800000, 0x00008080, 0x00808000, 0x00800080, 0x00C0C0C0,  //  8..15

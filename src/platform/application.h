@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/types.h"
+
 namespace hl {
 
 class Clock;
@@ -46,6 +48,16 @@ class Application {
   void setTitle(const std::string& t) { title_ = t; }
   bool mainFormOnTaskBar() const { return mainFormOnTaskBar_; }
   void setMainFormOnTaskBar(bool v) { mainFormOnTaskBar_ = v; }
+
+  // The screen cursor shown over every window; the observer (the front-end)
+  // hears of each change.
+  TCursor cursor() const { return cursor_; }
+  void setCursor(TCursor c) {
+    if (c == cursor_) return;
+    cursor_ = c;
+    if (cursorObserver_) cursorObserver_(c);
+  }
+  void setCursorObserver(std::function<void(TCursor)> observer) { cursorObserver_ = std::move(observer); }
 
   Clock& clock() const { return clock_; }
   DialogHost& dialogs() const { return dialogs_; }
@@ -104,6 +116,8 @@ class Application {
   std::string title_;
   bool mainFormOnTaskBar_ = false;
   bool terminated_ = false;
+  TCursor cursor_ = crDefault;
+  std::function<void(TCursor)> cursorObserver_;
 
   mutable std::mutex queueMutex_;  // guards posted_, windows_ and wake_
   std::deque<Posted> posted_;

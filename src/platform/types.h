@@ -30,6 +30,11 @@ enum SystemColourIndex {
   COLOR_HOTLIGHT = 26,
 };
 
+// The screen cursor, numbered as the toolkit numbers its cursors.
+using TCursor = int;
+constexpr TCursor crDefault = 0;
+constexpr TCursor crHourGlass = -11;
+
 constexpr TColor clBlack = 0x000000;
 constexpr TColor clMaroon = 0x000080;
 constexpr TColor clGreen = 0x008000;

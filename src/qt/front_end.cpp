@@ -1,5 +1,6 @@
 #include "qt/front_end.h"
 
+#include <QApplication>
 #include <QScreen>
 #include <utility>
 
@@ -17,6 +18,16 @@
 
 namespace hl::qt {
 
+// The model's cursor as an application-wide override: the hourglass while
+// the model works, none otherwise.
+void QtFrontEnd::showCursor(TCursor cursor) {
+  if (cursor == crDefault) {
+    while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+  } else if (!QApplication::overrideCursor()) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  }
+}
+
 QtFrontEnd::QtFrontEnd(TForm& form, EventLoopDriver& driver)
     : form_(&form), app_(form.application()), driver_(driver), window_(std::make_unique<FormWindow>()), popups_(*this) {
   observe(form);
@@ -29,11 +40,15 @@ QtFrontEnd::QtFrontEnd(TForm& form, EventLoopDriver& driver)
   shortcuts_ = std::make_unique<ShortcutFilter>(form, *window_, static_cast<ModelGateway&>(*this));
   syncTree();
   syncHook_ = driver_.addSyncHook([this] { syncTree(); });
+  app_.setCursorObserver(showCursor);
+  showCursor(app_.cursor());
   driver_.rearm();
 }
 
 QtFrontEnd::~QtFrontEnd() {
   tearingDown_ = true;
+  app_.setCursorObserver(nullptr);
+  showCursor(crDefault);
   driver_.removeSyncHook(syncHook_);
   shortcuts_.reset();
   for (TComponent* component : observed_) component->setListener(nullptr);

@@ -42,6 +42,7 @@ class QtFrontEnd final : private ModelGateway {
   void resync(TComponent* target, Change what) override;
   bool exists(const TComponent* target) const override;
 
+  static void showCursor(TCursor cursor);
   void observe(TComponent& component);
   void observeOwnedBy(TComponent& owner);
   void onChange(TComponent& component, Change what);

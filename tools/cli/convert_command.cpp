@@ -3,6 +3,7 @@
 // reader and pattern files as the window's buttons. A conversion that would
 // lose a lit cell is refused before anything is written.
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -12,6 +13,8 @@
 #include "cli/foreign_input.h"
 #include "cli/options.h"
 #include "cli/pattern_file_kinds.h"
+#include "cli/spreadsheet_input.h"
+#include "formats/spreadsheet_import.h"
 #include "formats/conversion_loss.h"
 #include "formats/headless_project.h"
 #include "formats/image_problem_text.h"
@@ -25,11 +28,13 @@ namespace {
 
 constexpr const char* kHelp =
     "usage: hueloom-cli convert IN OUT [--model N] [--lamps N] [--order ORDER] [--zone K]\n"
-    "                               [--colour RRGGBB]\n"
+    "                               [--colour RRGGBB] [--frames F] [--channels C]\n"
     "\n"
     "Reads the pattern file IN (.Aled or a working-pattern file: ten zones; .led:\n"
     "one zone, read into zone K; a foreign frame file .Dat or its .cfg, or a text\n"
-    "channel list .txt: read into zone K) and writes OUT by its extension:\n"
+    "channel list .txt: read into zone K; a workbook .xls or .xlsx: the cell fills\n"
+    "of its first sheet from A1 into channel 1, frame 1 of zone K) and writes OUT\n"
+    "by its extension:\n"
     "  .Aled  all ten zones, file images\n"
     "  .led   zone K, file image\n"
     "  .ZKD   zone K as the controller loads it: colours in ORDER, and for a\n"
@@ -40,6 +45,8 @@ constexpr const char* kHelp =
     "  --order O    RGB, RBG, GRB, GBR, BGR or BRG (default BRG)\n"
     "  --zone K     zone 1-10 (default 1)\n"
     "  --colour C   lamp colour of a .txt list as RRGGBB (default FFFFFF)\n"
+    "  --frames F   workbook columns to read, 1-250 (default 250)\n"
+    "  --channels C workbook rows to read, 1-1024 (default --lamps, else 1024)\n"
     "A foreign input has no model byte: --model defaults to 0 and --lamps to its\n"
     "highest lit channel.\n"
     "A conversion that would drop a lit lamp, channel or frame, or turn a zone's\n"
@@ -53,6 +60,8 @@ struct Options {
   ColourOrder order = kDefaultColourOrder;
   int zone = 0;  // 0-based
   CellColor colour = 0xFFFFFF;
+  int frames = int(kMaxImportFrames);
+  std::optional<int> channels;
 };
 
 // Parses the arguments; gives the problem in words when they are bad.
@@ -78,6 +87,13 @@ std::string parse(const Arguments& args, Options& options) {
       const auto colour = colourFromHex(value);
       if (!colour) return "--colour must be six hexadecimal digits RRGGBB, not '" + value + "'";
       options.colour = *colour;
+    } else if (arg == "--frames") {
+      const auto frames = integerIn(value, 1, int(kMaxImportFrames));
+      if (!frames) return "--frames must be 1 to 250, not '" + value + "'";
+      options.frames = *frames;
+    } else if (arg == "--channels") {
+      if (!(options.channels = integerIn(value, 1, kMaxLampCount)))
+        return "--channels must be 1 to 1024, not '" + value + "'";
     } else if (arg == "--order") {
       const auto order = colourOrderNamed(value);
       if (!order) return "--order must be " + colourOrderNameList() + ", not '" + value + "'";
@@ -125,15 +141,16 @@ int writeConverted(const Project& project, const Options& options, PatternFileKi
   return 0;
 }
 
-// A frame file or text list read into zone K of an empty pattern, held to
-// the same refusal of lost lit cells as a pattern file.
-int convertForeign(const Options& options, ForeignInputKind kind, PatternFileKind outKind, std::ostream& err) {
+// Reads an input made outside the system into zone K; gives "" or the problem.
+using ImportedInput = std::function<std::string(Project& project)>;
+
+// A frame file, text list or workbook read into zone K of an empty pattern,
+// held to the same refusal of lost lit cells as a pattern file.
+int convertImported(const Options& options, PatternFileKind outKind, std::ostream& err, const ImportedInput& read) {
   const int model = options.model.value_or(0);
   Project project;
   prepareHeadlessProject(project, model, options.lamps.value_or(1));
-  if (const std::string problem = readForeignInput(project, kind, options.in, options.zone, options.colour);
-      !problem.empty())
-    return fail(err, problem);
+  if (const std::string problem = read(project); !problem.empty()) return fail(err, problem);
   const int lamps = options.lamps.value_or(std::clamp(highestLitChannel(project, options.zone), 1, kMaxLampCount));
   // The import writes colours whatever the model keeps in the zone.
   project.familyMode = FamilyMode::Standard;
@@ -157,7 +174,14 @@ int convertCommand(const Arguments& args, std::ostream& out, std::ostream& err) 
   if (outKind == PatternFileKind::AllZones && !hasExtension(options.out, std::string(kAllZonesExtension)))
     return fail(err, options.out + ": OUT must end in .Aled, .led or .ZKD");
   if (const ForeignInputKind foreign = foreignInputKind(options.in); foreign != ForeignInputKind::None)
-    return convertForeign(options, foreign, outKind, err);
+    return convertImported(options, outKind, err, [&](Project& project) {
+      return readForeignInput(project, foreign, options.in, options.zone, options.colour);
+    });
+  if (isSpreadsheetInput(options.in))
+    return convertImported(options, outKind, err, [&](Project& project) {
+      const int channels = options.channels.value_or(options.lamps.value_or(kMaxLampCount));
+      return readSpreadsheetInput(project, options.in, options.zone, options.frames, channels);
+    });
   const PatternFileKind inKind = patternFileKind(options.in);
   if (inKind == PatternFileKind::Export)
     return fail(err, options.in + ": a .ZKD holds an upload image and cannot be read");

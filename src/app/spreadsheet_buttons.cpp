@@ -1,0 +1,135 @@
+// The spreadsheet import box and the export button: the box's numbers are
+// read first, the workbook is opened (read and checked whole) before any
+// cell is written, and only the cells that land inside the zone are read.
+#include <cctype>
+#include <string>
+
+#include "app/form2.h"
+#include "formats/pattern_image.h"
+#include "formats/spreadsheet_import.h"
+#include "formats/workbook_writer.h"
+
+namespace hl {
+namespace {
+
+constexpr const char* kInfoTitle = "信息提示";
+constexpr const char* kImportFilter = "Excel files (*.xls;*.xlsx)|*.xls;*.xlsx|Excel 97-2003 (*.xls)|*.xls|Excel (*.xlsx)|*.xlsx";
+constexpr const char* kExportFilter = "Excel files (*.xlsx)|*.xlsx";
+constexpr std::string_view kExportExtension = ".xlsx";
+
+void showMessage(TForm2& form, const std::string& text) {
+  form.application().dialogs().messageBox(text, kInfoTitle, MB_OK);
+}
+
+// Shows the hourglass while it lives; the normal cursor returns on every way out.
+class HourglassCursor {
+ public:
+  explicit HourglassCursor(Application& app) : app_(app) { app_.setCursor(crHourGlass); }
+  ~HourglassCursor() { app_.setCursor(crDefault); }
+  HourglassCursor(const HourglassCursor&) = delete;
+  HourglassCursor& operator=(const HourglassCursor&) = delete;
+
+ private:
+  Application& app_;
+};
+
+// Asks the stand-in application to quit when the import ends, however it ends.
+class QuitOnExit {
+ public:
+  explicit QuitOnExit(SpreadsheetApplication& app) : app_(app) {}
+  ~QuitOnExit() { app_.Quit(); }
+  QuitOnExit(const QuitOnExit&) = delete;
+  QuitOnExit& operator=(const QuitOnExit&) = delete;
+
+ private:
+  SpreadsheetApplication& app_;
+};
+
+// Raises the conversion error for a box that does not hold an integer.
+SpreadsheetImportBoxes readImportBoxes(const TForm2& form) {
+  SpreadsheetImportBoxes boxes;
+  boxes.firstFrame = StrToInt(form.Edit21->text());
+  boxes.firstChannel = StrToInt(form.Edit22->text());
+  boxes.frames = StrToInt(form.Edit24->text());
+  boxes.channels = StrToInt(form.Edit25->text());
+  return boxes;
+}
+
+// The chosen name, with ".xlsx" added unless it already ends so.
+std::string withWorkbookExtension(const std::string& name) {
+  const std::size_t n = kExportExtension.size();
+  if (name.size() >= n) {
+    std::string tail = name.substr(name.size() - n);
+    for (char& c : tail) c = char(std::tolower(static_cast<unsigned char>(c)));
+    if (tail == kExportExtension) return name;
+  }
+  return name + std::string(kExportExtension);
+}
+
+std::string chooseWorkbook(TForm2& form) {
+  TOpenDialog& dialog = *form.OpenDialog1;
+  dialog.setFilter(kImportFilter);
+  dialog.setFilterIndex(1);
+  dialog.setInitialDir(form.environment.executableDir + "/xls");
+  dialog.setFileName("");
+  return dialog.execute() ? dialog.fileName() : std::string();
+}
+
+}  // namespace
+
+void TForm2::EXCEL1Click(TObject*) {
+  Edit21->setText(std::to_string(editor.anchorCell.x - 1));
+  Edit22->setText(std::to_string(editor.anchorCell.y - 2));
+  GroupBox11->show();
+}
+
+void TForm2::Button22Click(TObject*) { GroupBox11->hide(); }
+
+void TForm2::BitBtn13Click(TObject*) {
+  const SpreadsheetImportPlan plan = planSpreadsheetImport(readImportBoxes(*this));
+  const std::string path = chooseWorkbook(*this);
+  if (path.empty()) return;
+  std::string refusal;
+  {
+    auto excel = SpreadsheetApplication::GetActiveObject();  // there is never a running instance to share
+    if (!excel) excel = SpreadsheetApplication::CreateObject();
+    const QuitOnExit quit(*excel);
+    const HourglassCursor hourglass(application());
+    try {
+      SpreadsheetWorkbook& book = excel->Workbooks().Open(path, false, true, plan.window());
+      excel->setVisible(true);
+      const EditStep step{history};
+      importSheetCells(project, project.currentZone, book.Sheets(1), plan, [this](long long row, long long column) {
+        cxLabel3->setCaption(std::to_string(row) + "/" + std::to_string(column));
+      });
+    } catch (const AutomationError& error) {
+      refusal = error.what();
+    }
+  }
+  // Shown once the workbook is released and the normal cursor is back.
+  if (!refusal.empty()) {
+    showMessage(*this, refusal);
+    return;
+  }
+  StringGrid1->repaint();
+  GroupBox11->hide();
+}
+
+void TForm2::BitBtn14Click(TObject*) {
+  TSaveDialog& dialog = *SaveDialog1;
+  dialog.setFilter(kExportFilter);
+  dialog.setFilterIndex(1);
+  dialog.setInitialDir(environment.executableDir + "/xls");
+  if (!dialog.execute()) return;
+  const int lamps = encoderInputs().lampCount;
+  if (!HasAnyPattern(project, lamps)) {
+    showMessage(*this, "没有花样需要保存");
+    return;
+  }
+  const std::string path = withWorkbookExtension(dialog.fileName());
+  const HourglassCursor hourglass(application());
+  if (const auto problem = writeZoneWorkbook(path, project, project.currentZone, lamps))
+    showMessage(*this, "无法保存文件：\n" + path + "\n" + describeWorkbookWriteProblem(*problem));
+}
+
+}  // namespace hl

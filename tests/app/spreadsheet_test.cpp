@@ -1,0 +1,260 @@
+// The spreadsheet import box and the export button with real workbooks:
+// where cells land, which cells are read, what a bad number or a bad file
+// leaves behind, and export / import round trips.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "support/workbook_files.h"
+#include "window_fixture.h"
+
+namespace hl::test {
+namespace {
+
+constexpr CellColor rgb(unsigned r, unsigned g, unsigned b) { return r | g << 8 | b << 16; }
+constexpr CellColor kRed = rgb(255, 0, 0), kYellow = rgb(255, 255, 0), kMagenta = rgb(255, 0, 255),
+                    kOrange = rgb(255, 153, 0), kGreen = rgb(0, 255, 0), kBlue = rgb(0, 0, 255),
+                    kCyan = rgb(0, 255, 255), kDarkRed = rgb(128, 0, 0), kGrey = rgb(9, 9, 9);
+
+using Kind = ScriptedDialogHost::Kind;
+
+class SpreadsheetImport : public ::testing::Test, protected WindowFixture {
+ protected:
+  CellColor cell(int channel, int frame) const { return f.project.cell(0, channel + 2, frame + 1); }
+  void setCell(int channel, int frame, CellColor c) { f.project.setCell(0, channel + 2, frame + 1, c); }
+  // Replaces a box's text as a user typing over it does.
+  static void typeOver(TEdit* box, const std::string& text) {
+    box->selectAll();
+    box->userType(text);
+  }
+  // Types the counts into the open box and imports path.
+  void runImport(const std::string& path, const std::string& frames = "50", const std::string& channels = "50") {
+    typeOver(f.Edit24, frames);
+    typeOver(f.Edit25, channels);
+    dialogs.queueOpenFile(path);
+    f.BitBtn13->userClick();
+  }
+  // Opens the box at the anchor first.
+  void importFrom(const std::string& path, const std::string& frames = "50", const std::string& channels = "50") {
+    f.EXCEL1->userClick();
+    runImport(path, frames, channels);
+  }
+  std::vector<std::string> messages() const {
+    std::vector<std::string> texts;
+    for (const auto& shown : dialogs.shownOf(Kind::MessageBox)) texts.push_back(shown.text);
+    return texts;
+  }
+  TempDir folder;
+  TForm2& f = start();
+};
+
+TEST_F(SpreadsheetImport, DefaultBlockInTheWorkbooksOwnColours) {
+  for (const char* name : {"standard_colours.xls", "standard_colours.xlsx"}) {
+    f.project.clearZone(0);
+    setCell(1, 5, kGrey);    // E1 has no fill
+    setCell(50, 51, kGrey);  // AY50 lies past the 50 columns read
+    setCell(51, 50, kGrey);  // AX51 past the 50 rows
+    importFrom(spreadsheetFixture(name));
+    const struct {
+      int channel, frame;
+      CellColor colour;
+      const char* what;
+    } cases[] = {
+        {1, 1, kRed, "index 3"},       {1, 2, kYellow, "index 6"},  {1, 3, kMagenta, "index 7"},
+        {1, 4, kOrange, "index 45"},   {1, 5, 0, "no fill"},        {1, 6, kGreen, "index 4"},
+        {1, 7, kBlue, "index 5"},      {1, 8, kDarkRed, "index 9"}, {2, 2, kCyan, "index 8"},
+        {50, 50, kBlue, "AX50"},       {50, 51, kGrey, "AY50 not read"}, {51, 50, kGrey, "AX51 not read"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(cell(c.channel, c.frame), c.colour) << name << ": " << c.what;
+    EXPECT_EQ(f.cxLabel3->caption(), "50/50") << name << ": the last cell read";
+    EXPECT_FALSE(f.GroupBox11->visible()) << name;
+    EXPECT_EQ(app.cursor(), crDefault) << name;
+  }
+  EXPECT_TRUE(messages().empty());
+  const auto dialog = dialogs.shownOf(Kind::OpenDialog).back().file;
+  EXPECT_NE(dialog.filter.find("*.xls;*.xlsx"), std::string::npos) << dialog.filter;
+  EXPECT_EQ(dialog.initialDir, exeDir.path().string() + "/xls");
+}
+
+TEST_F(SpreadsheetImport, ThreeHundredFramesReadAsTwoHundredFifty) {
+  for (const char* name : {"wide_300_columns.xls", "wide_300_columns.xlsx"}) {
+    f.project.clearZone(0);
+    setCell(1, 251, kGrey);
+    importFrom(spreadsheetFixture(name), "300", "1");
+    EXPECT_EQ(cell(1, 1), kRed) << name;
+    EXPECT_EQ(cell(1, 250), kRed) << name << ": column IP";
+    EXPECT_EQ(cell(1, 251), kGrey) << name << ": column IQ is not read";
+    EXPECT_EQ(f.cxLabel3->caption(), "1/250") << name;
+  }
+}
+
+TEST_F(SpreadsheetImport, AnchorCellTakesA1) {
+  f.editor.anchorCell = {11, 6};  // frame 10, channel 4
+  f.EXCEL1->userClick();
+  EXPECT_EQ(f.Edit21->text(), "10");
+  EXPECT_EQ(f.Edit22->text(), "4");
+  EXPECT_TRUE(f.GroupBox11->visible());
+  importFrom(spreadsheetFixture("standard_colours.xlsx"));
+  EXPECT_EQ(cell(4, 10), kRed) << "A1";
+  EXPECT_EQ(cell(5, 11), kCyan) << "B2";
+  EXPECT_EQ(cell(1, 1), 0u);
+}
+
+TEST_F(SpreadsheetImport, OwnPaletteAndExactColours) {
+  for (const char* name : {"custom_palette.xls", "custom_palette.xlsx"}) {
+    importFrom(spreadsheetFixture(name));
+    EXPECT_EQ(cell(1, 1), rgb(0x12, 0x34, 0x56)) << name;
+    EXPECT_EQ(cell(1, 2), rgb(0xC8, 0x64, 0x32)) << name;
+    EXPECT_EQ(cell(1, 3), rgb(0x0A, 0x0B, 0x0C)) << name;
+    EXPECT_EQ(cell(2, 1), kRed) << name;
+  }
+}
+
+// Only cells that land on channel rows 3..1026 and frame columns
+// 2..20499 are read; the rest of the store, headings included, is left.
+TEST_F(SpreadsheetImport, OnlyTargetsInsideTheZoneAreRead) {
+  const std::string book = spreadsheetFixture("standard_colours.xlsx");
+  f.project.setCell(0, 2, 2, kGrey);       // a heading row
+  f.project.setCell(0, 1027, 2, kGrey);    // past the 1024th channel
+  f.project.setCell(0, 3, 20499, kGrey);   // the last store column
+  f.editor.anchorCell = {2, 3};
+  f.EXCEL1->userClick();
+  typeOver(f.Edit22, "-3");  // sheet row 5 lands on channel 1
+  runImport(book, "50", "100000000");
+  EXPECT_EQ(f.project.cell(0, 2, 2), kGrey);
+  EXPECT_EQ(f.project.cell(0, 1027, 2), kGrey);
+  EXPECT_EQ(cell(46, 50), kBlue) << "AX50";
+  EXPECT_EQ(cell(1, 1), 0u) << "row 5 has no fill";
+
+  f.EXCEL1->userClick();
+  typeOver(f.Edit21, "20497");  // sheet column 2 lands on the last store column
+  typeOver(f.Edit22, "0");      // sheet row 1 would land on a heading row, row 2 on channel 1
+  runImport(book, "50", "2");
+  EXPECT_EQ(f.project.cell(0, 3, 20499), kCyan) << "B2";
+  EXPECT_EQ(f.project.cell(0, 2, 20499), 0u) << "B1 is not read";
+  EXPECT_EQ(f.project.cell(0, 2, 2), kGrey);
+  EXPECT_TRUE(messages().empty());
+}
+
+TEST_F(SpreadsheetImport, NumberThatIsNoNumberChangesNothing) {
+  setCell(1, 1, kGrey);
+  f.EXCEL1->userClick();
+  typeOver(f.Edit24, "x");
+  dialogs.queueOpenFile(spreadsheetFixture("standard_colours.xls"));
+  f.BitBtn13->userClick();
+  EXPECT_EQ(errorBoxes(), 1u) << "the conversion error";
+  EXPECT_TRUE(dialogs.shownOf(Kind::OpenDialog).empty()) << "the boxes are read before a file is asked for";
+  EXPECT_EQ(cell(1, 1), kGrey);
+  EXPECT_TRUE(f.GroupBox11->visible());
+  EXPECT_EQ(app.cursor(), crDefault);
+}
+
+TEST_F(SpreadsheetImport, MalformedAndForeignFilesAreRefusedBeforeAnyCell) {
+  const auto xlsx = fileBytes(spreadsheetFixture("standard_colours.xlsx"));
+  const auto xls = fileBytes(spreadsheetFixture("standard_colours.xls"));
+  folder.write("text.xls", "channel 1\nchannel 2\n");
+  folder.write("cut.xlsx", std::string(xlsx.begin(), xlsx.begin() + long(xlsx.size() / 2)));
+  folder.write("cut.xls", std::string(xls.begin(), xls.begin() + 2048));
+  folder.write("pattern.xlsx", "");
+  const struct {
+    const char* file;
+    const char* says;
+  } cases[] = {{"text.xls", "不是 Excel 工作簿"},
+               {"cut.xlsx", "工作簿已损坏"},
+               {"cut.xls", "工作簿已损坏"},
+               {"pattern.xlsx", "不是 Excel 工作簿"},
+               {"missing.xls", "无法读取文件"}};
+  std::vector<TCursor> cursorsWhileOpen;
+  dialogs.setWhileOpen([&] { cursorsWhileOpen.push_back(app.cursor()); });
+  for (const auto& c : cases) {
+    dialogs.clearShown();
+    cursorsWhileOpen.clear();
+    setCell(1, 1, kGrey);
+    importFrom(folder.file(c.file));
+    EXPECT_EQ(cursorsWhileOpen.back(), crDefault) << c.file << ": the message comes with the normal cursor";
+    ASSERT_EQ(messages().size(), 1u) << c.file;
+    EXPECT_NE(messages()[0].find(c.says), std::string::npos) << c.file << ": " << messages()[0];
+    EXPECT_EQ(cell(1, 1), kGrey) << c.file;
+    EXPECT_TRUE(f.GroupBox11->visible()) << c.file;
+    EXPECT_EQ(app.cursor(), crDefault) << c.file;
+  }
+}
+
+// The import runs through without handing the message loop a turn, so no
+// posted message (a second import among them) runs while cells are written.
+TEST_F(SpreadsheetImport, RunsWithoutProcessingMessages) {
+  ASSERT_TRUE(app.postMessage(f.handle(), 0x0400, 0, 0));
+  const std::size_t pending = app.pendingMessageCount();
+  importFrom(spreadsheetFixture("standard_colours.xls"));
+  EXPECT_EQ(cell(1, 1), kRed);
+  EXPECT_EQ(app.pendingMessageCount(), pending);
+}
+
+TEST_F(SpreadsheetImport, CancelHidesTheBox) {
+  f.EXCEL1->userClick();
+  f.Button22->userClick();
+  EXPECT_FALSE(f.GroupBox11->visible());
+}
+
+class SpreadsheetExport : public SpreadsheetImport {
+ protected:
+  // Exports the zone shown as name, then clears the zone and imports it back
+  // from A1 into channel 1, frame 1.
+  void roundTrip(const std::string& name, int frames, int channels) {
+    dialogs.queueSaveFile(folder.file(name));
+    f.BitBtn14->userClick();
+    ASSERT_TRUE(messages().empty()) << messages()[0];
+    f.project.clearZone(f.project.currentZone);
+    f.editor.anchorCell = {2, 3};
+    importFrom(folder.file(name + ".xlsx"), std::to_string(frames), std::to_string(channels));
+  }
+};
+
+TEST_F(SpreadsheetExport, FullColourZoneComesBack) {
+  f.ComboBox4->userSelect(7);  // 8 lamps
+  for (int channel = 1; channel <= 8; ++channel)
+    for (int frame = 1; frame <= 20; ++frame)
+      if ((channel + frame) % 3) setCell(channel, frame, rgb(channel * 30, frame * 12, (channel * frame) % 256));
+  roundTrip("colours", 20, 8);
+  for (int channel = 1; channel <= 8; ++channel)
+    for (int frame = 1; frame <= 20; ++frame)
+      EXPECT_EQ(cell(channel, frame), (channel + frame) % 3 ? rgb(channel * 30, frame * 12, (channel * frame) % 256) : 0)
+          << channel << "/" << frame;
+  const auto dialog = dialogs.shownOf(Kind::SaveDialog).back().file;
+  EXPECT_EQ(dialog.filter, "Excel files (*.xlsx)|*.xlsx");
+}
+
+TEST_F(SpreadsheetExport, SingleColourZoneKeepsItsLevels) {
+  f.ComboBox6->userSelect(11);  // zone 1 holds a level for each of red, green and blue of each lamp
+  f.ComboBox4->userSelect(1);   // 2 lamps: 6 level rows
+  ASSERT_TRUE(f.project.isSingleColourZone(f.project.currentZone));
+  for (int row = 1; row <= 6; ++row)
+    for (int frame = 1; frame <= 5; ++frame) setCell(row, frame, CellColor(row * 40 + frame));
+  roundTrip("levels", 5, 6);
+  for (int row = 1; row <= 6; ++row)
+    for (int frame = 1; frame <= 5; ++frame) EXPECT_EQ(cell(row, frame), CellColor(row * 40 + frame)) << row << "/" << frame;
+}
+
+TEST_F(SpreadsheetExport, NothingToSaveWritesNothing) {
+  setCell(1, 1, kRed);  // frame 1 alone is no pattern
+  dialogs.queueSaveFile(folder.file("empty.xlsx"));
+  f.BitBtn14->userClick();
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_EQ(messages()[0], "没有花样需要保存");
+  EXPECT_FALSE(std::filesystem::exists(folder.file("empty.xlsx")));
+}
+
+TEST_F(SpreadsheetExport, FailedWriteLeavesNoFile) {
+  setCell(1, 2, kRed);
+  const std::string path = folder.file("missing-folder/out.xlsx");
+  dialogs.queueSaveFile(path);
+  f.BitBtn14->userClick();
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_EQ(messages()[0].rfind("无法保存文件：\n" + path, 0), 0u) << messages()[0];
+  EXPECT_FALSE(std::filesystem::exists(path));
+  EXPECT_EQ(app.cursor(), crDefault);
+}
+
+}  // namespace
+}  // namespace hl::test

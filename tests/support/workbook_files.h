@@ -1,0 +1,36 @@
+#pragma once
+// Test workbooks: the committed ones made by a spreadsheet application, and
+// packages put together in a test from their parts.
+#include <zip.h>
+
+#include <cstdint>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace hl::test {
+
+inline std::string spreadsheetFixture(const std::string& name) { return std::string(HUELOOM_SPREADSHEETS_DIR) + "/" + name; }
+
+inline std::vector<std::uint8_t> fileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read " + path);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// A zip archive of the given parts, written to path.
+inline void writeZip(const std::string& path, const std::vector<std::pair<std::string, std::string>>& parts) {
+  int error = 0;
+  zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+  if (!archive) throw std::runtime_error("cannot create " + path);
+  for (const auto& [name, content] : parts) {
+    zip_source_t* source = zip_source_buffer(archive, content.data(), content.size(), 0);
+    if (!source || zip_file_add(archive, name.c_str(), source, ZIP_FL_OVERWRITE) < 0)
+      throw std::runtime_error("cannot add " + name);
+  }
+  if (zip_close(archive) != 0) throw std::runtime_error("cannot write " + path);
+}
+
+}  // namespace hl::test

@@ -1,0 +1,70 @@
+// hueloom-cli convert from a workbook: the first sheet from A1 into channel
+// 1, frame 1 of zone K, through the window's import; a bad workbook is
+// refused with nothing written.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "formats/headless_project.h"
+#include "formats/pattern_reader.h"
+#include "platform/file_bytes.h"
+#include "support/program_run.h"
+#include "support/temp_dir.h"
+#include "support/workbook_files.h"
+
+namespace hl::test {
+namespace {
+
+ProgramRun cli(const std::vector<std::string>& args) { return runProgram(HUELOOM_CLI_PATH, args); }
+
+struct CliSpreadsheetConvert : ::testing::Test {
+  TempDir folder;
+  // The all-zones file written for model 0.
+  void readBack(Project& project, const std::string& path, int lamps) const {
+    prepareHeadlessProject(project, 0, lamps);
+    const FileRead read = readFileBytes(path);
+    EXPECT_FALSE(ReadPatternImages(project, read.bytes, {PatternReadUse::AllZones, 0}).problem);
+  }
+};
+
+TEST_F(CliSpreadsheetConvert, FirstSheetIntoZoneK) {
+  for (const char* name : {"standard_colours.xls", "standard_colours.xlsx"}) {
+    const std::string out = folder.file(std::string(name) + ".Aled");
+    const ProgramRun run = cli({"convert", spreadsheetFixture(name), out, "--zone", "2", "--lamps", "2", "--frames", "8"});
+    ASSERT_EQ(run.status, 0) << name << ": " << run.err;
+    Project p;
+    readBack(p, out, 2);
+    EXPECT_EQ(p.cell(1, 3, 2), 0x0000FFu) << name << ": A1 red on channel 1, frame 1";
+    EXPECT_EQ(p.cell(1, 3, 5), 0x0099FFu) << name << ": D1 orange";
+    EXPECT_EQ(p.cell(1, 4, 3), 0xFFFF00u) << name << ": B2 cyan";
+    EXPECT_EQ(p.cell(1, 3, 10), 0u) << name << ": only 8 frames read";
+    EXPECT_EQ(p.cell(0, 3, 2), 0u) << name;
+  }
+}
+
+TEST_F(CliSpreadsheetConvert, RefusesBadWorkbooksAndOptions) {
+  folder.write("text.xlsx", "not a workbook");
+  const struct {
+    std::vector<std::string> args;
+    std::string message;
+  } cases[] = {
+      {{folder.file("text.xlsx"), folder.file("a.Aled")}, "not a workbook"},
+      {{spreadsheetFixture("standard_colours.xls"), folder.file("b.Aled"), "--frames", "251"}, "--frames must be 1 to 250"},
+      {{spreadsheetFixture("standard_colours.xls"), folder.file("c.Aled"), "--channels", "0"}, "--channels must be 1 to 1024"},
+      {{spreadsheetFixture("standard_colours.xls"), folder.file("d.Aled"), "--lamps", "1", "--channels", "60"},
+       "zone 1 lights lamp 51"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = {"convert"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const ProgramRun run = cli(args);
+    EXPECT_NE(run.status, 0) << c.message;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(c.args[1])) << c.message;
+  }
+}
+
+}  // namespace
+}  // namespace hl::test
