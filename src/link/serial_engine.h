@@ -74,12 +74,11 @@ inline constexpr std::uint32_t kInfiniteWait = 0xFFFFFFFF;
 // replace; the program uses SerialEngine itself.
 class SerialEngine {
  public:
-  // Options word.
-  static constexpr std::uint32_t EN_WATCH_THREAD = 0x001;
-  static constexpr std::uint32_t EN_OVERLAPPED_IO = 0x002;
   // Options word. A receive buffer needs the watch or the read thread to
   // fill it, a transmit buffer the watch or the write thread to send it, and
   // the write thread a transmit buffer; SetOptions refuses other sets.
+  static constexpr std::uint32_t EN_WATCH_THREAD = 0x001;
+  static constexpr std::uint32_t EN_OVERLAPPED_IO = 0x002;  // else synchronous: writes finish before returning
   static constexpr std::uint32_t EN_RX_BUFFER = 0x004;    // Read takes bytes from the receive buffer
   static constexpr std::uint32_t EN_TX_BUFFER = 0x008;    // Write appends to the transmit buffer
   static constexpr std::uint32_t EN_READ_THREAD = 0x010;
@@ -116,7 +115,8 @@ class SerialEngine {
   // Bytes a Read can take now: the receive buffer's with EN_RX_BUFFER, else
   // the driver's input queue (all ones when unreadable).
   std::uint32_t ReadableCount();
-  // Bytes in the input (true) or output queue; all ones when unreadable.
+  // Bytes in the input (true) or output queue (with what the engine still
+  // holds to send); all ones when unreadable.
   std::uint32_t QueueCount(bool input);
   std::uint32_t LineErrors();
   std::uint32_t ModemStatus();
