@@ -88,7 +88,9 @@ std::uint32_t SerialEngine::writeDirect(const std::uint8_t* buffer, std::uint32_
   takeLineErrors();
   const std::uint32_t writtenAtOnce = queueWrite(buffer, n);
   bytesOut_ += n;
-  txWatched_ = true;
+  // The watch thread may be in a wait that nothing else ends: wake it to
+  // look for the transmit queue running empty.
+  if (!txWatched_.exchange(true)) outputWake_.set();
   if (writtenAtOnce == n) return n;
   if (finish == Finish::OnePass) {
     // The workers finish it: the watch thread on its next pass, the write
