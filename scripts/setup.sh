@@ -13,6 +13,7 @@ PACKAGES=(
   qt6-base-dev libgl-dev fonts-noto-cjk
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
+  dpkg-dev file desktop-file-utils  # the Debian package (scripts/package.sh) and its checks
 )
 
 install_missing_packages() {

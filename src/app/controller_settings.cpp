@@ -20,11 +20,21 @@ std::vector<TComboBox*> triggerListsInFrameOrder(TForm2& f) {
           f.ComboTriggerOpen2, f.ComboTriggerClose2, f.ComboTrigger3, f.ComboTriggerOpen3, f.ComboTriggerClose3};
 }
 
+std::vector<std::pair<std::string, std::vector<TComboBox*>>> zoneModeListGroups(TForm2& f) {
+  return {{"oddset",
+           {f.ComboBox12, f.ComboBox13, f.ComboBox14, f.ComboBox15, f.ComboBox16, f.ComboBox30, f.ComboBox32,
+            f.ComboBox34}},
+          {"Cddset", {f.ComboBox17, f.ComboBox18, f.ComboBox19, f.ComboBox20}},
+          {"pgset",
+           {f.ComboBox21, f.ComboBox23, f.ComboBox24, f.ComboBox25, f.ComboBox26, f.ComboBox31, f.ComboBox33,
+            f.ComboBox35}},
+          {"Cpgset", {f.ComboBox22, f.ComboBox27, f.ComboBox28, f.ComboBox29}}};
+}
+
 std::vector<TComboBox*> zoneModeListsInFrameOrder(TForm2& f) {
-  return {f.ComboBox12, f.ComboBox13, f.ComboBox14, f.ComboBox15, f.ComboBox16, f.ComboBox30,
-          f.ComboBox32, f.ComboBox34, f.ComboBox17, f.ComboBox18, f.ComboBox19, f.ComboBox20,
-          f.ComboBox21, f.ComboBox23, f.ComboBox24, f.ComboBox25, f.ComboBox26, f.ComboBox31,
-          f.ComboBox33, f.ComboBox35, f.ComboBox22, f.ComboBox27, f.ComboBox28, f.ComboBox29};
+  std::vector<TComboBox*> lists;
+  for (const auto& group : zoneModeListGroups(f)) lists.insert(lists.end(), group.second.begin(), group.second.end());
+  return lists;
 }
 
 void applyTriggerEnablingRule(TForm2& f) {

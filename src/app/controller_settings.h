@@ -1,5 +1,7 @@
 #pragma once
 // The lists of the trigger and zone-mode panels in the order of their frames.
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "link/settings_panels.h"
@@ -11,7 +13,10 @@ class TComboBox;
 
 // ComboBoot, then condition, function and after-trigger of inputs 1 to 3.
 std::vector<TComboBox*> triggerListsInFrameOrder(TForm2& form);
-// Zone lists (single-colour 1..8, full-colour 1..4), then program lists likewise.
+// The zone-mode lists in four groups, each with the settings file's key
+// prefix (numbered from 1): zone of single-colour rows 1..8, of full-colour
+// rows 1..4, then their programs likewise. The frame takes them in this order.
+std::vector<std::pair<std::string, std::vector<TComboBox*>>> zoneModeListGroups(TForm2& form);
 std::vector<TComboBox*> zoneModeListsInFrameOrder(TForm2& form);
 
 // Holds each push-button input's after-trigger list at its first item, disabled.

@@ -19,7 +19,8 @@ void TForm2::dispatchMessage(Message& message) {
 }
 
 FormEnvironment programEnvironment() {
-  return {executableDirectory(), currentDirectory(), userConfigDirectory(), userLocaleName()};
+  const ProgramFilesFolder programFiles = programFilesFolder(executableDirectory(), "Language.ini");
+  return {programFiles.path, currentDirectory(), userConfigDirectory(), userLocaleName(), programFiles.shared};
 }
 
 std::unique_ptr<TForm2> createMainForm(Application& app, const FormEnvironment& environment) {

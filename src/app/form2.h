@@ -48,6 +48,7 @@ class TForm2 : public Form2Controls {
   bool fillAfterCopy = false;
   // Lamps of the preview field, one per channel, owned by the window.
   std::vector<TShape*> previewLamps;
+  int previewLampsPerRow = 0;
   // Frame on show and its hold while the preview plays.
   PreviewState preview;
   // The gradient box writes along a channel or a frame; the custom copy
@@ -107,6 +108,7 @@ class TForm2 : public Form2Controls {
   // Shows default times in the boxes.
   void showDefaultTimes(const DefaultTime (&times)[kDefaultTimeCount]);
   void emptyDefaultTimeBecomesTen(int k);
+  void closeTimeEditor(TComboBox& editor);
   void sizeGridForCurrentZone(int lamps);
   // The code stored by the language buttons, else the locale's language.
   std::string startupLanguageCode() const;
@@ -118,6 +120,8 @@ class TForm2 : public Form2Controls {
   void channelCellMouseUp(TMouseButton button, TPoint pointer, const TRect& cell);
   void leftClickChannelCell(const TRect& cell);
   void commitLevelEditor();
+  void cancelLevelEditor();
+  void closeLevelEditor();
   // Binds every control event to its handler (form2_bindings.cpp).
   void bindEvents();
 };

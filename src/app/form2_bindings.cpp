@@ -31,6 +31,7 @@ void bindWindow(TForm2& f, const Binder& on) {
   on(f.OnCreate, &TForm2::FormCreate);
   on(f.OnClose, &TForm2::FormClose);
   on(f.OnCanResize, &TForm2::FormCanResize);
+  on(f.OnShortCut, &TForm2::FormShortCut);
   // The pointer leaving the grid for the window, the tool panel or the preview.
   for (TControl* c : Controls{&f, f.GroupBox4, f.Panel1}) on(c->OnMouseMove, &TForm2::FormMouseMove);
   for (TControl* c : Controls{f.HYEdit, f.Edit5, f.Edit11, f.Edit15, f.Edit16}) c->setPopupMenu(f.RightMenu);
@@ -39,6 +40,10 @@ void bindWindow(TForm2& f, const Binder& on) {
 void bindZonePanel(TForm2& f, const Binder& on) {
   on(f.ComboBox6->OnChange, &TForm2::ComboBox6Change);
   on(f.ComboBox4->OnChange, &TForm2::ComboBox4Change);
+  // Number boxes left empty show their stored value again.
+  on(f.ComboBox4->OnExit, &TForm2::ComboBox4Exit);
+  on(f.ComboBox9->OnExit, &TForm2::ComboBox9Exit);
+  on(f.Edit6->OnExit, &TForm2::Edit6Exit);
   on(f.CheckBox9->OnClick, &TForm2::CheckBox9Click);
   on(f.ComboBox9->OnChange, &TForm2::ComboBox9Change);
   on(f.TabControl1->OnChange, &TForm2::TabControl1Change);
@@ -63,13 +68,14 @@ void bindTimes(TForm2& f, const Binder& on) {
   for (TComboBox* list :
        Lists{f.time1, f.time2, f.time3, f.time4, f.time5, f.timeT1, f.timeT2, f.timeT3, f.timeT4, f.timeT5})
     on(list->OnChange, &TForm2::time1Change);
-  on(f.time1->OnExit, &TForm2::time1Change);
+  on(f.time1->OnExit, &TForm2::time1Exit);
   on(f.time2->OnExit, &TForm2::time2Exit);
   on(f.time3->OnExit, &TForm2::time3Exit);
   on(f.time4->OnExit, &TForm2::time4Exit);
   on(f.time5->OnExit, &TForm2::time5Exit);
   on(f.TimeComb->OnChange, &TForm2::TimeCombChange);
   on(f.TimeComb2->OnChange, &TForm2::TimeComb2Change);
+  for (TComboBox* editor : Lists{f.TimeComb, f.TimeComb2}) on(editor->OnKeyPress, &TForm2::TimeCombKeyPress);
 }
 
 void bindLanguage(TForm2& f, const Binder& on) {
@@ -104,6 +110,10 @@ void bindEditingCommands(TForm2& f, const Binder& on) {
   on(f.N10->OnClick, &TForm2::N10Click);
   on(f.N4->OnClick, &TForm2::N4Click);
   on(f.N6->OnClick, &TForm2::N6Click);
+  // The menu shows these beside the items; the window acts on them (FormShortCut).
+  f.N3->setShortCuts({shortCutOf('C', ssCtrl)});
+  f.N6->setShortCuts({shortCutOf('X', ssCtrl), shortCutOf(VK_DELETE, 0)});
+  f.N5->setShortCuts({shortCutOf('V', ssCtrl)});
   on(f.Button8->OnClick, &TForm2::Button8Click);
   on(f.Button9->OnClick, &TForm2::Button9Click);
   on(f.BitBtn3->OnClick, &TForm2::BitBtn3Click);

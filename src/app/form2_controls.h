@@ -76,6 +76,7 @@ class Form2Controls : public TForm {
   TButton* Button5{};
   TButton* Button21{};
   TBitBtn* BitBtn16{};
+  TLabel* LabelPackets{};  // packets sent while uploading
 
   // --- Zone bar -------------------------------------------------------------
   TGroupBox* GroupBox5{};

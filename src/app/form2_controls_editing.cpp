@@ -27,6 +27,7 @@ void Form2Controls::createCustomFill() {
   Button6 = place<TButton>(p, "Button6", "换色", {10, 67, 50, 23});
   Edit5 = place<TEdit>(p, "Edit5", "", {64, 68, 21, 21});
   Edit5->setColor(clBlack);
+  Edit5->setHint("填充颜色");
 }
 
 void Form2Controls::createRunningBar() {
@@ -46,6 +47,7 @@ void Form2Controls::createRunningBar() {
   Button11 = place<TButton>(p, "Button11", "换色", {12, 101, 50, 23});
   Edit11 = place<TEdit>(p, "Edit11", "", {66, 102, 21, 21});
   Edit11->setColor(clBlack);
+  Edit11->setHint("流水颜色");
   RadioButton5 = place<TRadioButton>(p, "RadioButton5", "从右到左", {100, 78, 80, 17});
   RadioButton6 = place<TRadioButton>(p, "RadioButton6", "从左到右", {12, 78, 80, 17});
   CheckBox3 = hidden(place<TCheckBox>(p, "CheckBox3", "反向", {190, 78, 60, 17}));
@@ -74,6 +76,8 @@ void Form2Controls::createGradient() {
   Button15 = place<TButton>(p, "Button15", "换色", {66, 100, 50, 23});
   Edit16->setColor(clBlack);
   Edit15->setColor(clBlack);
+  Edit16->setHint("渐变初始颜色");
+  Edit15->setHint("渐变结束颜色");
 }
 
 void Form2Controls::createCustomCopy() {

@@ -48,7 +48,8 @@ void Form2Controls::createToolPanel() {
   Label12 = place<TLabel>(p, "Label12", "导出:", {516, r3, 26, 13});
   Label14 = place<TLabel>(p, "Label14", "GRB", {709, r3, 100, 13});
   Shape4 = shape(p, "Shape4", TShapeType::stRectangle, {684, kRow3, 21, 21});
-  cxProgressBar1 = place<TProgressBar>(p, "cxProgressBar1", {856, kRow1 + 1, 74, 17});
+  // Shown only while an exchange runs, with the packet count beside it.
+  cxProgressBar1 = hidden(place<TProgressBar>(p, "cxProgressBar1", {792, kRow2 + 3, 60, 17}));
   ComboBox4 = comboBox(p, "ComboBox4", "1", {214, kRow1, 60, 21});
   ComboBox5 = comboBox(p, "ComboBox5", "COM1", {392, kRow1, 110, 21});
   BitBtn3 = place<TBitBtn>(p, "BitBtn3", "清除全部", {8, r2, 74, 23});
@@ -58,6 +59,7 @@ void Form2Controls::createToolPanel() {
   BitBtn1 = place<TBitBtn>(p, "BitBtn1", "预览", {8, kRow3 - kButtonRise, 56, 23});
   BitBtn2 = place<TBitBtn>(p, "BitBtn2", "", {366, kRow1 - kButtonRise, 23, 23});
   BitBtn2->setGlyph("refresh");
+  BitBtn2->setHint("刷新串口列表");
   ComboBox6 =
       comboBox(p, "ComboBox6", "", {76, kRow1, 104, 21}, itemsOf(controllerProfiles(), &ControllerProfile::itemText));
   ComboBox7 = hidden(comboBox(p, "ComboBox7", "1", {792, kRow2, 50, 21}));
@@ -67,6 +69,7 @@ void Form2Controls::createToolPanel() {
 
   Shape1->setBrushColor(clWhite);
   Shape4->setBrushColor(clWhite);
+  Shape4->setHint("画笔颜色：点击选择颜色");
   cxProgressBar1->setRange(0, 100);
 }
 
@@ -121,6 +124,7 @@ void Form2Controls::createToolPanelTail() {
   Button5 = place<TButton>(p, "Button5", "ENG", {998, kRow1 - kButtonRise, 30, 23});
   Button21 = place<TButton>(p, "Button21", "繁", {966, kRow1 - kButtonRise, 30, 23});
   BitBtn16 = place<TBitBtn>(p, "BitBtn16", "IC设置", {713, r2, 74, 23});
+  LabelPackets = hidden(place<TLabel>(p, "LabelPackets", "", {856, kRow2 + 5, 172, 13}));
 }
 
 void Form2Controls::createZoneBar() {
@@ -142,6 +146,7 @@ void Form2Controls::createZoneBar() {
   RadioButton3 = place<TRadioButton>(p, "RadioButton3", "无限循环", {252, 31, 76, 17});
   ComboBox11 = comboBox(p, "ComboBox11", "跳下一区", {438, 29, 120, 21}, kEndActions);
   CheckBox4 = place<TCheckBox>(p, "CheckBox4", "", {684, 31, 17, 17});
+  CheckBox4->setHint("显示TXT导入面板");
   CheckBox9 = place<TCheckBox>(p, "CheckBox9", "RGBW", {622, 31, 56, 17});
 }
 

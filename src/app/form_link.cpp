@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "app/form2.h"
+#include "app/upload_progress.h"
 
 namespace hl {
 
@@ -12,7 +13,18 @@ std::string FormLink::status() const { return form_.Label13->caption(); }
 void FormLink::setStatus(const std::string& text) { form_.Label13->setCaption(text); }
 void FormLink::setZoneTitle(const std::string& text) { form_.Label80->setCaption(text); }
 void FormLink::showProgress() { form_.cxProgressBar1->show(); }
-void FormLink::setProgress(int percent) { form_.cxProgressBar1->setPosition(percent); }
+
+// The bar and its packet count show while an exchange runs; 0 ends it.
+void FormLink::setProgress(int percent) {
+  form_.cxProgressBar1->setPosition(percent);
+  form_.cxProgressBar1->setVisible(percent > 0);
+  if (percent <= 0) form_.LabelPackets->hide();
+}
+
+void FormLink::showPackets(int zone, int sent, int total) {
+  form_.LabelPackets->setCaption(packetProgressText(form_.languageCode, zone + 1, sent, total));
+  form_.LabelPackets->show();
+}
 void FormLink::setPortLamp(bool held) { form_.Shape1->setBrushColor(held ? clRed : clWhite); }
 
 void FormLink::setEnabled(Control control, bool on) {

@@ -19,6 +19,7 @@ class FormLink final : public LinkWindow {
   void setZoneTitle(const std::string& text) override;
   void showProgress() override;
   void setProgress(int percent) override;
+  void showPackets(int zone, int sent, int total) override;
   void setPortLamp(bool held) override;
   void setEnabled(Control control, bool on) override;
   void setTimer(Timer timer, bool on) override;

@@ -7,6 +7,7 @@
 
 #include "app/colour_choice.h"
 #include "app/form2.h"
+#include "app/selection_mouse.h"
 #include "editor/brightness.h"
 #include "editor/grid_hit.h"
 #include "editor/grid_mouse.h"
@@ -34,6 +35,7 @@ void openForTyping(TTextBox& editor) {
 
 void TForm2::StringGrid1MouseDown(TObject*, TMouseButton, TShiftState, int X, int Y) {
   dragStartPoint = StringGrid1->clientToScreen({X, Y});
+  selectionMouseDown(*this);
 }
 
 void TForm2::StringGrid1MouseUp(TObject*, TMouseButton Button, TShiftState, int X, int Y) {
@@ -41,18 +43,21 @@ void TForm2::StringGrid1MouseUp(TObject*, TMouseButton Button, TShiftState, int 
   const TRect cell = StringGrid1->cellRect(clickedCell.x, clickedCell.y);
   TimeComb->hide();
   TimeComb2->hide();
+  selectionMouseUp(*this, SelectionKind::None);
   switch (gridPartAt(project, clickedCell)) {
     case GridPart::TimeValue: {
       const TimeValueList list = timeValueList(project, clickedCell.x);
       TimeComb2->setItems(list.items);
       placeOverCell(*this, *StringGrid1, *TimeComb2, cell, list.defaultTimes ? 1 : 20);
       openForTyping(*TimeComb2);
+      TimeComb2->setDroppedDown(true);
       break;
     }
     case GridPart::TimeUnit:
       TimeComb->setItems(timeUnitItems());
       placeOverCell(*this, *StringGrid1, *TimeComb, cell, 1);
       openForTyping(*TimeComb);
+      TimeComb->setDroppedDown(true);
       break;
     case GridPart::Channel:
       channelCellMouseUp(Button, StringGrid1->clientToScreen({X, Y}), cell);
@@ -71,6 +76,7 @@ void TForm2::channelCellMouseUp(TMouseButton button, TPoint pointer, const TRect
   N4->setEnabled(drag);
   switch (channelMouseUp(editor, clickedCell, button, drag)) {
     case ChannelMouseUp::Menu:
+      selectionMouseUp(*this, drag ? SelectionKind::Block : SelectionKind::Anchor);
       RightMenu->popup(pointer.x, pointer.y);
       return;
     case ChannelMouseUp::Click:
@@ -122,17 +128,35 @@ void TForm2::leftClickChannelCell(const TRect& cell) {
 // long as that cell is still a level cell of the zone shown.
 void TForm2::commitLevelEditor() {
   if (!HYEdit->visible() || !isLevelCell(project, clickedCell)) return;
-  storeLevel(project, clickedCell, brightnessFromText(HYEdit->text()));
+  // An emptied editor stores nothing.
+  if (!HYEdit->text().empty()) storeLevel(project, clickedCell, brightnessFromText(HYEdit->text()));
+  closeLevelEditor();
+}
+
+// Escape leaves the cell as it is.
+void TForm2::cancelLevelEditor() {
+  if (!HYEdit->visible() || !isLevelCell(project, clickedCell)) return;
+  HYEdit->setText("");
+  closeLevelEditor();
+}
+
+// The editor goes and the keyboard returns to the grid. An emptied editor
+// shows the cell's number again.
+void TForm2::closeLevelEditor() {
+  if (HYEdit->text().empty()) HYEdit->setText(std::to_string(project.cell(project.currentZone, clickedCell.y, clickedCell.x)));
   HYEdit->hide();
+  StringGrid1->setFocus();
   StringGrid1->repaint();
 }
 
 void TForm2::StringGrid1Click(TObject*) {}
 
 void TForm2::HYEditKeyPress(TObject*, char& Key) {
-  if (Key == VK_RETURN) {
+  if (Key == VK_RETURN || Key == VK_ESCAPE) {
+    const bool commit = Key == VK_RETURN;
     Key = 0;
-    commitLevelEditor();
+    if (commit) commitLevelEditor();
+    else cancelLevelEditor();
     return;
   }
   const bool digit = Key >= '0' && Key <= '9';

@@ -1,9 +1,12 @@
-// Painting the pattern grid and the read-out of the cell under the pointer.
+// Painting the pattern grid with the outline of its selection, and the
+// read-out of the cell under the pointer.
 #include <algorithm>
 
 #include "app/form2.h"
 #include "editor/captions.h"
 #include "editor/cell_renderer.h"
+#include "editor/grid_hit.h"
+#include "editor/grid_selection.h"
 
 namespace hl {
 
@@ -14,12 +17,17 @@ void TForm2::StringGrid1DrawCell(TObject*, int ACol, int ARow, const TRect& Rect
   canvas.fontColor = StringGrid1->fontColor();
   const int zone = project.currentZone;
   drawGridCell(canvas, GridZoneView{project, zone, project.isSingleColourZone(zone)}, ACol, ARow, Rect);
+  if (const auto block = outlinedBlock(editor.selection, *StringGrid1, dragStartPoint, dragEndPoint, editor.anchorCell))
+    drawBlockOutline(canvas, *block, ACol, ARow, Rect);
 }
 
-void TForm2::StringGrid1MouseMove(TObject*, TShiftState, int X, int Y) {
+void TForm2::StringGrid1MouseMove(TObject*, TShiftState Shift, int X, int Y) {
+  if (trackDrag(editor.selection, *StringGrid1, dragStartPoint, StringGrid1->clientToScreen({X, Y}), Shift))
+    StringGrid1->repaint();
   const TPoint cell = StringGrid1->mouseToCell(X, Y);
-  // Between or beyond the cells there is nothing to describe.
-  if (cell.x < 0 || cell.y < 0) {
+  // Only frame cells are described: the header rows and columns hold no cell
+  // of the store, and between or beyond the cells there is nothing at all.
+  if (!isFrameCell(cell)) {
     cxLabel3->hide();
     return;
   }

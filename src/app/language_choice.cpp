@@ -34,8 +34,10 @@ std::string writeUserCode(const std::string& file, const std::string& code) {
 
 }  // namespace
 
-LanguageChoiceFiles languageChoiceFiles(const std::string& executableDir, const std::string& userConfigDir) {
-  return {joinPath(executableDir, kFileName), userConfigDir.empty() ? "" : joinPath(userConfigDir, kFileName)};
+LanguageChoiceFiles languageChoiceFiles(const FormEnvironment& environment) {
+  const std::string& userDir = environment.userConfigDir;
+  return {joinPath(environment.executableDir, kFileName), userDir.empty() ? "" : joinPath(userDir, kFileName),
+          environment.programFilesShared};
 }
 
 std::optional<std::string> storedLanguageCode(const LanguageChoiceFiles& files) {
@@ -47,6 +49,11 @@ void storeLanguageCode(const LanguageChoiceFiles& files, const std::string& code
   if (codeIn(files.userFile)) {
     const std::string failure = writeCode(files.userFile, code);
     if (!failure.empty()) throw EIniFileException("Unable to write to " + files.userFile + ": " + failure);
+    return;
+  }
+  if (files.programFileShared) {
+    const std::string failure = files.userFile.empty() ? "the user has no home folder" : writeUserCode(files.userFile, code);
+    if (!failure.empty()) throw EIniFileException("Unable to keep the language choice: " + failure);
     return;
   }
   const std::string failure = writeCode(files.programFile, code);

@@ -15,11 +15,11 @@ void TForm2::Button5Click(TObject*) { switchLanguage(kEnglish); }
 void TForm2::switchLanguage(const std::string& code) {
   languageCode = code;
   ApplyLanguage(code);
-  storeLanguageCode(languageChoiceFiles(environment.executableDir, environment.userConfigDir), code);
+  storeLanguageCode(languageChoiceFiles(environment), code);
 }
 
 std::string TForm2::startupLanguageCode() const {
-  const auto stored = storedLanguageCode(languageChoiceFiles(environment.executableDir, environment.userConfigDir));
+  const auto stored = storedLanguageCode(languageChoiceFiles(environment));
   return stored ? *stored : languageCodeForLocale(environment.locale);
 }
 

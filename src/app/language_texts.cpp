@@ -19,10 +19,15 @@ bool equalsNoCase(std::string_view a, std::string_view b) {
 
 // Texts the program writes while it runs (status, answers, counts, colour
 // read-outs, the numbers the generators read back from Label35, Label41 and
-// Label42, the send button's zone): a switch must not overwrite them.
-constexpr std::array<std::string_view, 16> kRunTimeTexts = {
+// Label42, the send button's zone, the packet count): a switch must not
+// overwrite them.
+constexpr std::array<std::string_view, 17> kRunTimeTexts = {
     "Label13", "Label6",  "Label80", "Label92", "Label3",  "Label79", "cxLabel3", "BitBtn7",
-    "Label14", "Label19", "Label24", "Label33", "Label34", "Label35", "Label41",  "Label42"};
+    "Label14", "Label19", "Label24", "Label33", "Label34", "Label35", "Label41",  "Label42", "LabelPackets"};
+
+// Controls whose only explanation is their tooltip.
+constexpr std::array<std::string_view, 7> kTooltipOnly = {"BitBtn2", "Shape4", "Edit5",   "Edit11",
+                                                         "Edit15",  "Edit16", "CheckBox4"};
 
 const BuiltInLists kSimplified = {
     {"跳下一区", "保持尾帧", "全灯熄灭"},
@@ -81,8 +86,10 @@ TranslatedTexts translatedTexts(const TComponent& component) {
   if (name.rfind("cx", 0) == 0) return TranslatedTexts::None;
   if (std::find(kRunTimeTexts.begin(), kRunTimeTexts.end(), name) != kRunTimeTexts.end()) return TranslatedTexts::None;
   const std::string_view kind = component.className();
+  const bool tooltip = std::find(kTooltipOnly.begin(), kTooltipOnly.end(), name) != kTooltipOnly.end();
   if (kind == "TLabel" || kind == "TRadioButton" || kind == "TGroupBox" || kind == "TBitBtn")
-    return TranslatedTexts::Caption;
+    return tooltip ? TranslatedTexts::CaptionAndHint : TranslatedTexts::Caption;
+  if (tooltip) return TranslatedTexts::Hint;
   if (kind == "TButton" || kind == "TMenuItem") return TranslatedTexts::CaptionAndHint;
   return TranslatedTexts::None;
 }
@@ -91,8 +98,8 @@ ComponentTexts componentTexts(const TIniFile& texts, const std::string& language
                               TranslatedTexts which) {
   ComponentTexts found;
   if (which == TranslatedTexts::None) return found;
-  found.caption = valueIfPresent(texts, languageCode, name + ".Caption");
-  if (which == TranslatedTexts::CaptionAndHint) found.hint = valueIfPresent(texts, languageCode, name + ".Hint");
+  if (which != TranslatedTexts::Hint) found.caption = valueIfPresent(texts, languageCode, name + ".Caption");
+  if (which == TranslatedTexts::CaptionAndHint || which == TranslatedTexts::Hint) found.hint = valueIfPresent(texts, languageCode, name + ".Hint");
   return found;
 }
 

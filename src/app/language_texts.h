@@ -37,11 +37,13 @@ struct BuiltInLists {
 const BuiltInLists& builtInLists(const std::string& languageCode);
 
 // Which texts a language switch reads for a component.
-enum class TranslatedTexts { None, Caption, CaptionAndHint };
+enum class TranslatedTexts { None, Caption, CaptionAndHint, Hint };
 // By class name, compared exactly: labels, radio buttons, group boxes and
 // bitmap buttons take a caption; buttons and menu items a caption and a hint;
 // any other class nothing. Components whose text the program sets while it
-// runs take nothing, nor do the "cx" controls.
+// runs take nothing, nor do the "cx" controls. The controls with no caption
+// to explain them (the port refresh button, the colour swatches, the text
+// panel's box) take their tooltip as well.
 TranslatedTexts translatedTexts(const TComponent& component);
 
 // Texts of one component in a language's section of Language.ini: key

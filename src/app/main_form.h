@@ -8,13 +8,15 @@ namespace hl {
 class Application;
 class TForm2;
 
-// Where the window finds its files. The program passes the executable's
-// folder and the current directory at start; tests pass temporary folders.
+// Where the window finds its files. The program passes the folder of its own
+// files (beside the executable, or the installation's shared folder) and the
+// current directory at start; tests pass temporary folders.
 struct FormEnvironment {
-  std::string executableDir;    // Language.ini
+  std::string executableDir;    // Language.ini and the pattern folders
   std::string startupDir;       // Config.ini and the working-pattern files
   std::string userConfigDir{};  // the language choice where executableDir is read-only; "" for none
   std::string locale{};         // the user's locale, for the language of a first start; "" for none
+  bool programFilesShared{};    // executableDir is an installation's: the choice never goes there
 };
 
 // The environment of the running program: its own folder, the current

@@ -72,9 +72,13 @@ void TForm2::showZoneTabs(const ControllerProfile& profile) {
 
 void TForm2::RestoreWorkingPattern() { restoreFamilyWorkingPattern(*this); }
 
+// After start-up the zone bar shows the tab the profile left selected, so
+// the panel and the send button's caption follow it (showing a zone sets
+// the grid up too). Start-up shows zone 1 itself, after reading the boxes.
 void TForm2::ComboBox6Change(TObject*) {
   ApplyProfile();
-  SetupZoneGrid();
+  if (modelInForce) TabControl1Change(this);
+  else SetupZoneGrid();
 }
 
 }  // namespace hl

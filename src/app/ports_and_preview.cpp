@@ -17,6 +17,7 @@ void TForm2::LayoutPreviewLamps(int lampCount, int lampsPerRow) {
   for (TShape* lamp : previewLamps) destroyComponent(lamp);
   previewLamps.clear();
   if (lampsPerRow <= 0) return;
+  previewLampsPerRow = lampsPerRow;
   previewLamps.reserve(static_cast<std::size_t>(std::max(lampCount, 0)));
   for (int j = 0; j < lampCount; ++j) {
     TShape* lamp = create<TShape>("");

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/controller_settings.h"
 #include "app/form2.h"
 #include "formats/working_pattern.h"
 #include "platform/paths.h"
@@ -43,21 +44,11 @@ ListGroup unitLists(const TForm2& f) {
   return units;
 }
 
-// Trigger lists, then the zone-mode panel's lists, in file order.
+// Trigger lists in file order.
 std::vector<ListGroup> triggerGroups(TForm2& f) {
   return {{"ComboTrigger", {f.ComboTrigger1, f.ComboTrigger2, f.ComboTrigger3}},
           {"ComboTriggerOpen", {f.ComboTriggerOpen1, f.ComboTriggerOpen2, f.ComboTriggerOpen3}},
           {"ComboTriggerClose", {f.ComboTriggerClose1, f.ComboTriggerClose2, f.ComboTriggerClose3}}};
-}
-std::vector<ListGroup> zoneModeGroups(TForm2& f) {
-  return {{"oddset",
-           {f.ComboBox12, f.ComboBox13, f.ComboBox14, f.ComboBox15, f.ComboBox16, f.ComboBox30, f.ComboBox32,
-            f.ComboBox34}},
-          {"Cddset", {f.ComboBox17, f.ComboBox18, f.ComboBox19, f.ComboBox20}},
-          {"pgset",
-           {f.ComboBox21, f.ComboBox23, f.ComboBox24, f.ComboBox25, f.ComboBox26, f.ComboBox31, f.ComboBox33,
-            f.ComboBox35}},
-          {"Cpgset", {f.ComboBox22, f.ComboBox27, f.ComboBox28, f.ComboBox29}}};
 }
 
 void addListKeys(std::vector<IndexKey>& keys, const ListGroup& group) {
@@ -77,7 +68,7 @@ std::vector<IndexKey> keysAfterTimes(TForm2& f) {
                     [&f, zone](int v) { f.project.zoneSettings(zone).endAction = v; }});
   for (const ListGroup& group : triggerGroups(f)) addListKeys(keys, group);
   keys.push_back({"ComboBoot", "0", [&f](int v) { f.ComboBoot->setItemIndex(v); }});
-  for (const ListGroup& group : zoneModeGroups(f)) addListKeys(keys, group);
+  for (const ListGroup& group : zoneModeListGroups(f)) addListKeys(keys, group);
   return keys;
 }
 
@@ -122,7 +113,7 @@ void writeKeys(TForm2& f, TIniFile& ini) {
     ini.WriteInteger(kSection, "XunHuanType" + std::to_string(zone + 1), f.project.zoneSettings(zone).endAction);
   std::vector<ListGroup> groups = triggerGroups(f);
   groups.push_back({"ComboBoot", {f.ComboBoot}});
-  for (ListGroup& group : zoneModeGroups(f)) groups.push_back(std::move(group));
+  for (ListGroup& group : zoneModeListGroups(f)) groups.push_back(std::move(group));
   for (const auto& [prefix, lists] : groups)
     for (std::size_t i = 0; i < lists.size(); ++i)
       ini.WriteInteger(kSection, lists.size() == 1 ? prefix : prefix + std::to_string(i + 1), lists[i]->itemIndex());

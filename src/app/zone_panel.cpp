@@ -81,7 +81,16 @@ void TForm2::sizeGridForCurrentZone(int lamps) {
   grid.repaint();
 }
 
-void TForm2::ComboBox4Change(TObject*) { SetupZoneGrid(); }
+// An emptied lamp count changes nothing until a number is typed; left
+// empty, the box shows the count in force again.
+void TForm2::ComboBox4Change(TObject*) {
+  if (ComboBox4->text().empty()) return;
+  SetupZoneGrid();
+}
+
+void TForm2::ComboBox4Exit(TObject*) {
+  if (ComboBox4->text().empty()) ComboBox4->setText(std::to_string(project.gridRows - kFirstChannelRow));
+}
 
 void TForm2::TabControl1Change(TObject*) {
   project.currentZone = project.zoneOfTab(TabControl1->tabIndex(), ComboBox10->itemIndex());
@@ -99,6 +108,7 @@ void TForm2::TabControl1Change(TObject*) {
 }
 
 void TForm2::ComboBox9Change(TObject*) {
+  if (ComboBox9->text().empty()) return;  // nothing typed yet: the lamps stay as they are
   const int lamps = StrToInt(ComboBox4->text());
   const int width = StrToInt(ComboBox9->text());
   if (width <= 0) throw Exception("The preview width must be at least 1.");
@@ -106,4 +116,9 @@ void TForm2::ComboBox9Change(TObject*) {
   Label3->setCaption((project.englishCaptions == 1 ? "long：" : "预览长：") + std::to_string(length));
   LayoutPreviewLamps(lamps, width);
 }
+
+void TForm2::ComboBox9Exit(TObject*) {
+  if (ComboBox9->text().empty()) ComboBox9->setText(std::to_string(previewLampsPerRow));
+}
+
 }  // namespace hl

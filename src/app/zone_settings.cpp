@@ -5,6 +5,14 @@
 #include "app/form2.h"
 
 namespace hl {
+namespace {
+
+// A number box emptied while typing stores nothing, so the stored value
+// stays until a number is typed; text that is not a number still raises the
+// conversion error.
+int typedNumberOr(const TTextBox& box, int stored) { return box.text().empty() ? stored : StrToInt(box.text()); }
+
+}  // namespace
 
 ZoneSettings& TForm2::shownZoneSettings() { return project.zoneSettings(project.settingsIndexOf(project.currentZone)); }
 
@@ -18,7 +26,7 @@ void TForm2::storeLoopMode(const TRadioButton& button) {
     if (radio != &button) continue;
     ZoneSettings& s = shownZoneSettings();
     s.loopMode = mode;
-    s.loopCount = StrToInt(Edit6->text());
+    s.loopCount = typedNumberOr(*Edit6, s.loopCount);
   }
 }
 
@@ -26,7 +34,15 @@ void TForm2::RadioButton1Click(TObject*) { storeLoopMode(*RadioButton1); }
 void TForm2::RadioButton2Click(TObject*) { storeLoopMode(*RadioButton2); }
 void TForm2::RadioButton3Click(TObject*) { storeLoopMode(*RadioButton3); }
 
-void TForm2::Edit6Change(TObject*) { shownZoneSettings().loopCount = StrToInt(Edit6->text()); }
+void TForm2::Edit6Change(TObject*) {
+  ZoneSettings& s = shownZoneSettings();
+  s.loopCount = typedNumberOr(*Edit6, s.loopCount);
+}
+
+// Left empty, a number box shows the stored value again.
+void TForm2::Edit6Exit(TObject*) {
+  if (Edit6->text().empty()) Edit6->setText(std::to_string(shownZoneSettings().loopCount));
+}
 
 void TForm2::Edit6KeyPress(TObject*, char& Key) {
   const bool digit = Key >= '0' && Key <= '9';
@@ -38,7 +54,7 @@ void TForm2::ComboBox11Change(TObject*) { shownZoneSettings().endAction = ComboB
 void TForm2::storeDefaultTime(int k) {
   const DefaultTimeBoxes boxes = defaultTimeBoxes()[std::size_t(k)];
   DefaultTime& time = shownZoneSettings().defaultTimes[k];
-  time.value = StrToInt(boxes.value->text());
+  time.value = typedNumberOr(*boxes.value, time.value);
   time.unit = boxes.unit->itemIndex();
 }
 
@@ -52,6 +68,11 @@ void TForm2::showDefaultTimes(const DefaultTime (&times)[kDefaultTimeCount]) {
 
 void TForm2::time1Change(TObject*) {
   for (int k = 0; k < kDefaultTimeCount; ++k) storeDefaultTime(k);
+}
+
+void TForm2::time1Exit(TObject* Sender) {
+  if (time1->text().empty()) time1->setText(std::to_string(shownZoneSettings().defaultTimes[0].value));
+  time1Change(Sender);
 }
 
 void TForm2::emptyDefaultTimeBecomesTen(int k) {
@@ -76,20 +97,36 @@ void TForm2::CheckBox4Click(TObject*) { GroupBox1->setVisible(CheckBox4->checked
 
 void TForm2::CheckBox2Click(TObject*) {}
 
-void TForm2::TimeCombChange(TObject*) {
-  const int column = clickedCell.x;
-  if (column >= kFirstFrameColumn && column < kStoreColumns)
-    project.setFrameTimeUnit(project.currentZone, column, TimeComb->itemIndex());
-  TimeComb->hide();
+// The in-grid editors close with the keyboard back on the grid.
+void TForm2::closeTimeEditor(TComboBox& editor) {
+  editor.hide();
+  StringGrid1->setFocus();
   StringGrid1->repaint();
 }
 
+void TForm2::TimeCombChange(TObject*) {
+  // Only a unit of the list is stored: a text typed on the way to "min" is none yet.
+  if (TimeComb->itemIndex() < 0) return;
+  const int column = clickedCell.x;
+  if (column >= kFirstFrameColumn && column < kStoreColumns)
+    project.setFrameTimeUnit(project.currentZone, column, TimeComb->itemIndex());
+  closeTimeEditor(*TimeComb);
+}
+
 void TForm2::TimeComb2Change(TObject*) {
+  if (TimeComb2->text().empty()) return;
   const int column = clickedCell.x;
   const int value = StrToInt(TimeComb2->text());
   if (column >= kFirstFrameColumn && column < kStoreColumns) project.setFrameTimeValue(project.currentZone, column, value);
-  TimeComb2->hide();
-  StringGrid1->repaint();
+  closeTimeEditor(*TimeComb2);
+}
+
+// Enter or Escape closes an editor without storing anything more.
+void TForm2::TimeCombKeyPress(TObject*, char& Key) {
+  if (Key != VK_RETURN && Key != VK_ESCAPE) return;
+  Key = 0;
+  for (TComboBox* editor : {TimeComb, TimeComb2})
+    if (editor->visible()) closeTimeEditor(*editor);
 }
 
 void TForm2::ComboBox10Change(TObject*) {

@@ -1,5 +1,6 @@
 #include "editor/cell_renderer.h"
 
+#include <algorithm>
 #include <string>
 
 #include "editor/brightness.h"
@@ -12,7 +13,28 @@ namespace {
 constexpr int kMarkerColumn = 1;
 constexpr int kCaptionSpill = 10;  // the caption fill reaches under the marker strip
 
+// Header rows use a compact font, as narrow as the designed one, so that
+// three digits fit a 15-pixel column; longer numbers get a smaller size and,
+// where even that is too wide, a condensed one.
+constexpr int kHeaderFontSize = 7;
+constexpr int kSmallHeaderFontSize = 6;
+
 TRect grown(const TRect& r) { return {r.left - 1, r.top - 1, r.right + 1, r.bottom + 1}; }
+
+// Draws a header text whole inside its cell, one pixel short of the next one.
+void drawHeaderText(TCanvas& canvas, const TRect& rect, const std::string& text) {
+  const int room = std::max(1, rect.width() - 1);
+  for (const int size : {kHeaderFontSize, kSmallHeaderFontSize}) {
+    canvas.fontSize = size;
+    if (canvas.textWidth(text) <= room) {
+      canvas.textOut(rect.left, rect.top, text);
+      return;
+    }
+  }
+  canvas.fontStretch = room * 100 / canvas.textWidth(text);
+  canvas.textOut(rect.left, rect.top, text);
+  canvas.fontStretch = 100;
+}
 
 // A solid rectangle in one colour, outline included: the same pixels as a
 // rectangle whose pen has the brush colour, on the painter's fastest path.
@@ -46,7 +68,7 @@ TColor markerColour(int row, bool singleColour) {
 void drawFrameNumberRow(TCanvas& canvas, int column, const TRect& rect) {
   fill(canvas, clInactiveCaption, grown(rect));
   if (column == 0) canvas.textOut(rect.left, rect.top, "    N0");
-  else if (column >= kFirstFrameColumn) canvas.textOut(rect.left, rect.top, withLeadingBlank(std::to_string(frameOfColumn(column))));
+  else if (column >= kFirstFrameColumn) drawHeaderText(canvas, rect, withLeadingBlank(std::to_string(frameOfColumn(column))));
 }
 
 void drawTimeRow(TCanvas& canvas, const GridZoneView& view, int column, int row, const TRect& rect) {
@@ -57,7 +79,7 @@ void drawTimeRow(TCanvas& canvas, const GridZoneView& view, int column, int row,
     const FrameTime time = frameTimeOf(view, column);
     const std::string text = row == kTimeValueRow ? std::to_string(time.value) : frameTimeUnitText(time.unit);
     canvas.textOut(rect.left, rect.top, "    ");
-    if (!text.empty()) canvas.textOut(rect.left, rect.top, withLeadingBlank(text));
+    if (!text.empty()) drawHeaderText(canvas, rect, withLeadingBlank(text));
   }
 }
 

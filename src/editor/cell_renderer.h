@@ -17,8 +17,9 @@ struct GridZoneView {
 
 // Paints grid cell (column, row) into rect (grid pixels). Fills are solid
 // rectangles, most of them grown by one pixel to cover the grid lines
-// around the cell. Texts use the canvas's font; the caller
-// sets the grid's font size and colour before each cell.
+// around the cell. Texts use the canvas's font; the caller sets the grid's
+// font size and colour before each cell. Frame numbers and frame times take
+// a compact size of their own and are drawn whole inside their column.
 void drawGridCell(TCanvas& canvas, const GridZoneView& view, int column, int row, const TRect& rect);
 
 }  // namespace hl

@@ -1,6 +1,7 @@
 #pragma once
 // What the pattern editor remembers between mouse actions and commands.
 #include "editor/copy_buffer.h"
+#include "editor/grid_selection.h"
 #include "model/limits.h"
 #include "model/types.h"
 #include "platform/types.h"
@@ -19,6 +20,8 @@ struct EditorState {
   CellColor toolColour = 0;
   // A floating box is being dragged with the mouse.
   bool boxDragging = false;
+  // The dragged block or anchor cell the grid outlines.
+  GridSelection selection;
   CopyBuffer copyBuffer;
 };
 

@@ -48,6 +48,11 @@ void ControllerLink::openForController() {
     engine.Close(500);
   } catch (...) {
   }
+  // The attempt ends here: no connect attempt may tick on behind the box
+  // and open a second one over it.
+  window_.setTimer(Timer::Connect, false);
+  state.attemptCount = 0;
+  window_.setStatus(kOpenFailed);
   window_.setProgress(0);
   window_.setPortLamp(false);
   window_.setEnabled(Control::AllZonesButton, true);

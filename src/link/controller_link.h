@@ -135,6 +135,7 @@ class ControllerLink {
   void closePort();
   void startAddressExchange(ConnectPurpose purpose, const std::string& status);
   void finishZone();
+  void endOnUnopenedPort();
   void endOnLostDevice();
   void endOnBadBlockSize(int blockSize);
   void endOnWrongModel();

@@ -32,6 +32,12 @@ Packet packetOf(std::size_t imageLength, int blockSize, int k) {
   return {offset, imageLength >= offset ? imageLength - offset + 1 : 1, true};
 }
 
+int packetCount(std::size_t imageLength, int blockSize) {
+  if (blockSize < 1) return 0;
+  const std::size_t s = static_cast<std::size_t>(blockSize);
+  return imageLength <= s ? 1 : static_cast<int>((imageLength + s - 1) / s);
+}
+
 std::vector<std::uint8_t> packetPayload(const std::vector<std::uint8_t>& image, const Packet& packet) {
   std::vector<std::uint8_t> payload(packet.length, 0xFF);
   for (std::size_t i = 0; i < packet.length && packet.offset + i < image.size(); ++i) payload[i] = image[packet.offset + i];

@@ -95,6 +95,8 @@ struct Packet {
   bool last = false;
 };
 Packet packetOf(std::size_t imageLength, int blockSize, int k);
+// How many packets carry an image: the index of the last one, plus one.
+int packetCount(std::size_t imageLength, int blockSize);
 
 // The payload of a packet: image bytes from its offset, FF past the end.
 std::vector<std::uint8_t> packetPayload(const std::vector<std::uint8_t>& image, const Packet& packet);

@@ -35,6 +35,8 @@ class LinkWindow {
   virtual void setZoneTitle(const std::string& text) = 0;
   virtual void showProgress() = 0;
   virtual void setProgress(int percent) = 0;
+  // How many of the packets of the zone's image (zone 0-based) have gone out.
+  virtual void showPackets(int /*zone*/, int /*sent*/, int /*total*/) {}
   virtual void setPortLamp(bool held) = 0;  // red while the port is held, else white
   virtual void setEnabled(Control control, bool on) = 0;
   // Timer::Connect is started at 800 ms, Timer::SettingsHandshake at 300 ms.

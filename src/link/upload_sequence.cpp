@@ -50,10 +50,13 @@ void ControllerLink::sendZone(int zone) {
   enableSendButtons(false);
   window_.setEnabled(Control::PortList, false);
   openForController();
-  // A port that did not open leaves the connect timer to end the exchange.
+  // A port that did not open has shown its one message; the exchange ends.
   if (engine.IsOpen()) window_.setStatus("连接控制器。。。");
-  else enableEditing(true);
+  else endOnUnopenedPort();
 }
+
+// The open failure's box was the one message; the window is ready again.
+void ControllerLink::endOnUnopenedPort() { endExchange(ExchangeEnd(kOpenFailed).buttonsNow()); }
 
 bool ControllerLink::tryWrite(const std::vector<std::uint8_t>& frame) {
   bool written = true;
@@ -97,6 +100,7 @@ void ControllerLink::sendPacket(int k) {
   const double length = static_cast<double>(image_->size());
   const double sent = static_cast<double>(k + 1) * blockSize;
   window_.setProgress(length > 0 ? static_cast<int>(sent / length * 100) : 100);
+  window_.showPackets(state.uploadZone, k + 1, packetCount(image_->size(), blockSize));
 }
 
 // The controller acknowledged the end command of a zone.

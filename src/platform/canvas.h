@@ -19,14 +19,18 @@ class TCanvas {
   int penWidth = 1;
   TColor fontColor = clWindowText;
   int fontSize = 8;
+  // Width of drawn text in percent of the font's own: below 100 condenses it.
+  int fontStretch = 100;
 
   // Fills the rectangle with the brush; no outline.
   virtual void fillRect(const TRect& r) = 0;
   // Outline with the pen, filled with the brush unless the brush is clear.
   virtual void rectangle(const TRect& r) = 0;
-  // Text with its top-left corner at (x, y), on the brush colour unless the brush is clear.
+  // Text with its top-left corner at (x, y), on the brush colour unless the
+  // brush is clear, condensed by fontStretch.
   virtual void textOut(int x, int y, const std::string& text) = 0;
   virtual void line(int x1, int y1, int x2, int y2) = 0;
+  // Width at the current font size, before any stretch.
   virtual int textWidth(const std::string& text) = 0;
   virtual int textHeight(const std::string& text) = 0;
 };

@@ -21,6 +21,7 @@ enum class Change {
   ItemIndex,   // selected item, tab index, checked state, position
   Selection,   // caret or selected part of a text box's text
   Focus,       // the control takes the keyboard focus
+  DroppedDown, // a combo box's list opens or closes
   Colour,      // face, brush, pen or font colour
   Hint,
   GridLayout,  // grid sizes or scroll position

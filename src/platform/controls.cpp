@@ -37,6 +37,7 @@ void TControl::setBounds(int left, int top, int width, int height) {
   top_ = top;
   width_ = width;
   height_ = height;
+  boundsChanged();
   changed(Change::Bounds);
   if ((dw || dh) && dynamic_cast<TWinControl*>(this))
     for (TControl* child : static_cast<TWinControl*>(this)->controls()) child->parentResized(dw, dh);
@@ -66,6 +67,7 @@ void TControl::setVisible(bool v) {
   visible_ = v;
   // A hidden control loses the focus; the window keeps it, no other control.
   if (TForm* form = formOf(this); !v && form && form->activeControl_ == this) form->activeControl_ = nullptr;
+  visibleChanged();
   changed(Change::Visible);
 }
 

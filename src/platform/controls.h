@@ -95,6 +95,9 @@ class TControl : public TComponent {
  protected:
   // Runs fn as a user action: exceptions reach the default error box.
   void asUser(const std::function<void()>& fn);
+  // After the control was shown or hidden, or moved or resized.
+  virtual void visibleChanged() {}
+  virtual void boundsChanged() {}
 
  private:
   friend class TWinControl;

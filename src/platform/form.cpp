@@ -24,6 +24,14 @@ bool TForm::userResize(int newClientWidth, int newClientHeight) {
   return allowed;
 }
 
+bool TForm::userShortCut(TShortCut shortCut) {
+  bool handled = false;
+  app_.guard([&] {
+    if (OnShortCut) OnShortCut(shortCut, handled);
+  });
+  return handled;
+}
+
 bool TForm::userClose() {
   TCloseAction action = TCloseAction::caFree;
   app_.guard([&] {

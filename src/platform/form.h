@@ -5,12 +5,14 @@
 
 #include "platform/application.h"
 #include "platform/controls.h"
+#include "platform/shortcuts.h"
 
 namespace hl {
 
 enum class TCloseAction { caNone, caHide, caFree, caMinimize };
 using TCloseEvent = std::function<void(TObject* sender, TCloseAction& action)>;
 using TCanResizeEvent = std::function<void(TObject* sender, int& newWidth, int& newHeight, bool& resize)>;
+using TShortCutEvent = std::function<void(TShortCut shortCut, bool& handled)>;
 
 class TForm : public TWinControl, public MessageTarget {
  public:
@@ -35,12 +37,18 @@ class TForm : public TWinControl, public MessageTarget {
   TNotifyEvent OnCreate;
   TCloseEvent OnClose;
   TCanResizeEvent OnCanResize;
+  // Sees every shortcut key before the control with the focus does; a
+  // handler that acts on the key sets handled.
+  TShortCutEvent OnShortCut;
 
   // Raises OnCreate as the toolkit does once the window is built; an
   // exception goes to the default error box.
   void doCreate();
   // The user resizes the client area: OnCanResize may refuse or change it.
   bool userResize(int clientWidth, int clientHeight);
+  // The user presses a shortcut key: true when OnShortCut acted on it, and
+  // the control with the focus then does not see the key.
+  bool userShortCut(TShortCut shortCut);
   // The user closes the window: OnClose decides; returns true when it closes.
   bool userClose();
   bool closed() const { return closed_; }

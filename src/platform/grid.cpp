@@ -119,9 +119,21 @@ int TStringGrid::maxTopRow() const {
   return std::max(fixedRows_, row);
 }
 
-void TStringGrid::clampScroll() {
-  leftCol_ = std::clamp(leftCol_, fixedCols_, std::max(fixedCols_, colCount_ - 1));
-  topRow_ = std::clamp(topRow_, fixedRows_, std::max(fixedRows_, rowCount_ - 1));
+// Never scrolled further than needed to show the last column and row: a
+// grid that lost columns shows its end, not empty space beyond it.
+bool TStringGrid::clampScroll() {
+  const int left = std::clamp(leftCol_, fixedCols_, maxLeftCol());
+  const int top = std::clamp(topRow_, fixedRows_, maxTopRow());
+  const bool moved = left != leftCol_ || top != topRow_;
+  leftCol_ = left;
+  topRow_ = top;
+  return moved;
+}
+
+void TStringGrid::boundsChanged() {
+  if (!clampScroll()) return;
+  changed(Change::GridLayout);
+  changed(Change::Repaint);
 }
 
 void TStringGrid::setLeftCol(int col) {

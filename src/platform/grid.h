@@ -67,10 +67,14 @@ class TStringGrid : public TWinControl {
   // The canvas being painted; valid inside OnDrawCell only.
   TCanvas& canvas() const;
 
+ protected:
+  void boundsChanged() override;
+
  private:
   int colSpan(int from, int to) const;  // width of columns [from, to) with lines
   int rowSpan(int from, int to) const;
-  void clampScroll();
+  // Keeps the scroll position within reach; true when it moved.
+  bool clampScroll();
   void layoutChanged();
 
   int colCount_ = 5, rowCount_ = 5;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/controls.h"
+#include "platform/shortcuts.h"
 
 namespace hl {
 
@@ -20,6 +21,9 @@ class TMenuItem : public TComponent {
   void setEnabled(bool v);
   bool visible() const { return visible_; }
   void setVisible(bool v);
+  // Keys that choose the item; the menu shows them beside the caption.
+  const std::vector<TShortCut>& shortCuts() const { return shortCuts_; }
+  void setShortCuts(std::vector<TShortCut> keys);
 
   // Sub-items, in menu order.
   const std::vector<TMenuItem*>& items() const { return items_; }
@@ -34,6 +38,7 @@ class TMenuItem : public TComponent {
  private:
   std::string caption_, hint_;
   bool enabled_ = true, visible_ = true;
+  std::vector<TShortCut> shortCuts_;
   std::vector<TMenuItem*> items_;
   TMenuItem* parentItem_ = nullptr;
 };
@@ -50,6 +55,9 @@ class TPopupMenu : public TComponent {
   void popup(int x, int y);
   TPoint popupPoint() const { return popupPoint_; }
   int popupCount() const { return popupCount_; }
+  // Chooses the enabled and visible item (sub-items included) that has the
+  // shortcut, as the user would; false when no item has it.
+  bool isShortCut(TShortCut shortCut);
 
  private:
   std::vector<TMenuItem*> items_;

@@ -35,6 +35,31 @@ std::string userConfigDirectory() {
   return "";
 }
 
+ProgramFilesFolder programFilesFolder(const std::string& executableDir, const std::string& marker) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (fs::is_regular_file(joinPath(executableDir, marker), ec)) return {executableDir, false};
+  const fs::path exe(executableDir);
+  if (exe.filename() == "bin") {
+    const std::string installed = (exe.parent_path() / "share" / "hueloom").string();
+    if (fs::is_regular_file(joinPath(installed, marker), ec)) return {installed, true};
+  }
+  return {executableDir, false};
+}
+
+std::string userWorkFolder() {
+  const std::string home = environmentValue("HOME");
+  if (home.empty() || home.front() != '/') return "";
+  return joinPath(home, "Hueloom");
+}
+
+std::string enterFolder(const std::string& folder) {
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  if (!ec) std::filesystem::current_path(folder, ec);
+  return ec ? "Cannot work in " + folder + ": " + ec.message() : "";
+}
+
 std::string userLocaleName() {
   for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
     std::string value = environmentValue(name);

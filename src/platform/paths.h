@@ -15,6 +15,22 @@ std::string userConfigDirectory();
 // The user's locale for messages: the first set of LC_ALL, LC_MESSAGES and
 // LANG, for example "zh_CN.UTF-8"; "" when none is set.
 std::string userLocaleName();
+// Where the program's own files are: the executable's folder when it holds
+// marker (a build), else <prefix>/share/hueloom when the executable lies in
+// <prefix>/bin and that folder holds marker (an installation: shared by every
+// user and never written by the program); the executable's folder when
+// neither holds it.
+struct ProgramFilesFolder {
+  std::string path;
+  bool shared = false;
+};
+ProgramFilesFolder programFilesFolder(const std::string& executableDir, const std::string& marker);
+// The folder a program started from the desktop menu works in:
+// $HOME/Hueloom; "" when HOME is unset or not an absolute path.
+std::string userWorkFolder();
+// Makes folder the current directory, creating it and its parents first
+// when need be. Gives "" or what went wrong.
+std::string enterFolder(const std::string& folder);
 // Joins a folder and a file name with one slash.
 std::string joinPath(const std::string& folder, const std::string& name);
 

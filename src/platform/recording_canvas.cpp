@@ -3,7 +3,7 @@
 namespace hl {
 
 void RecordingCanvas::add(Op op, TRect rect, std::string text) {
-  records_.push_back({op, rect, std::move(text), brushColor, brushStyle, penColor, fontColor});
+  records_.push_back({op, rect, std::move(text), brushColor, brushStyle, penColor, fontColor, fontSize, fontStretch});
 }
 
 void RecordingCanvas::fillRect(const TRect& r) { add(Op::FillRect, r); }

@@ -1,6 +1,7 @@
 #pragma once
 // A canvas for tests: records each drawing operation with the brush, pen
-// and font colours in force, and measures text as 6 by 13 pixels a character.
+// and font colours and font size and stretch in force, and measures text as
+// 6 by 13 pixels a character at the size of 8 points, in proportion at others.
 #include <string>
 #include <vector>
 
@@ -19,13 +20,15 @@ class RecordingCanvas : public TCanvas {
     TBrushStyle brushStyle;
     TColor pen;
     TColor font;
+    int fontSize;
+    int fontStretch;
   };
 
   void fillRect(const TRect& r) override;
   void rectangle(const TRect& r) override;
   void textOut(int x, int y, const std::string& text) override;
   void line(int x1, int y1, int x2, int y2) override;
-  int textWidth(const std::string& text) override { return 6 * static_cast<int>(text.size()); }
+  int textWidth(const std::string& text) override { return 6 * fontSize * static_cast<int>(text.size()) / 8; }
   int textHeight(const std::string&) override { return 13; }
 
   const std::vector<Record>& records() const { return records_; }

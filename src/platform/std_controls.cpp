@@ -116,9 +116,22 @@ void TComboBox::applyEdit(const EditableText& edited, bool byUser) {
   if (byUser && OnChange) OnChange(this);
 }
 
+void TComboBox::setDroppedDown(bool open) {
+  open = open && showing();
+  if (open == droppedDown_) return;
+  droppedDown_ = open;
+  changed(Change::DroppedDown);
+}
+
+void TComboBox::visibleChanged() {
+  if (!visible()) setDroppedDown(false);
+}
+
 void TComboBox::userSelect(int index) {
   if (!enabled() || !validIndex(index, items_.size())) return;
   asUser([&] {
+    // Picking an item closes the list.
+    setDroppedDown(false);
     setItemIndex(index);
     if (OnSelect) OnSelect(this);
     if (OnChange) OnChange(this);

@@ -105,21 +105,31 @@ class TComboBox : public TTextBox {
   // none). A new text gets the caret at its end. Raises nothing.
   void setText(const std::string& t);
 
+  // Whether the list is open below the box. Opening it asks the front-end
+  // to show it; hiding the box closes it. Raise nothing.
+  bool droppedDown() const { return droppedDown_; }
+  void setDroppedDown(bool open);
+
   TNotifyEvent OnSelect;
 
   // The user picks item index from the list: raises OnChange.
   void userSelect(int index);
+  // The user opens the list, or closes it without picking an item.
+  void userDropDown() { setDroppedDown(true); }
+  void userCloseUp() { setDroppedDown(false); }
   // The user replaces the text (paste): raises OnChange.
   void userSetText(const std::string& t);
 
  protected:
   // Every user edit raises OnChange; a program's raises nothing.
   void applyEdit(const EditableText& edited, bool byUser) override;
+  void visibleChanged() override;
 
  private:
   void selectItemOfText();
   std::vector<std::string> items_;
   int itemIndex_ = -1;
+  bool droppedDown_ = false;
 };
 
 class TButton : public TWinControl {

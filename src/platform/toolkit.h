@@ -13,6 +13,7 @@
 #include "platform/ini_file.h"
 #include "platform/menus.h"
 #include "platform/paths.h"
+#include "platform/shortcuts.h"
 #include "platform/std_controls.h"
 #include "platform/timer.h"
 #include "platform/types.h"

@@ -95,6 +95,7 @@ constexpr TAnchors akAll = akLeft | akTop | akRight | akBottom;
 // Keys that the key-press filters see as characters.
 constexpr char VK_BACK = 8;
 constexpr char VK_RETURN = 13;
+constexpr char VK_ESCAPE = 27;
 
 // Keys that are no character; a text box moves its caret or deletes on them.
 constexpr int VK_END = 35;

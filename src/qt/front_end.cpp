@@ -5,9 +5,12 @@
 
 #include "platform/application.h"
 #include "platform/menus.h"
+#include "platform/std_controls.h"
+#include "qt/combo_box_widget.h"
 #include "qt/event_loop_driver.h"
 #include "qt/form_window.h"
 #include "qt/grid_view.h"
+#include "qt/shortcut_filter.h"
 #include "qt/user_input.h"
 #include "qt/widget_factory.h"
 #include "qt/widget_sync.h"
@@ -23,6 +26,7 @@ QtFrontEnd::QtFrontEnd(TForm& form, EventLoopDriver& driver)
   connectUserInput(form, *window_, *this);
   window_->onResized = [this](QSize size) { onWindowResized(size); };
   window_->onCloseRequested = [this] { return onWindowCloseRequested(); };
+  shortcuts_ = std::make_unique<ShortcutFilter>(form, *window_, static_cast<ModelGateway&>(*this));
   syncTree();
   syncHook_ = driver_.addSyncHook([this] { syncTree(); });
   driver_.rearm();
@@ -31,6 +35,7 @@ QtFrontEnd::QtFrontEnd(TForm& form, EventLoopDriver& driver)
 QtFrontEnd::~QtFrontEnd() {
   tearingDown_ = true;
   driver_.removeSyncHook(syncHook_);
+  shortcuts_.reset();
   for (TComponent* component : observed_) component->setListener(nullptr);
   window_.reset();
 }
@@ -94,6 +99,7 @@ void QtFrontEnd::syncTree() {
   observeOwnedBy(*form_);
   flushBatchedItems();
   applyPendingFocus();
+  applyPendingDropDown();
 }
 
 void QtFrontEnd::onChange(TComponent& component, Change what) {
@@ -108,6 +114,10 @@ void QtFrontEnd::onChange(TComponent& component, Change what) {
   }
   if (what == Change::Focus) {
     pendingFocus_ = &component;
+    return;
+  }
+  if (what == Change::DroppedDown) {
+    onDroppedDown(component);
     return;
   }
   if (what == Change::Popup) {
@@ -146,6 +156,7 @@ void QtFrontEnd::forget(TComponent& component) {
   observed_.erase(&component);
   batchedItems_.erase(&component);
   if (pendingFocus_ == &component) pendingFocus_ = nullptr;
+  if (pendingDropDown_ == &component) pendingDropDown_ = nullptr;
   if (&component == form_) {
     form_ = nullptr;  // the window stays until the front-end goes
     return;
@@ -229,6 +240,25 @@ void QtFrontEnd::flushBatchedItems() {
 void QtFrontEnd::applyPendingFocus() {
   TComponent* target = std::exchange(pendingFocus_, nullptr);
   if (QWidget* widget = target ? widgetOf(target) : nullptr) widget->setFocus(Qt::OtherFocusReason);
+}
+
+// A list opens after the model's work, when the box has its place and the
+// focus; it closes at once.
+void QtFrontEnd::onDroppedDown(TComponent& component) {
+  auto* combo = dynamic_cast<TComboBox*>(&component);
+  if (!combo) return;
+  if (combo->droppedDown()) {
+    pendingDropDown_ = &component;
+    return;
+  }
+  if (pendingDropDown_ == &component) pendingDropDown_ = nullptr;
+  if (auto* widget = dynamic_cast<ComboBoxWidget*>(widgetOf(&component))) widget->closeListQuietly();
+}
+
+void QtFrontEnd::applyPendingDropDown() {
+  auto* combo = dynamic_cast<TComboBox*>(std::exchange(pendingDropDown_, nullptr));
+  auto* widget = combo ? dynamic_cast<ComboBoxWidget*>(widgetOf(combo)) : nullptr;
+  if (widget && combo->droppedDown() && widget->isVisible()) widget->openListQuietly();
 }
 
 // --- The window -------------------------------------------------------------------

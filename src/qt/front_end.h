@@ -17,6 +17,7 @@ namespace hl::qt {
 
 class EventLoopDriver;
 class FormWindow;
+class ShortcutFilter;
 
 class QtFrontEnd final : private ModelGateway {
  public:
@@ -54,6 +55,8 @@ class QtFrontEnd final : private ModelGateway {
   void keepFocusFrom(QWidget& widget);
   void flushBatchedItems();
   void applyPendingFocus();
+  void onDroppedDown(TComponent& component);
+  void applyPendingDropDown();
 
   QSize modelClientSize() const;
   void onWindowResized(QSize size);
@@ -64,6 +67,7 @@ class QtFrontEnd final : private ModelGateway {
   EventLoopDriver& driver_;
   std::unique_ptr<FormWindow> window_;
   PopupMenuPresenter popups_;
+  std::unique_ptr<ShortcutFilter> shortcuts_;
   std::unordered_set<TComponent*> observed_;
   std::unordered_map<const TComponent*, QPointer<QWidget>> widgets_;
   std::unordered_set<const QWidget*> windowedWidgets_;
@@ -72,6 +76,8 @@ class QtFrontEnd final : private ModelGateway {
   // takes it afterwards, so that the widget losing it reports no leave in
   // the middle of a handler.
   TComponent* pendingFocus_ = nullptr;
+  // A combo box whose list opens once its widget has the focus.
+  TComponent* pendingDropDown_ = nullptr;
   int syncHook_ = 0;
   bool tearingDown_ = false;
 };

@@ -3,11 +3,16 @@
 // front-end; then Qt's event loop runs until the window closes.
 #include <QApplication>
 #include <QMessageBox>
+#include <QPixmap>
+#include <QTimer>
+#include <cstdio>
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "app/entry.h"
 #include "app/form2.h"
+#include "app/program_options.h"
 #include "platform/application.h"
 #include "platform/clock.h"
 #include "qt/app_font.h"
@@ -18,9 +23,19 @@
 
 namespace {
 
+// Saves the window as first shown, without closing it (which would write the
+// settings), and ends the event loop: 0 when the file was written.
+void saveScreenshotThenQuit(QWidget& window, const QString& file) {
+  QTimer::singleShot(0, &window, [&window, file] {
+    const bool saved = window.grab().save(file, "PNG");
+    if (!saved) std::fprintf(stderr, "hueloom: cannot write %s\n", file.toLocal8Bit().constData());
+    QCoreApplication::exit(saved ? 0 : 1);
+  });
+}
+
 // title receives the application's title as soon as it has one, for the
 // error box of an exception that ends the program.
-int runProgram(QApplication& qapp, std::string& title) {
+int runProgram(QApplication& qapp, const hl::ProgramOptions& options, std::string& title) {
   hl::RealClock clock;
   hl::qt::QtDialogHost dialogs;
   hl::Application app(clock, dialogs);
@@ -34,17 +49,35 @@ int runProgram(QApplication& qapp, std::string& title) {
   auto form = hl::createMainForm(app, hl::programEnvironment());
   hl::qt::QtFrontEnd frontEnd(*form, driver);
   frontEnd.show();
+  if (!options.screenshotFile.empty())
+    saveScreenshotThenQuit(frontEnd.window(), QString::fromStdString(options.screenshotFile));
   return qapp.exec();
+}
+
+// The arguments Qt has left: its own options are taken by QApplication.
+std::vector<std::string> programArguments() {
+  std::vector<std::string> args;
+  const QStringList all = QCoreApplication::arguments();
+  for (qsizetype i = 1; i < all.size(); ++i) args.push_back(all[i].toStdString());
+  return args;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   QApplication qapp(argc, argv);
+  const hl::ProgramOptions options = hl::parseProgramOptions(programArguments());
+  if (options.help || !options.problem.empty()) {
+    if (!options.problem.empty()) std::fprintf(stderr, "hueloom: %s\n", options.problem.c_str());
+    std::fputs(hl::programUsage(), options.help ? stdout : stderr);
+    return options.help ? 0 : 2;
+  }
   QApplication::setFont(hl::qt::applicationFont());
+  const std::string folderProblem = hl::enterStartupFolder(options);
+  if (!folderProblem.empty()) QMessageBox::warning(nullptr, QStringLiteral("Hueloom"), hl::qt::toQString(folderProblem));
   std::string title;
   try {
-    return runProgram(qapp, title);
+    return runProgram(qapp, options, title);
   } catch (const std::exception& error) {
     QMessageBox::critical(nullptr, hl::qt::toQString(title), hl::qt::toQString(error.what()));
   } catch (...) {

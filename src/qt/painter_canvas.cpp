@@ -77,11 +77,24 @@ void QPainterCanvas::usePen() {
 void QPainterCanvas::textOut(int x, int y, const std::string& text) {
   const QFontMetrics& metrics = useFont();
   const QStaticText& laid = laidOut(toQString(text));
-  if (brushStyle != TBrushStyle::bsClear)
-    painter_.fillRect(QRect(x, y, qCeil(laid.size().width()), metrics.height()), toQColor(brushColor));
+  const int stretch = std::clamp(fontStretch, 1, 100);
+  if (brushStyle != TBrushStyle::bsClear) {
+    const int width = qCeil(laid.size().width() * stretch / 100.0);
+    painter_.fillRect(QRect(x, y, width, metrics.height()), toQColor(brushColor));
+  }
   painter_.setPen(toQColor(fontColor));
   penOnPainter_ = false;
-  painter_.drawStaticText(x, y, laid);
+  if (stretch == 100) {
+    painter_.drawStaticText(x, y, laid);
+    return;
+  }
+  // Condensed: the same glyphs, drawn narrower.
+  painter_.save();
+  painter_.translate(x, y);
+  painter_.scale(stretch / 100.0, 1.0);
+  painter_.drawStaticText(0, 0, laid);
+  painter_.restore();
+  fontOnPainter_ = false;
 }
 
 void QPainterCanvas::line(int x1, int y1, int x2, int y2) {

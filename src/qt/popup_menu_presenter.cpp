@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QPointer>
+#include <QStringList>
 #include <QTimer>
 #include <unordered_map>
 
@@ -13,6 +14,15 @@ namespace hl::qt {
 namespace {
 
 using ItemOfAction = std::unordered_map<QAction*, TMenuItem*>;
+
+// The caption with the item's keys after a tab, where menus show them.
+QString captionWithKeys(const TMenuItem& item) {
+  QString text = toQString(item.caption());
+  QStringList keys;
+  for (const TShortCut key : item.shortCuts()) keys << toQString(shortCutToText(key));
+  if (!keys.isEmpty()) text += '\t' + keys.join(QStringLiteral(", "));
+  return text;
+}
 
 // A caption of a single dash is a separator line.
 void addItems(QMenu& menu, const std::vector<TMenuItem*>& items, ItemOfAction& itemOf) {
@@ -28,7 +38,7 @@ void addItems(QMenu& menu, const std::vector<TMenuItem*>& items, ItemOfAction& i
       addItems(*sub, item->items(), itemOf);
       continue;
     }
-    QAction* action = menu.addAction(toQString(item->caption()));
+    QAction* action = menu.addAction(captionWithKeys(*item));
     action->setEnabled(item->enabled());
     action->setToolTip(toQString(item->hint()));
     itemOf[action] = item;

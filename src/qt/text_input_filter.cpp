@@ -1,5 +1,6 @@
 #include "qt/text_input_filter.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QFocusEvent>
@@ -8,6 +9,7 @@
 #include <QKeySequence>
 #include <QPlainTextEdit>
 
+#include "platform/std_controls.h"
 #include "qt/model_gateway.h"
 #include "qt/text.h"
 
@@ -43,6 +45,18 @@ bool isQtNavigation(const QKeyEvent& event) {
   }
 }
 
+// Keys that move in an open list or choose from it.
+bool isListKey(const QKeyEvent& event) {
+  switch (event.key()) {
+    case Qt::Key_Up: case Qt::Key_Down: case Qt::Key_PageUp: case Qt::Key_PageDown:
+    case Qt::Key_Home: case Qt::Key_End: case Qt::Key_Return: case Qt::Key_Enter:
+    case Qt::Key_Tab: case Qt::Key_Backtab: case Qt::Key_F4:
+      return true;
+    default:
+      return false;
+  }
+}
+
 // The character a key stands for in a key-press filter, 0 for none.
 char controlCharacter(int key) {
   switch (key) {
@@ -72,7 +86,13 @@ bool isLeaving(Qt::FocusReason reason) {
 TextInputFilter::TextInputFilter(TTextBox& control, ModelGateway& gateway, QObject* parent)
     : QObject(parent), control_(&control), gateway_(gateway) {}
 
+void TextInputFilter::watchList(QAbstractItemView& list) {
+  list_ = &list;
+  list.installEventFilter(this);
+}
+
 bool TextInputFilter::eventFilter(QObject* watched, QEvent* event) {
+  if (list_ && watched == list_) return onListEvent(*event);
   switch (event->type()) {
     case QEvent::KeyPress:
       return onKeyPress(watched, *static_cast<QKeyEvent*>(event));
@@ -90,6 +110,23 @@ bool TextInputFilter::eventFilter(QObject* watched, QEvent* event) {
     default:
       return false;
   }
+}
+
+bool TextInputFilter::onListEvent(QEvent& event) {
+  const auto* combo = dynamic_cast<const TComboBox*>(control_);
+  const bool open = gateway_.exists(control_) && combo && combo->droppedDown();
+  if (event.type() == QEvent::ShortcutOverride) {
+    // The list closes itself on Escape before the key arrives; the box
+    // hears the key first, as it would with its list shut.
+    const auto& key = static_cast<const QKeyEvent&>(event);
+    if (open && key.key() == Qt::Key_Escape && key.modifiers() == Qt::NoModifier) typeText(QString(QChar(27)));
+    return false;
+  }
+  if (event.type() != QEvent::KeyPress) return false;
+  // A list the model closed may linger a moment on screen; it takes no more keys.
+  if (!open) return true;
+  auto& key = static_cast<QKeyEvent&>(event);
+  return !isListKey(key) && onKeyPress(list_, key);
 }
 
 bool TextInputFilter::onKeyPress(QObject* watched, QKeyEvent& event) {

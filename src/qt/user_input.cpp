@@ -1,5 +1,6 @@
 #include "qt/user_input.h"
 
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
@@ -9,7 +10,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "platform/form.h"
 #include "platform/std_controls.h"
+#include "qt/combo_box_widget.h"
+#include "qt/focus_forwarder.h"
 #include "qt/grid_view.h"
 #include "qt/model_gateway.h"
 #include "qt/mouse_forwarder.h"
@@ -42,9 +46,11 @@ void connectClick(QAbstractButton& button, TControl* c, ModelGateway& g, bool re
 }
 
 // Keys go through the model; the caret and selection are kept in step.
-void connectTyping(TTextBox& control, QWidget& widget, ModelGateway& g) {
-  widget.installEventFilter(new TextInputFilter(control, g, &widget));
+TextInputFilter& connectTyping(TTextBox& control, QWidget& widget, ModelGateway& g) {
+  auto* filter = new TextInputFilter(control, g, &widget);
+  widget.installEventFilter(filter);
   connectSelection(control, widget, g);
+  return *filter;
 }
 
 // Edits that slip past the key filter (the widget's own context menu, its
@@ -55,14 +61,16 @@ void editTextAsUser(TTextBox* box, const QString& text, ModelGateway& g) {
   g.resync(box, Change::Text);
 }
 
-void connectComboBox(TComboBox* c, QComboBox& combo, ModelGateway& g) {
+void connectComboBox(TComboBox* c, ComboBoxWidget& combo, ModelGateway& g) {
   QObject::connect(&combo, &QComboBox::activated, &combo, [c, &g](int index) {
     g.act(c, [c, index] { c->userSelect(index); });
     g.resync(c, Change::ItemIndex);
   });
   QObject::connect(combo.lineEdit(), &QLineEdit::textEdited, &combo,
                    [c, &g](const QString& text) { editTextAsUser(c, text, g); });
-  connectTyping(*c, combo, g);
+  combo.onListOpened = [c, &g] { g.act(c, [c] { c->userDropDown(); }); };
+  combo.onListClosed = [c, &g] { g.act(c, [c] { c->userCloseUp(); }); };
+  connectTyping(*c, combo, g).watchList(*combo.view());
 }
 
 void connectLineEdit(TCustomEdit* c, QLineEdit& edit, ModelGateway& g) {
@@ -94,10 +102,16 @@ void connectList(TListBox* c, QListWidget& list, ModelGateway& g) {
 
 void connectUserInput(TControl& control, QWidget& widget, ModelGateway& g) {
   forwardMouse(control, widget, g);
+  // Text boxes report the focus with their typing; other controls here.
+  auto* windowed = dynamic_cast<TWinControl*>(&control);
+  if (windowed && !dynamic_cast<TTextBox*>(&control) && !dynamic_cast<TForm*>(&control)) {
+    new FocusForwarder(*windowed, widget, g);
+    if (auto* tabs = dynamic_cast<TabControlWidget*>(&widget)) new FocusForwarder(*windowed, *tabs->tabBar(), g);
+  }
   if (auto* push = qobject_cast<QPushButton*>(&widget)) connectClick(*push, &control, g, false);
   else if (auto* check = qobject_cast<QCheckBox*>(&widget)) connectClick(*check, &control, g, true);
   else if (auto* radio = qobject_cast<QRadioButton*>(&widget)) connectClick(*radio, &control, g, true);
-  else if (auto* combo = qobject_cast<QComboBox*>(&widget)) connectComboBox(static_cast<TComboBox*>(&control), *combo, g);
+  else if (auto* combo = dynamic_cast<ComboBoxWidget*>(&widget)) connectComboBox(static_cast<TComboBox*>(&control), *combo, g);
   else if (auto* edit = qobject_cast<QLineEdit*>(&widget)) connectLineEdit(static_cast<TCustomEdit*>(&control), *edit, g);
   else if (auto* memo = qobject_cast<QPlainTextEdit*>(&widget)) connectMemo(static_cast<TCustomEdit*>(&control), *memo, g);
   else if (auto* tabs = dynamic_cast<TabControlWidget*>(&widget)) connectTabs(static_cast<TTabControl*>(&control), *tabs, g);

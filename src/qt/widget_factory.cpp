@@ -1,7 +1,6 @@
 #include "qt/widget_factory.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +12,7 @@
 
 #include "platform/grid.h"
 #include "platform/std_controls.h"
+#include "qt/combo_box_widget.h"
 #include "qt/grid_view.h"
 #include "qt/image_widget.h"
 #include "qt/panel_widget.h"
@@ -26,16 +26,6 @@ QWidget* makeLabel(QWidget* parent) {
   auto* label = new QLabel(parent);
   label->setTextFormat(Qt::PlainText);
   return label;
-}
-
-QWidget* makeComboBox(QWidget* parent) {
-  auto* combo = new QComboBox(parent);
-  combo->setEditable(true);
-  // The model decides the text; Qt neither completes nor adds typed items.
-  combo->setInsertPolicy(QComboBox::NoInsert);
-  combo->setCompleter(nullptr);
-  combo->setMaxVisibleItems(20);
-  return combo;
 }
 
 QWidget* makeLineEdit(QWidget* parent) {
@@ -74,7 +64,7 @@ QWidget* createControlWidget(TControl& control, QWidget* parent, ModelGateway& g
   if (dynamic_cast<TButton*>(&control)) return new QPushButton(parent);
   if (dynamic_cast<TMemo*>(&control)) return makeMemo(parent);
   if (dynamic_cast<TEdit*>(&control)) return makeLineEdit(parent);
-  if (dynamic_cast<TComboBox*>(&control)) return makeComboBox(parent);
+  if (dynamic_cast<TComboBox*>(&control)) return new ComboBoxWidget(parent);
   if (dynamic_cast<TCheckBox*>(&control)) return new QCheckBox(parent);
   if (dynamic_cast<TRadioButton*>(&control)) return makeRadioButton(parent);
   if (dynamic_cast<TGroupBox*>(&control)) return new QGroupBox(parent);

@@ -265,6 +265,7 @@ void mirrorChange(TControl& control, QWidget& widget, Change what) {
     case Change::Visible:
     case Change::Popup:
     case Change::Focus:
+    case Change::DroppedDown:
     case Change::Destroyed:
       break;  // placed by the front-end, or not a widget's concern
   }

@@ -3,6 +3,7 @@
 // layout inside the boxes; anchoring; and the shared event bindings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -55,7 +56,8 @@ TEST_F(Composition, RepresentativeControlsHaveTheirDesignedClassPlaceTextAndStat
       {f().BitBtn3, "BitBtn3", "TBitBtn", "GroupBox4", "清除全部", shown, enabled},
       {f().BitBtn11, "BitBtn11", "TBitBtn", "GroupBox4", "Plore", shown, enabled},
       {f().Button21, "Button21", "TButton", "GroupBox4", "繁", shown, enabled},
-      {f().cxProgressBar1, "cxProgressBar1", "TProgressBar", "GroupBox4", "", shown, enabled},
+      {f().cxProgressBar1, "cxProgressBar1", "TProgressBar", "GroupBox4", "", hidden, enabled},
+      {f().LabelPackets, "LabelPackets", "TLabel", "GroupBox4", "", hidden, enabled},
       {f().GroupBox3, "GroupBox3", "TGroupBox", "GroupBox4", "默认时间设置", shown, enabled},
       {f().Label90, "Label90", "TLabel", "GroupBox3", "时间2", shown, enabled},
       {f().timeT4, "timeT4", "TComboBox", "GroupBox3", "ms", shown, enabled},
@@ -165,7 +167,7 @@ TEST_F(Composition, ToolPanelMembersAreCreatedInTheDesignedOrder) {
       "ComboBox5", "BitBtn3",   "BitBtn4", "BitBtn5",  "BitBtn6",   "BitBtn1",  "BitBtn2",        "ComboBox6",
       "ComboBox7", "BitBtn8",   "BitBtn9", "BitBtn10", "GroupBox3", "BitBtn7",  "Button1",        "Button2",
       "add1",      "add2",      "add3",    "add4",     "add5",      "BitBtn11", "ComboBox1",      "ComboBox3",
-      "ComboBox8", "ComboBox9", "Button3", "Button4",  "Button5",   "Button21", "BitBtn16"};
+      "ComboBox8", "ComboBox9", "Button3", "Button4",  "Button5",   "Button21", "BitBtn16", "LabelPackets"};
   const std::vector<std::string> defaultTimes = {"Label5", "Label90", "Label9", "Label4", "Label8",
                                                  "time1",  "time2",   "time3",  "time4",  "time5",
                                                  "timeT1", "timeT2",  "timeT3", "timeT4", "timeT5"};
@@ -343,6 +345,11 @@ bool overlap(const TRect& a, const TRect& b) {
 }
 
 TEST_F(Composition, MembersOfEveryBoxFitInsideItAndDoNotOverlap) {
+  const Controls hiddenForGood = {f().Label11, f().Button1, f().Button2, f().add1, f().add2,
+                                  f().add3,    f().add4,    f().add5,    f().ComboBox7};
+  const auto neverShown = [&](const TControl* c) {
+    return std::find(hiddenForGood.begin(), hiddenForGood.end(), c) != hiddenForGood.end();
+  };
   const TWinControl* boxes[] = {f().GroupBox4,   f().GroupBox3,  f().GroupBox5,  f().TabControl1, f().GroupBox6,
                                 f().GroupBox7,   f().GroupBox8,  f().GroupBox9,  f().GroupBox10,  f().GroupBox11,
                                 f().GroupBox12,  f().GroupBox13, f().GroupBox14, f().GroupBox15,  f().GroupBox1,
@@ -360,8 +367,12 @@ TEST_F(Composition, MembersOfEveryBoxFitInsideItAndDoNotOverlap) {
       }
       EXPECT_GT(r.width(), 0) << members[i]->name();
       EXPECT_GT(r.height(), 0) << members[i]->name();
-      for (std::size_t j = i + 1; j < members.size(); ++j)
+      for (std::size_t j = i + 1; j < members.size(); ++j) {
+        // The wireless-address controls and ComboBox7 are never shown; the
+        // upload's progress bar and packet count use their place.
+        if (neverShown(members[i]) || neverShown(members[j])) continue;
         EXPECT_FALSE(overlap(r, members[j]->boundsRect())) << members[i]->name() << " and " << members[j]->name();
+      }
     }
   }
 }
@@ -422,8 +433,8 @@ TEST_F(Composition, MovingOverTheWindowThePanelOrThePreviewHidesTheGridsFloating
 }
 
 TEST_F(Composition, LeavingAnEmptiedDefaultTimeBoxTakesItsOwnExitHandler) {
-  // time2 .. time5 turn an empty box into "10"; time1 stores all five times
-  // instead, which fails on the empty box.
+  // time2 .. time5 turn an empty box into "10"; time1 shows its stored
+  // value again and stores all five times.
   const std::size_t before = errorBoxes();
   for (TComboBox* box : {f().time2, f().time3, f().time4, f().time5}) {
     box->setText("");
@@ -433,8 +444,8 @@ TEST_F(Composition, LeavingAnEmptiedDefaultTimeBoxTakesItsOwnExitHandler) {
   EXPECT_EQ(errorBoxes(), before);
   f().time1->setText("");
   f().time1->userExit();
-  EXPECT_EQ(f().time1->text(), "");
-  EXPECT_EQ(errorBoxes(), before + 1);
+  EXPECT_EQ(f().time1->text(), std::to_string(f().project.zoneSettings(0).defaultTimes[0].value));
+  EXPECT_EQ(errorBoxes(), before) << "an emptied box is no error";
 }
 
 TEST_F(Composition, SharedClickAndMouseHandlersReachEveryControlThatNeedsThem) {

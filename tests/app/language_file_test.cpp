@@ -49,8 +49,8 @@ class ShippedLanguageFile : public ::testing::Test, protected WindowFixture {
       if (which == TranslatedTexts::None) continue;
       const auto* control = dynamic_cast<const TControl*>(c);
       const auto* item = dynamic_cast<const TMenuItem*>(c);
-      keys[c->name() + ".Caption"] = control ? control->caption() : item->caption();
-      if (which == TranslatedTexts::CaptionAndHint) keys[c->name() + ".Hint"] = "hint";
+      if (which != TranslatedTexts::Hint) keys[c->name() + ".Caption"] = control ? control->caption() : item->caption();
+      if (which == TranslatedTexts::CaptionAndHint || which == TranslatedTexts::Hint) keys[c->name() + ".Hint"] = "hint";
     }
     return keys;
   }

@@ -67,7 +67,7 @@ class LanguageSwitch : public ::testing::Test, protected WindowFixture {
 struct ButtonCase {
   TButton* TForm2::*button;
   std::string code;
-  std::string clearAll, insertFrame, colourHint, endAction;
+  std::string clearAll, insertFrame, colourHint, endAction, swatchTooltip;
 };
 
 TEST_F(LanguageSwitch, EachButtonShowsItsLanguageAndStoresOnlyTheChoice) {
@@ -75,9 +75,10 @@ TEST_F(LanguageSwitch, EachButtonShowsItsLanguageAndStoresOnlyTheChoice) {
   exeDir.write("Language.ini", shipped);
   TForm2& f = start();
   const ButtonCase cases[] = {
-      {&TForm2::Button4, "ChineseGB", "清除全部", "添加一列", "选择画笔颜色", "跳下一区"},
-      {&TForm2::Button21, "ChineseBIG5", "清除全部", "插入一欄", "選擇畫筆顏色", "跳下一區"},
-      {&TForm2::Button5, "English", "Clear all", "Insert frame", "Choose the painting color", "Jump to the next zone"},
+      {&TForm2::Button4, "ChineseGB", "清除全部", "添加一列", "选择画笔颜色", "跳下一区", "画笔颜色：点击选择颜色"},
+      {&TForm2::Button21, "ChineseBIG5", "清除全部", "插入一欄", "選擇畫筆顏色", "跳下一區", "畫筆顏色：點擊選擇顏色"},
+      {&TForm2::Button5, "English", "Clear all", "Insert frame", "Choose the painting color", "Jump to the next zone",
+       "Paint color: click to choose a color"},
   };
   for (const ButtonCase& c : cases) {
     SCOPED_TRACE(c.code);
@@ -87,6 +88,7 @@ TEST_F(LanguageSwitch, EachButtonShowsItsLanguageAndStoresOnlyTheChoice) {
     EXPECT_EQ(f.N1->caption(), c.insertFrame);
     EXPECT_EQ(f.Button3->hint(), c.colourHint);
     EXPECT_EQ(f.ComboBox11->text(), c.endAction);
+    EXPECT_EQ(f.Shape4->hint(), c.swatchTooltip);
     EXPECT_EQ(f.caption(), TIniFile(programFile()).ReadString(c.code, "Form2.Caption", "?"));
     EXPECT_EQ(programFileBytes(), shipped + "[Set]\nval=" + c.code + "\n") << "only the choice is added";
   }
@@ -311,6 +313,36 @@ TEST_F(ReadOnlyProgramFolder, WithoutAUsersFolderTheWriteErrorIsShownAfterTheLan
   });
   EXPECT_EQ(problem, "");
   EXPECT_EQ(programFileBytes(), shippedLanguageIni() + "[Set]\r\nval=ChineseGB\r\n");
+}
+
+// --- An installation's shared folder ---------------------------------------------
+
+// The installed Language.ini belongs to the package: even where it could be
+// written (root, or a prefix of the user's own), the choice goes to the
+// user's file, and the next start reads it from there.
+TEST_F(LanguageSwitch, AnInstallationsSharedFileIsReadButTheChoiceGoesToTheUsersFile) {
+  const std::string installed = shippedLanguageIni() + "[Set]\r\nval=ChineseGB\r\n";
+  exeDir.write("Language.ini", installed);
+  TempDir userBase;
+  userConfigDir = (userBase.path() / "hueloom").string();
+  programFilesShared = true;
+  EXPECT_EQ(start().languageCode, "ChineseGB");
+  form->Button5->userClick();
+  EXPECT_EQ(errorBoxes(), 0u);
+  EXPECT_EQ(programFileBytes(), installed);
+  EXPECT_EQ(userBase.read("hueloom/Language.ini"), "[Set]\r\nval=English\r\n");
+  EXPECT_EQ(start().languageCode, "English");
+  EXPECT_EQ(form->BitBtn5->caption(), "Send all");
+}
+
+TEST_F(LanguageSwitch, WithASharedFileAndNoUsersFolderTheChoiceIsReportedNotWritten) {
+  exeDir.write("Language.ini", shippedLanguageIni());
+  programFilesShared = true;
+  start().Button21->userClick();
+  EXPECT_EQ(form->BitBtn5->caption(), "全區傳送") << "the language is applied all the same";
+  ASSERT_EQ(errorBoxes(), 1u);
+  EXPECT_NE(dialogs.shownOf(ScriptedDialogHost::Kind::Exception)[0].text.find("language choice"), std::string::npos);
+  EXPECT_EQ(programFileBytes(), shippedLanguageIni());
 }
 
 }  // namespace

@@ -102,6 +102,9 @@ TEST(LanguageTexts, AComponentsClassDecidesWhatIsTranslated) {
       {f.Label13, TranslatedTexts::None},
       {f.BitBtn7, TranslatedTexts::None},
       {f.Label41, TranslatedTexts::None},
+      {f.BitBtn2, TranslatedTexts::CaptionAndHint},
+      {f.Shape4, TranslatedTexts::Hint},
+      {f.CheckBox4, TranslatedTexts::Hint},
   };
   for (const auto& c : cases) EXPECT_EQ(c.texts, translatedTexts(*c.component)) << c.component->name();
 }

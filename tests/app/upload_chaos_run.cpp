@@ -1,9 +1,13 @@
-// Many uploads through the window against the simulated controller on a
-// pseudo-terminal, each with faults drawn at random from the simulator's
-// list. Whatever the faults, an upload ends either in "Send OK !" with the
-// controller holding every image equal to the encoder's, or in a failure
+// Many exchanges through the window against the simulated controller on a
+// pseudo-terminal (zone uploads, all-zones uploads, trigger and zone-mode
+// sends, address reads), each with faults drawn at random from the
+// simulator's list. Whatever the faults, an exchange ends either in success
+// with the controller holding exactly what was sent (every image equal to
+// the encoder's, the settings frame of the lists shown) or in a failure
 // status with the port closed and the buttons enabled once the close has
-// run; answers still on their way after the end change nothing.
+// run; answers still on their way after the end change nothing. Afterwards
+// no thread or descriptor is left behind, and no turn of the window's thread
+// took 100 ms or more.
 //
 // Seeded: HUELOOM_CHAOS_SEED and HUELOOM_CHAOS_UPLOADS replay or widen a run.
 // The virtual clock jumps ahead only while nothing moves on the line, so the
@@ -11,10 +15,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <map>
 #include <random>
 
+#include "app/controller_settings.h"
 #include "upload_fixture.h"
 
 namespace hl::test {
@@ -25,6 +31,11 @@ using Clock = std::chrono::steady_clock;
 constexpr int kZones = 6;            // model 0 sends zones 0 to 5
 constexpr int kLateAnswerMs = 200;   // real time; the watchdog comes first
 constexpr int kJumpMs = 800;         // virtual time per quiet moment
+
+std::size_t entriesIn(const char* folder) {
+  const std::filesystem::directory_iterator entries(folder);
+  return static_cast<std::size_t>(std::distance(begin(entries), end(entries)));
+}
 
 unsigned fromEnvironment(const char* name, unsigned fallback) {
   const char* text = std::getenv(name);
@@ -40,6 +51,14 @@ struct ChaosRun : UploadFixture, ::testing::Test {
   std::mt19937 random{fromEnvironment("HUELOOM_CHAOS_SEED", 20240611)};
   std::vector<PatternImage> expected;  // per zone
   std::map<std::string, int> outcomes;
+  double longestTurnMs = 0;  // the window's thread, delivering messages or running timers
+
+  // Runs one turn of the window's thread, timing it.
+  void turn(const std::function<void()>& work) {
+    const auto before = Clock::now();
+    work();
+    longestTurnMs = std::max(longestTurnMs, std::chrono::duration<double, std::milli>(Clock::now() - before).count());
+  }
 
   bool chance(int percent) { return std::uniform_int_distribution<int>(0, 99)(random) < percent; }
   int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); }
@@ -63,6 +82,7 @@ struct ChaosRun : UploadFixture, ::testing::Test {
       b.failAnswer = failures[below(4)];
       add("--fail-at " + std::to_string(*b.failAtPacket));
     }
+    if (chance(10)) b.dropAtPacket = below(packets), add("--drop-at " + std::to_string(*b.dropAtPacket));
     if (chance(5)) b.vanishAtPacket = below(packets), add("--vanish-at " + std::to_string(*b.vanishAtPacket));
     if (chance(3)) b.silent = true, add("--silent");
     if (chance(15)) b.answerDelayMs = 1 + below(3), add("--delay");
@@ -82,14 +102,14 @@ struct ChaosRun : UploadFixture, ::testing::Test {
     auto quietSince = Clock::now();
     while (!done()) {
       if (Clock::now() > cap) return false;
-      app.deliverPostedMessages();
+      turn([&] { app.deliverPostedMessages(); });
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
       const std::size_t now = lineActivity();
       if (now != last || app.pendingMessageCount() > 0 || controller->holdsAnswer()) {
         last = now;
         quietSince = Clock::now();
       } else if (Clock::now() - quietSince >= std::chrono::milliseconds(3)) {
-        clock.advance(kJumpMs);
+        turn([&] { clock.advance(kJumpMs); });
         last = lineActivity();
         quietSince = Clock::now();
       }
@@ -107,23 +127,93 @@ struct ChaosRun : UploadFixture, ::testing::Test {
   }
 
   void upload(int index) {
-    const bool allZones = chance(8);
+    const bool allZones = chance(10);
     const int zone = allZones ? 0 : below(kZones);
     const int packets = static_cast<int>(expected[static_cast<std::size_t>(zone)].size() / 500 + 1);
     const Faults faults = drawFaults(packets);
-    const std::size_t errorsBefore = errorBoxes();
     const std::string what = "upload " + std::to_string(index) + (allZones ? " all zones" : " zone " + std::to_string(zone)) +
                              " [" + faults.name + "]";
-    controller = std::make_unique<sim::PtyController>(faults.behaviour);
-    f->ComboBox5->setText(controller->devicePath());
-    if (allZones) {
-      f->BitBtn5->userClick();
+    const std::string ended = exchange(what, faults.behaviour, [&] {
+      if (allZones) {
+        f->BitBtn5->userClick();
+      } else {
+        f->TabControl1->userSelectTab(zone);
+        f->BitBtn7->userClick();
+      }
+    });
+    const bool whole = holdsWholeImages(zone, allZones ? kZones - 1 : zone);
+    if (ended == ControllerLink::kSendOk) {
+      EXPECT_TRUE(whole) << what << ": \"Send OK !\" for an image the controller did not receive whole";
+      ++outcomes["upload: Send OK ! (image equal to the encoder's)"];
     } else {
-      f->TabControl1->userSelectTab(zone);
-      f->BitBtn7->userClick();
+      EXPECT_TRUE(isFailureStatus(ended)) << what << ": " << ended;
+      ++outcomes["upload failure: " + ended + (whole ? " (the controller had the whole image)" : "")];
     }
+    controller.reset();
+  }
+
+  // Faults a settings or address exchange can meet: its frames are no packets.
+  Faults drawExchangeFaults(std::uint8_t handshakeAnswer) {
+    Faults f = drawFaults(1);
+    f.behaviour.failAtPacket.reset();
+    f.behaviour.strayEndAtPacket.reset();
+    f.behaviour.lateAtPacket.reset();
+    f.behaviour.dropAtPacket.reset();
+    f.behaviour.vanishAtPacket.reset();
+    f.behaviour.handshakeAnswer = handshakeAnswer;
+    if (chance(5)) f.behaviour.handshakeAnswer ^= 0xEB ^ 0xE1, f.name += " (the other panel's handshake answer)";
+    return f;
+  }
+
+  void sendSettings(int index, bool triggers) {
+    const Faults faults = drawExchangeFaults(triggers ? 0xEB : 0xE1);
+    const std::string what =
+        (triggers ? "trigger send " : "zone-mode send ") + std::to_string(index) + " [" + faults.name + "]";
+    const std::vector<TComboBox*> lists = triggers ? triggerListsInFrameOrder(*f) : zoneModeListsInFrameOrder(*f);
+    for (TComboBox* list : lists) list->setItemIndex(below(list->itemCount()));
+    const std::string ended = exchange(what, faults.behaviour, [&] { (triggers ? f->Button19 : f->Button23)->userClick(); });
+    if (ended == ControllerLink::kSendOk) {
+      const auto frames = controller->settingsFrames();
+      ASSERT_EQ(frames.size(), 1u) << what;
+      std::vector<std::uint8_t> shown;
+      for (const TComboBox* list : lists) shown.push_back(static_cast<std::uint8_t>(list->itemIndex()));
+      EXPECT_EQ(std::vector<std::uint8_t>(frames[0].begin() + 3, frames[0].end() - 1), shown) << what;
+      ++outcomes["settings: Send OK ! (the frame of the lists shown)"];
+    } else {
+      EXPECT_TRUE(isFailureStatus(ended) || ended == ControllerLink::kWrongModel) << what << ": " << ended;
+      ++outcomes["settings failure: " + ended];
+    }
+    controller.reset();
+  }
+
+  void readAddress(int index) {
+    const Faults faults = drawExchangeFaults(0xEB);
+    const std::string what = "address read " + std::to_string(index) + " [" + faults.name + "]";
+    for (TComboBox* field : {f->add1, f->add2, f->add3, f->add4, f->add5}) field->setText("0");
+    const std::string ended = exchange(what, faults.behaviour, [&] { f->Button1->userClick(); });
+    if (ended == ControllerLink::kAddressRead) {
+      EXPECT_EQ(f->add1->text() + "." + f->add2->text() + "." + f->add3->text() + "." + f->add4->text() + "." +
+                    f->add5->text(),
+                dottedAddress(controller->address()))
+          << what;
+      ++outcomes["address: read (the controller's address)"];
+    } else {
+      EXPECT_TRUE(isFailureStatus(ended)) << what << ": " << ended;
+      ++outcomes["address failure: " + ended];
+    }
+    controller.reset();
+  }
+
+  // Starts an exchange against a new simulated controller, runs it to its
+  // end and checks what every end must leave; gives the status it ended in.
+  std::string exchange(const std::string& what, const sim::ControllerBehaviour& behaviour,
+                       const std::function<void()>& press) {
+    const std::size_t errorsBefore = errorBoxes();
+    controller = std::make_unique<sim::PtyController>(behaviour);
+    f->ComboBox5->setText(controller->devicePath());
+    turn(press);
     const ControllerLink& link = f->link.link;
-    ASSERT_TRUE(runUntil([&] { return !link.exchangeRunning(); })) << what << ": still " << phaseName(link.state.phase);
+    EXPECT_TRUE(runUntil([&] { return !link.exchangeRunning(); })) << what << ": still " << phaseName(link.state.phase);
     const std::string ended = status();
     const std::uint32_t bytesOut = link.engine.BytesOut();
 
@@ -141,31 +231,31 @@ struct ChaosRun : UploadFixture, ::testing::Test {
     EXPECT_TRUE(f->BitBtn5->enabled() && f->BitBtn7->enabled() && f->ComboBox5->enabled() && f->GroupBox5->enabled())
         << what;
 
-    const bool whole = holdsWholeImages(zone, allZones ? kZones - 1 : zone);
-    if (ended == ControllerLink::kSendOk) {
-      EXPECT_TRUE(whole) << what << ": \"Send OK !\" for an image the controller did not receive whole";
-      ++outcomes["Send OK ! (image equal to the encoder's)"];
-    } else {
-      EXPECT_TRUE(isFailureStatus(ended)) << what << ": " << ended;
-      ++outcomes["failure: " + ended + (whole ? " (the controller had the whole image)" : "")];
-    }
     const auto errors = dialogs.shownOf(ScriptedDialogHost::Kind::Exception);
     EXPECT_EQ(errors.size(), errorsBefore) << what << ": " << (errors.empty() ? "" : errors.back().text);
-    controller.reset();
+    return ended;
+  }
+
+  void anyExchange(int index) {
+    const int kind = below(100);
+    if (kind < 70) upload(index);
+    else if (kind < 80) sendSettings(index, true);
+    else if (kind < 88) sendSettings(index, false);
+    else readAddress(index);
   }
 
   static bool isFailureStatus(const std::string& text) {
     for (const char* failure : {ControllerLink::kSendFailed, ControllerLink::kNoConnection, ControllerLink::kReceptionFailed,
                                 ControllerLink::kDeviceLost, ControllerLink::kVerificationFailed,
-                                ControllerLink::kStorageFailed})
+                                ControllerLink::kStorageFailed, ControllerLink::kPortError})
       if (text.find(failure) != std::string::npos) return true;
     return false;
   }
 };
 
-TEST_F(ChaosRun, EveryUploadEndsInSendOkWithTheWholeImageOrInAClosedFailure) {
+TEST_F(ChaosRun, EveryExchangeEndsInSuccessWithWhatWasSentOrInAClosedFailure) {
   const unsigned seed = fromEnvironment("HUELOOM_CHAOS_SEED", 20240611);
-  const unsigned uploads = fromEnvironment("HUELOOM_CHAOS_UPLOADS", 300);
+  const unsigned uploads = fromEnvironment("HUELOOM_CHAOS_UPLOADS", 500);
   startWindow(0, 10, 1);
   for (int zone = 0; zone < kZones; ++zone)  // from one packet in zone 0 to three in zone 5
     for (int frame = 0; frame < 10 + 6 * zone; ++frame)
@@ -174,19 +264,26 @@ TEST_F(ChaosRun, EveryUploadEndsInSendOkWithTheWholeImageOrInAClosedFailure) {
   ASSERT_EQ(expected[0].size() / 500 + 1, 1u);
   ASSERT_EQ(expected[kZones - 1].size() / 500 + 1, 3u);
 
+  const std::size_t threadsBefore = entriesIn("/proc/self/task"), descriptorsBefore = entriesIn("/proc/self/fd");
   const auto start = Clock::now();
-  for (unsigned i = 0; i < uploads && !HasFatalFailure(); ++i) upload(static_cast<int>(i));
+  for (unsigned i = 0; i < uploads && !HasFatalFailure(); ++i) anyExchange(static_cast<int>(i));
   const auto seconds = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count() / 1000.0;
 
-  std::cout << "chaos run, seed " << seed << ", " << uploads << " uploads, " << seconds << " s:\n";
+  std::cout << "chaos run, seed " << seed << ", " << uploads << " exchanges, " << seconds
+            << " s, longest turn of the window's thread " << longestTurnMs << " ms:\n";
   int total = 0;
   for (const auto& [outcome, count] : outcomes) {
     std::cout << "  " << count << "  " << outcome << '\n';
     total += count;
   }
   EXPECT_EQ(total, static_cast<int>(uploads));
-  EXPECT_GT(outcomes["Send OK ! (image equal to the encoder's)"], 0);
+  EXPECT_GT(outcomes["upload: Send OK ! (image equal to the encoder's)"], 0);
+  EXPECT_GT(outcomes["settings: Send OK ! (the frame of the lists shown)"], 0);
+  EXPECT_GT(outcomes["address: read (the controller's address)"], 0);
   EXPECT_EQ(errorBoxes(), 0u);
+  EXPECT_EQ(entriesIn("/proc/self/task"), threadsBefore) << "threads left running";
+  EXPECT_EQ(entriesIn("/proc/self/fd"), descriptorsBefore) << "descriptors left open";
+  EXPECT_LT(longestTurnMs, 100.0);
 }
 
 }  // namespace

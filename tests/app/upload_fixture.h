@@ -96,6 +96,13 @@ struct UploadFixture : WindowFixture {
                       std::chrono::seconds(5));
     settle(5);
   }
+  // Waits until the engine has posted its receive notification: on a busy
+  // machine its watch thread may take longer than a settle to wake.
+  void awaitNotification(int realLimitMs = 2000) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(realLimitMs);
+    while (app.pendingMessageCount() == 0 && std::chrono::steady_clock::now() < end)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
 
   std::string status() const { return f->Label13->caption(); }
   PatternImage expectedImage(int zone) const {

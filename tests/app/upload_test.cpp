@@ -170,17 +170,21 @@ TEST_F(Upload, AControllerThatVanishesEndsTheUploadWithAClearStatus) {
   EXPECT_EQ(errorBoxes(), 0u);
 }
 
-TEST_F(Upload, APortThatCannotBeOpenedShowsTheOpenFailureThenTheConnectFailure) {
+TEST_F(Upload, APortThatCannotBeOpenedEndsTheAttemptWithOneMessage) {
   startWindow();
   f->ComboBox5->setText("没串口");
+  // The box runs the message loop: the connect timer would tick on behind it.
+  dialogs.setWhileOpen([&] { clock.advance(11 * 800); });
   f->BitBtn7->click();
   ASSERT_EQ(boxes().size(), 1u);
   EXPECT_EQ(boxes()[0].rfind(ControllerLink::kOpenFailed, 0), 0u) << boxes()[0];
   EXPECT_EQ(f->Shape1->brushColor(), clWhite);
-  EXPECT_TRUE(f->GroupBox5->enabled());
+  EXPECT_FALSE(f->Timer1->enabled());
+  EXPECT_TRUE(f->GroupBox5->enabled() && f->BitBtn5->enabled() && f->BitBtn7->enabled() && f->ComboBox5->enabled());
+  EXPECT_FALSE(f->link.link.imageHeld());
   clock.advance(11 * 800);
-  EXPECT_EQ(boxes().size(), 2u);
-  EXPECT_EQ(status(), ControllerLink::kNoConnection);
+  EXPECT_EQ(boxes().size(), 1u);
+  EXPECT_EQ(status(), ControllerLink::kOpenFailed);
 }
 
 TEST_F(Upload, AZoneWithoutAnImageStopsAtOnceWithAMessage) {

@@ -22,12 +22,14 @@ struct WindowFixture {
   // The user's configuration folder and locale the window is given; none by default.
   std::string userConfigDir;
   std::string locale;
+  bool programFilesShared = false;  // exeDir stands for an installation's shared folder
 
   // Builds and starts the window; call after placing files in the folders.
   TForm2& start() {
     prepareApplication(app);
     form = createMainForm(app,
-                          FormEnvironment{exeDir.path().string(), startDir.path().string(), userConfigDir, locale});
+                          FormEnvironment{exeDir.path().string(), startDir.path().string(), userConfigDir, locale,
+                                          programFilesShared});
     return *form;
   }
   std::size_t errorBoxes() const { return dialogs.shownOf(ScriptedDialogHost::Kind::Exception).size(); }

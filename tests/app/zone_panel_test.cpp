@@ -115,7 +115,7 @@ TEST_F(ZonePanel, EndActionAndDefaultTimesGoToTheZoneShown) {
 TEST_F(ZonePanel, LeavingAnEmptyTimeBoxStoresTen) {
   f.timeT4->userSelect(2);  // "min"
   f.time4->userSetText("");
-  ASSERT_EQ(errorBoxes(), 1u) << "the empty box is not a number while typing";
+  ASSERT_EQ(errorBoxes(), 0u) << "an emptied box stores nothing and shows no box";
   EXPECT_EQ(settings(0).defaultTimes[3].value, 400);
   f.time4->userExit();
   EXPECT_EQ(f.time4->text(), "10");
@@ -124,11 +124,11 @@ TEST_F(ZonePanel, LeavingAnEmptyTimeBoxStoresTen) {
 
 TEST_F(ZonePanel, LeavingTheFirstTimeBoxEmptyKeepsItsValue) {
   f.time1->userSetText("");
-  f.time1->userExit();
-  EXPECT_EQ(errorBoxes(), 2u);
-  EXPECT_EQ(dialogs.shown().back().text, "'' is not a valid integer value");
   EXPECT_EQ(settings(0).defaultTimes[0].value, 1000);
-  EXPECT_EQ(f.time1->text(), "");
+  f.time1->userExit();
+  EXPECT_EQ(errorBoxes(), 0u);
+  EXPECT_EQ(settings(0).defaultTimes[0].value, 1000);
+  EXPECT_EQ(f.time1->text(), "1000") << "the stored value's text is back";
 }
 
 TEST_F(ZonePanel, TextThatIsNotANumberLeavesTheStoredValue) {

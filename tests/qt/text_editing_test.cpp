@@ -4,6 +4,7 @@
 // same filter as typing.
 #include <QApplication>
 #include <QClipboard>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <map>
@@ -41,6 +42,12 @@ class QtTextEditingTest : public QtMainWindowFixture {
     QCoreApplication::processEvents();
   }
   int lamps() { return form->StringGrid1->rowCount() - 3; }
+  // The keys go to the control: its widget, or its list while that is open.
+  bool hasKeyboard(const TControl* control) {
+    QWidget* focus = QApplication::focusWidget();
+    auto* combo = widget<QComboBox>(control);
+    return focus == widget(control) || (combo && focus == static_cast<QWidget*>(combo->view()));
+  }
 };
 
 TEST_F(QtTextEditingTest, SelectingAllTheLampCountAndTyping600Gives600Lamps) {
@@ -91,14 +98,14 @@ TEST_F(QtTextEditingTest, TheFrameTimeListOpensSelectedWithTheKeyboardEachTime) 
   clickCell(5, 1);
   ASSERT_TRUE(form->TimeComb2->visible());
   QLineEdit* line = lineOf(form->TimeComb2);
-  EXPECT_EQ(QApplication::focusWidget(), widget(form->TimeComb2));
+  EXPECT_TRUE(hasKeyboard(form->TimeComb2));
   EXPECT_EQ(line->selectedText(), "  -");
   typeAtFocus("5");
   EXPECT_EQ(form->project.frameTime(0, 5).value, 5);
 
   clickCell(6, 1);
   ASSERT_TRUE(form->TimeComb2->visible());
-  EXPECT_EQ(QApplication::focusWidget(), widget(form->TimeComb2));
+  EXPECT_TRUE(hasKeyboard(form->TimeComb2));
   EXPECT_EQ(line->selectedText(), "5") << "the text of its last use, selected";
   typeAtFocus("2");
   EXPECT_EQ(form->project.frameTime(0, 6).value, 2) << "not 52";

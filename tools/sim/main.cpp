@@ -14,7 +14,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: hueloom-sim [--out DIR] [--block-size N] [--silent] [--fail-at K --answer FF|AF|FE|55]\n"
-    "                   [--delay MS] [--vanish-at K] [--stray-dd-at K] [--late-answer MS [--late-at K]]\n"
+    "                   [--delay MS] [--vanish-at K] [--drop-at K] [--stray-dd-at K]\n"
+    "                   [--late-answer MS [--late-at K]]\n"
     "                   [--duplicate] [--garbage] [--seed N]\n"
     "\n"
     "Opens a pseudo-terminal, prints the device path to use as the serial port,\n"
@@ -24,6 +25,7 @@ constexpr const char* kUsage =
     "DIR/zone<Z>-<n>.bin (default: the current folder). Faults: --silent answers\n"
     "nothing; --fail-at answers packet K (from 0) with the failure byte; --delay\n"
     "waits before each answer; --vanish-at hangs up when packet K arrives;\n"
+    "--drop-at keeps packet K but never answers it;\n"
     "--stray-dd-at answers packet K with DD; --late-answer holds the answer to\n"
     "packet K (--late-at, default 0) back MS milliseconds, longer than the\n"
     "program's watchdog waits; --duplicate sends every answer twice; --garbage\n"
@@ -43,6 +45,7 @@ bool parse(int argc, char** argv, hl::sim::ControllerBehaviour& b, std::string& 
     else if (arg == "--answer" && hasValue) b.failAnswer = static_cast<std::uint8_t>(std::strtoul(argv[++i], nullptr, 16));
     else if (arg == "--delay" && hasValue) b.answerDelayMs = std::atoi(argv[++i]);
     else if (arg == "--vanish-at" && hasValue) b.vanishAtPacket = std::atoi(argv[++i]);
+    else if (arg == "--drop-at" && hasValue) b.dropAtPacket = std::atoi(argv[++i]);
     else if (arg == "--stray-dd-at" && hasValue) b.strayEndAtPacket = std::atoi(argv[++i]);
     else if (arg == "--late-answer" && hasValue) b.lateAnswerMs = std::atoi(argv[++i]);
     else if (arg == "--late-at" && hasValue) b.lateAtPacket = std::atoi(argv[++i]);

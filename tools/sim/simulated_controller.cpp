@@ -153,6 +153,7 @@ void SimulatedController::handleData(const std::uint8_t* payload, std::size_t n,
   const std::uint8_t answer = at(behaviour_.failAtPacket) ? behaviour_.failAnswer
                               : at(behaviour_.strayEndAtPacket) ? std::uint8_t{0xDD}
                                                                 : std::uint8_t{0xAA};
+  if (at(behaviour_.dropAtPacket)) return;
   reply({answer}, at(behaviour_.lateAtPacket), replies);
 }
 

@@ -26,6 +26,7 @@ struct ControllerBehaviour {
   std::optional<int> failAtPacket;        // answers packet k (from 0 in each zone) with failAnswer
   std::uint8_t failAnswer = 0xFF;         // FF, AF, FE or 55
   std::optional<int> vanishAtPacket;      // the line goes dead when packet k arrives
+  std::optional<int> dropAtPacket;        // packet k is kept but its answer is never sent
   int answerDelayMs = 0;                  // each answer waits this long
   std::optional<int> strayEndAtPacket;    // answers packet k with DD (the packet is kept)
   std::optional<int> lateAtPacket;        // the answer to packet k comes lateAnswerMs later

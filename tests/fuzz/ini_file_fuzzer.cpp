@@ -1,0 +1,42 @@
+// Fuzz target of the ini files (the settings and the language file): any
+// bytes are read, decoded and looked up without fault, and what a memory ini
+// file writes back reads again the same.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "platform/ini_file.h"
+
+namespace {
+
+std::string scratchPath(const char* what) {
+  return "/tmp/hueloom-ini-fuzz-" + std::to_string(getpid()) + "-" + what + ".ini";
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const std::string input = scratchPath("input"), copy = scratchPath("copy");
+  const std::string bytes(reinterpret_cast<const char*>(data), size);
+  std::ofstream(input, std::ios::binary | std::ios::trunc) << bytes;
+  const hl::TIniFile ini(input);
+  const std::string first = ini.ReadString("Set", "val", "none");
+  ini.ReadInteger("Set", "NUM", 7);
+  ini.SectionExists("English");
+  ini.ValueExists("ChineseGB", "Form2.Caption");
+  hl::decodeChineseText(bytes);
+
+  // A value written back through a memory ini reads the same.
+  hl::TMemIniFile written(copy);
+  written.WriteString("Set", "val", first.substr(0, first.find_first_of("\r\n")));
+  written.UpdateFile();
+  const hl::TIniFile again(copy);
+  if (again.ReadString("Set", "val", "?") != first.substr(0, first.find_first_of("\r\n"))) std::abort();
+  std::remove(copy.c_str());
+  return 0;
+}
