@@ -1,6 +1,7 @@
 # Sanitizer builds of the whole tree. HUELOOM_SANITIZE=address builds with
 # AddressSanitizer and UndefinedBehaviorSanitizer (any undefined behaviour
 # stops the program), HUELOOM_SANITIZE=thread with ThreadSanitizer.
+# scripts/tsan.sh builds the serial engine's tests with the thread sanitizer.
 # HUELOOM_FUZZ (clang only) instruments everything for libFuzzer and adds
 # the fuzz targets of tests/fuzz.
 set(HUELOOM_SANITIZE "" CACHE STRING "Sanitizers for the whole build: address (with undefined) or thread")
@@ -9,7 +10,7 @@ option(HUELOOM_FUZZ "Build the libFuzzer targets (clang)" OFF)
 if(HUELOOM_SANITIZE STREQUAL "address")
   set(hl_sanitizer_flags -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
 elseif(HUELOOM_SANITIZE STREQUAL "thread")
-  set(hl_sanitizer_flags -fsanitize=thread)
+  set(hl_sanitizer_flags -fsanitize=thread -fno-omit-frame-pointer)
 elseif(NOT HUELOOM_SANITIZE STREQUAL "")
   message(FATAL_ERROR "HUELOOM_SANITIZE takes address or thread, not '${HUELOOM_SANITIZE}'")
 endif()

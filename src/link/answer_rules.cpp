@@ -40,8 +40,10 @@ void ControllerLink::onReceive(std::uintptr_t port) {
     return;
   }
   // A notification that outlived its port, or whose bytes an earlier read
-  // already took, must not make the window's thread wait out a read.
-  if (!engine.IsOpen() || engine.QueueCount(true) == 0) return;
+  // already took, must not make the window's thread wait out a read. The
+  // count is of what a read can take: in receive-buffer mode the bytes have
+  // left the device's queue already.
+  if (!engine.IsOpen() || engine.ReadableCount() == 0) return;
   std::uint8_t buffer[kAnswerBytes + 1] = {};
   std::uint32_t n = 0;
   try {

@@ -1,7 +1,8 @@
-// The engine's checks, opening and closing, threads, reads and writes.
+// The engine's checks, options, opening and closing, and its threads.
 #include "link/serial_engine.h"
 
-#include <poll.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <cerrno>
 
@@ -13,14 +14,6 @@
 namespace hl {
 
 using namespace serial_timing;
-
-namespace {
-
-// Modes whose byte queues and threads come with the buffered engine.
-constexpr std::uint32_t kNotBuiltOptions = SerialEngine::EN_RX_BUFFER | SerialEngine::EN_TX_BUFFER |
-                                           SerialEngine::EN_WRITE_THREAD | SerialEngine::EN_START_SUSPENDED;
-
-}  // namespace
 
 // --- Construction, options, owner ------------------------------------------
 
@@ -46,24 +39,31 @@ void SerialEngine::InitObjects() {
   eventMask_ = kWatchedPortEvents;
   owner_ = kNoWindow;
   check(readEvent_.create(), EngineCheck::ReadEventCreated);
-  check(pendingWrite_.event.create(), EngineCheck::WriteEventCreated);
+  check(outputWake_.create(), EngineCheck::WriteEventCreated);
   check(eventWaitRelease_.create(), EngineCheck::EventWaitReleaseCreated);
   check(watchWake_.create(), EngineCheck::WatchWakeCreated);
   check(readWake_.create(), EngineCheck::ReadWakeCreated);
   check(writeWake_.create(), EngineCheck::WriteWakeCreated);
+  check(startGate_.create(), EngineCheck::StartGateCreated);
 }
 
 void SerialEngine::ReleaseObjects() {
-  for (WakeEvent* e : {&readEvent_, &pendingWrite_.event, &eventWaitRelease_, &watchWake_, &readWake_, &writeWake_})
+  for (WakeEvent* e : {&readEvent_, &outputWake_, &eventWaitRelease_, &watchWake_, &readWake_, &writeWake_, &startGate_})
     e->close();
+}
+
+void SerialEngine::checkOptions(std::uint32_t options) const {
+  // A buffer nobody serves would hold its bytes for ever, and a write thread
+  // without a transmit buffer has nothing to send.
+  check(!(options & EN_WRITE_THREAD) || (options & EN_TX_BUFFER), EngineCheck::TxBufferForWriteThread);
+  check(!(options & EN_TX_BUFFER) || (options & (EN_WATCH_THREAD | EN_WRITE_THREAD)), EngineCheck::TxBufferServed);
+  check(!(options & EN_RX_BUFFER) || (options & (EN_WATCH_THREAD | EN_READ_THREAD)), EngineCheck::RxBufferServed);
 }
 
 void SerialEngine::SetOptions(std::uint32_t options) {
   setLastSerialError(0);
   check(!IsOpen(), EngineCheck::ClosedForOptions);
-  if (options & kNotBuiltOptions)
-    throw Exception("SerialEngine: the buffered and suspended modes (options " + std::to_string(options & kNotBuiltOptions) +
-                    ") are not available in this build");
+  checkOptions(options);
   options_ = options;
 }
 
@@ -145,37 +145,89 @@ bool SerialEngine::SetupPort() {
                                         .writeTotalPerByteMs = 0,
                                         .writeTotalConstantMs = 250};
   check(device_.purge(true, true), EngineCheck::QueuesPurged);
-  std::lock_guard lock(pendingWrite_.mutex);
-  pendingWrite_.bytes.clear();
+  clearBuffers();
   return true;
 }
 
 bool SerialEngine::Close(std::uint32_t waitMs) {
   if (!IsOpen()) return false;
-  EndThreads(waitMs);
-  if (options_ & (EN_FLUSH_ON_CLOSE | EN_DRAIN_ON_CLOSE)) {
-    drainPendingWrite(true);
-    device_.drainOutput();
-  }
+  // One bound for all the waiting a close does: the write time-out of what
+  // is still to go out. After it, what is left is dropped.
+  const std::int64_t deadline = nowMs() + writeTimeoutMs(txBuffer_.Size() + pendingWriteSize());
+  endThreads(waitMs, deadline);
+  if (options_ & (EN_FLUSH_ON_CLOSE | EN_DRAIN_ON_CLOSE)) flushOutput(deadline);
   device_.purge(true, true);
-  {
-    std::lock_guard lock(pendingWrite_.mutex);
-    pendingWrite_.bytes.clear();  // a pending write is aborted with the purge
-  }
-  pendingWrite_.event.reset();
+  // With the threads gone, nothing of this port may reach the next one.
+  clearBuffers();
+  outputWake_.reset();
   receivePending_ = false;
   return device_.close();
 }
 
+void SerialEngine::flushOutput(std::int64_t deadlineMs) {
+  drainPendingWrite(Finish::UntilDone, deadlineMs);
+  // The driver's queue is watched rather than waited for: a device that
+  // never takes its output (a terminal nobody reads) must not hold the close.
+  while (nowMs() < deadlineMs) {
+    const long queued = device_.queueCount(false);
+    if (queued <= 0) break;
+    sleepMs(kFlushPollMs);
+  }
+}
+
+void SerialEngine::clearBuffers() {
+  {
+    BlockBuffer::InnerLock hold(&rxBuffer_);
+    rxBuffer_.Clear();
+  }
+  {
+    BlockBuffer::InnerLock hold(&txBuffer_);
+    txBuffer_.Clear();
+  }
+  std::lock_guard lock(pendingWrite_.mutex);
+  pendingWrite_.bytes.clear();
+}
+
+std::int64_t SerialEngine::writeTimeoutMs(std::size_t bytes) const {
+  return timeouts_.writeTotalConstantMs + static_cast<std::int64_t>(timeouts_.writeTotalPerByteMs) * bytes;
+}
+
 // --- Threads ------------------------------------------------------------------
+
+namespace {
+
+// One priority step up for the calling thread, as far as the system allows;
+// an unprivileged process is refused, and runs on at normal priority.
+void raiseOwnPriority() {
+  const pid_t self = ::gettid();
+  errno = 0;
+  const int nice = ::getpriority(PRIO_PROCESS, self);
+  if (errno == 0) ::setpriority(PRIO_PROCESS, self, nice - 1);
+}
+
+}  // namespace
+
+void SerialEngine::runWorker(Worker& worker, int (SerialEngine::*body)()) {
+  startGate_.wait(-1);  // open unless EN_START_SUSPENDED; EndThreads opens it too
+  if (options_ & EN_ABOVE_NORMAL) raiseOwnPriority();
+  try {
+    if (threadsRunning_) (this->*body)();
+  } catch (...) {
+    // A failed read or write on a worker means the device is unusable; the
+    // owner learns it from its next read, as with a vanished device.
+    try {
+      reportDeviceLost();
+    } catch (...) {
+      deviceLost_ = true;
+    }
+  }
+  worker.finished = true;
+}
 
 bool SerialEngine::startWorker(Worker& worker, int (SerialEngine::*body)()) {
   worker.finished = false;
   try {
-    worker.thread = std::thread([this, &worker, body] {
-      (this->*body)();
-      worker.finished = true;
-    });
+    worker.thread = std::thread([this, &worker, body] { runWorker(worker, body); });
   } catch (const std::system_error& e) {
     setLastSerialError(e.code().value());
     return false;
@@ -185,11 +237,14 @@ bool SerialEngine::startWorker(Worker& worker, int (SerialEngine::*body)()) {
 
 bool SerialEngine::BeginThread(std::uint32_t extraOptions) {
   check(!watchThread_.exists() && !readThread_.exists() && !writeThread_.exists(), EngineCheck::NoThreadsYet);
+  if (extraOptions != 0) {
+    checkOptions(options_ | extraOptions);
+    options_ |= extraOptions;
+  }
   threadsRunning_ = true;
-  if (extraOptions != 0) options_ |= extraOptions;
   eventWaitRelease_.reset();
-  // EN_ABOVE_NORMAL asks for one priority step up; threads of an unprivileged
-  // process cannot rise above their peers here, so they run at normal priority.
+  if (options_ & EN_START_SUSPENDED) startGate_.reset();
+  else startGate_.set();
   if (options_ & EN_WATCH_THREAD) {
     const bool overlapped = options_ & EN_OVERLAPPED_IO;
     check(startWorker(watchThread_, overlapped ? &SerialEngine::WatchLoopOverlapped : &SerialEngine::WatchLoopPolled),
@@ -199,6 +254,12 @@ bool SerialEngine::BeginThread(std::uint32_t extraOptions) {
     check(startWorker(readThread_, &SerialEngine::ReadLoop), EngineCheck::ReadThreadCreated);
   if (options_ & EN_WRITE_THREAD)
     check(startWorker(writeThread_, &SerialEngine::WriteLoop), EngineCheck::WriteThreadCreated);
+  return true;
+}
+
+bool SerialEngine::ResumeThreads() {
+  if (!watchThread_.exists() && !readThread_.exists() && !writeThread_.exists()) return false;
+  startGate_.set();
   return true;
 }
 
@@ -215,130 +276,21 @@ bool SerialEngine::stopWorker(Worker& worker, WakeEvent& wake, std::uint32_t wai
 }
 
 bool SerialEngine::EndThreads(std::uint32_t waitMs) {
+  return endThreads(waitMs, nowMs() + writeTimeoutMs(txBuffer_.Size() + pendingWriteSize()));
+}
+
+bool SerialEngine::endThreads(std::uint32_t waitMs, std::int64_t drainDeadlineMs) {
   if (!watchThread_.exists() && !readThread_.exists() && !writeThread_.exists()) return false;
+  if ((options_ & EN_DRAIN_ON_CLOSE) && (options_ & EN_TX_BUFFER))
+    while (txBuffer_.HoldsBytes() && startGate_.isSet() && !deviceLost_ && nowMs() < drainDeadlineMs) sleepMs(kDrainOnClosePollMs);
   threadsRunning_ = false;
+  startGate_.set();  // workers still waiting to start go on, see the stop and end
   if (options_ & EN_OVERLAPPED_IO) eventWaitRelease_.set();  // releases a pending event wait
   if (!stopWorker(watchThread_, watchWake_, waitMs)) return false;
   if (!stopWorker(readThread_, readWake_, waitMs)) return false;
   if (!stopWorker(writeThread_, writeWake_, waitMs)) return false;
   eventWaitRelease_.reset();
   return true;
-}
-
-// --- Reading and writing --------------------------------------------------
-
-std::uint32_t SerialEngine::Read(std::uint8_t* buffer, std::uint32_t length, std::uint32_t waitMs) {
-  setLastSerialError(0);
-  check(buffer != nullptr, EngineCheck::ReadBufferGiven);
-  std::uint32_t count = 0;
-  ReadDirect(buffer, length, waitMs, count);
-  return count;
-}
-
-bool SerialEngine::ReadDirect(std::uint8_t* buffer, std::uint32_t n, std::uint32_t waitMs, std::uint32_t& count) {
-  check(IsOpen(), EngineCheck::OpenForRead);
-  count = 0;
-  if (n == 0) return true;
-  receivePending_ = false;  // bytes arriving from now on are reported again
-  takeLineErrors();         // cleared before every read; no read is ever pending here to abort
-  const std::uint32_t total = timeouts_.readTotalConstantMs + timeouts_.readTotalPerByteMs * n;
-  const int totalMs = static_cast<int>(waitMs == kInfiniteWait ? total : std::min(total, waitMs));
-  const long got = device_.readTimed(buffer, n, static_cast<int>(timeouts_.readIntervalMs), totalMs);
-  check(got >= 0, EngineCheck::ReadCompleted);
-  count = static_cast<std::uint32_t>(got);
-  bytesIn_ += count;
-  return true;
-}
-
-std::uint32_t SerialEngine::Write(const std::uint8_t* buffer, std::uint32_t length) {
-  setLastSerialError(0);
-  return WriteDirect(buffer, length);
-}
-
-std::uint32_t SerialEngine::WriteDirect(const std::uint8_t* buffer, std::uint32_t n) {
-  check(IsOpen(), EngineCheck::OpenForWrite);
-  if (n == 0) return 0;
-  takeLineErrors();
-  std::uint32_t writtenAtOnce = 0;
-  writeOrQueue(buffer, n, writtenAtOnce);
-  bytesOut_ += n;
-  txWatched_ = true;
-  return writtenAtOnce;
-}
-
-void SerialEngine::writeOrQueue(const std::uint8_t* buffer, std::uint32_t n, std::uint32_t& writtenAtOnce) {
-  std::unique_lock lock(pendingWrite_.mutex);
-  long taken = 0;
-  if (pendingWrite_.bytes.empty()) {  // bytes still queued go first
-    taken = device_.writeSome(buffer, n);
-    check(taken >= 0, EngineCheck::WriteAccepted);
-  }
-  if (static_cast<std::uint32_t>(taken) == n) {
-    writtenAtOnce = n;
-    return;
-  }
-  pendingWrite_.bytes.insert(pendingWrite_.bytes.end(), buffer + taken, buffer + n);
-  pendingWrite_.deadlineMs = nowMs() + timeouts_.writeTotalConstantMs + timeouts_.writeTotalPerByteMs * n;
-  writtenAtOnce = 0;
-  lock.unlock();
-  if (watchThread_.exists()) pendingWrite_.event.set();  // the watch thread finishes it
-  else drainPendingWrite(true);                          // nobody else will: finish it now, within the time-out
-}
-
-void SerialEngine::drainPendingWrite(bool untilDone) {
-  for (;;) {
-    std::unique_lock lock(pendingWrite_.mutex);
-    std::deque<std::uint8_t>& bytes = pendingWrite_.bytes;
-    if (bytes.empty() || !IsOpen()) return;
-    if (nowMs() > pendingWrite_.deadlineMs) {  // the write timed out; what is left is dropped
-      bytes.clear();
-      return;
-    }
-    std::vector<std::uint8_t> chunk(bytes.begin(), bytes.begin() + std::min<std::size_t>(bytes.size(), 4096));
-    const long taken = device_.writeSome(chunk.data(), chunk.size());
-    if (taken < 0) {
-      bytes.clear();
-      return;
-    }
-    bytes.erase(bytes.begin(), bytes.begin() + taken);
-    if (bytes.empty() || !untilDone) return;
-    lock.unlock();
-    pollfd p{device_.fd(), POLLOUT, 0};
-    ::poll(&p, 1, kWritePollMs);
-  }
-}
-
-// --- Status -------------------------------------------------------------------
-
-std::uint32_t SerialEngine::takeLineErrors() {
-  std::lock_guard lock(lineErrorMutex_);
-  const std::uint32_t bits = pendingLineErrors_ | device_.takeLineErrors();
-  pendingLineErrors_ = 0;
-  return bits;
-}
-
-std::uint32_t SerialEngine::QueueCount(bool input) {
-  setLastSerialError(0);
-  check(IsOpen(), EngineCheck::OpenForQueueCount);
-  const long count = device_.queueCount(input);
-  if (count < 0) return 0xFFFFFFFF;
-  if (!input) {
-    std::lock_guard lock(pendingWrite_.mutex);  // bytes the engine still holds count as queued
-    return static_cast<std::uint32_t>(count + pendingWrite_.bytes.size());
-  }
-  return static_cast<std::uint32_t>(count);
-}
-
-std::uint32_t SerialEngine::LineErrors() {
-  setLastSerialError(0);
-  check(IsOpen(), EngineCheck::OpenForLineErrors);
-  return takeLineErrors();
-}
-
-std::uint32_t SerialEngine::ModemStatus() {
-  setLastSerialError(0);
-  check(IsOpen(), EngineCheck::OpenForModemStatus);
-  return modemBits();
 }
 
 }  // namespace hl

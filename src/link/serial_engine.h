@@ -1,16 +1,21 @@
 #pragma once
 // SerialEngine: owns one serial port. It opens the device, applies the line
-// settings, sets the port time-outs, runs the watch thread, reads and writes
-// bytes, and turns port events into notification messages posted to an
-// owner window.
+// settings, sets the port time-outs, runs up to three worker threads, reads
+// and writes bytes, and turns port events into notification messages posted
+// to an owner window.
 //
-// Threads: every public operation is called from the owner's thread. The
-// watch thread only waits for port events, finishes writes the device did
-// not take at once, and posts notifications; it never reads.
+// Threads: every public operation is called from the owner's thread (Write
+// and Read in the buffered modes may also be called from other threads).
+// The watch thread waits for port events, finishes writes the device did not
+// take at once, and posts notifications. In the buffered modes the workers
+// also move received bytes into the receive buffer and send the transmit
+// buffer; one drainer at a time sends it, so its bytes leave in order.
 //
 // Failures of the engine's checks raise hl::Exception with the check's text
 // (the table in serial_engine_checks.h), followed by "Code:<errno>;" and the
-// system's text when a system error is known (failureMessage).
+// system's text when a system error is known (failureMessage). Nothing is
+// raised on a worker thread: a failure there ends the worker through the
+// device-lost path (DeviceLost, one receive notification).
 #include <atomic>
 #include <cstdint>
 #include <deque>
@@ -19,6 +24,7 @@
 #include <thread>
 #include <vector>
 
+#include "link/block_buffer.h"
 #include "link/wake_event.h"
 #include "platform/application.h"
 #include "platform/serial_device.h"
@@ -68,17 +74,21 @@ inline constexpr std::uint32_t kInfiniteWait = 0xFFFFFFFF;
 // replace; the program uses SerialEngine itself.
 class SerialEngine {
  public:
-  // Options word.
+  // Options word. A receive buffer needs the watch or the read thread to
+  // fill it, a transmit buffer the watch or the write thread to send it, and
+  // the write thread a transmit buffer; SetOptions refuses other sets.
   static constexpr std::uint32_t EN_WATCH_THREAD = 0x001;
-  static constexpr std::uint32_t EN_OVERLAPPED_IO = 0x002;
-  static constexpr std::uint32_t EN_RX_BUFFER = 0x004;  // buffered modes: not built yet
-  static constexpr std::uint32_t EN_TX_BUFFER = 0x008;  // buffered modes: not built yet
+  static constexpr std::uint32_t EN_OVERLAPPED_IO = 0x002;  // else synchronous: writes finish before returning
+  static constexpr std::uint32_t EN_RX_BUFFER = 0x004;    // Read takes bytes from the receive buffer
+  static constexpr std::uint32_t EN_TX_BUFFER = 0x008;    // Write appends to the transmit buffer
   static constexpr std::uint32_t EN_READ_THREAD = 0x010;
-  static constexpr std::uint32_t EN_WRITE_THREAD = 0x020;  // needs EN_TX_BUFFER: not built yet
-  static constexpr std::uint32_t EN_START_SUSPENDED = 0x040;  // not built yet
-  static constexpr std::uint32_t EN_ABOVE_NORMAL = 0x080;
-  static constexpr std::uint32_t EN_FLUSH_ON_CLOSE = 0x100;
-  static constexpr std::uint32_t EN_DRAIN_ON_CLOSE = 0x200;
+  static constexpr std::uint32_t EN_WRITE_THREAD = 0x020;
+  static constexpr std::uint32_t EN_START_SUSPENDED = 0x040;  // workers wait for ResumeThreads
+  static constexpr std::uint32_t EN_ABOVE_NORMAL = 0x080;     // best effort: a refused priority is no failure
+  static constexpr std::uint32_t EN_FLUSH_ON_CLOSE = 0x100;   // Close lets queued output go out first
+  static constexpr std::uint32_t EN_DRAIN_ON_CLOSE = 0x200;   // ... and the transmit buffer before the threads stop
+
+  using BlockBuffer = EngineBlockBuffer;
 
   SerialEngine(Application& app, std::uint32_t options);
   virtual ~SerialEngine();
@@ -94,12 +104,19 @@ class SerialEngine {
   virtual bool Close(std::uint32_t waitMs);
   bool IsOpen() const { return device_.isOpen(); }
 
-  // Bytes placed in buffer; waits as the time-outs allow (SetupPort).
+  // Bytes placed in buffer. Direct: waits as the time-outs allow (SetupPort)
+  // or, with a wait other than kInfiniteWait, at most that long. With
+  // EN_RX_BUFFER: what the receive buffer holds, without waiting.
   std::uint32_t Read(std::uint8_t* buffer, std::uint32_t length, std::uint32_t waitMs = kInfiniteWait);
-  // Bytes the port took at once; 0 while the rest is still going out. The
-  // bytes are copied: the caller may reuse its buffer at once.
+  // Bytes the port took at once; 0 while the rest is still going out, and 0
+  // with EN_TX_BUFFER, where a worker sends them later. The bytes are
+  // copied: the caller may reuse its buffer at once.
   std::uint32_t Write(const std::uint8_t* buffer, std::uint32_t length);
-  // Bytes in the input (true) or output queue; all ones when unreadable.
+  // Bytes a Read can take now: the receive buffer's with EN_RX_BUFFER, else
+  // the driver's input queue (all ones when unreadable).
+  std::uint32_t ReadableCount();
+  // Bytes in the input (true) or output queue (with what the engine still
+  // holds to send); all ones when unreadable.
   std::uint32_t QueueCount(bool input);
   std::uint32_t LineErrors();
   std::uint32_t ModemStatus();
@@ -108,6 +125,15 @@ class SerialEngine {
   std::uint32_t WriteDirect(const std::uint8_t* buffer, std::uint32_t n);
   bool BeginThread(std::uint32_t extraOptions = 0);
   bool EndThreads(std::uint32_t waitMs);
+  // Lets workers started with EN_START_SUSPENDED run; false when none exist.
+  bool ResumeThreads();
+  // Moves up to n received bytes from the device into the receive buffer,
+  // without waiting for more; returns the count.
+  std::uint32_t FillRxBuffer(std::uint32_t n);
+  // Sends up to max (at most 1024) bytes from the front of the transmit
+  // buffer; returns the count taken from it (0 while a write is still going
+  // out, or when it is empty).
+  std::uint32_t DrainTxBuffer(std::uint32_t max);
 
   // The owner handled a receive notification: the next one may be posted.
   // Receive notifications are coalesced: at most one waits undelivered.
@@ -120,6 +146,9 @@ class SerialEngine {
   const std::string& Name() const { return devicePath_; }
   std::uint32_t Options() const { return options_; }
   std::uint32_t BytesIn() const { return bytesIn_; }
+  // Bytes held in the receive and transmit buffers.
+  std::uint32_t RxBuffered() const { return rxBuffer_.Size(); }
+  std::uint32_t TxBuffered() const { return txBuffer_.Size(); }
   std::uint32_t BytesOut() const { return bytesOut_; }
 
   // The text raised for a failed check: the check's text, then
@@ -178,24 +207,52 @@ class SerialEngine {
   // The bytes of a write the device did not take at once, owned here so the
   // caller's buffer is free as soon as Write returns.
   struct PendingWrite {
-    WakeEvent event;  // set when bytes are queued: the watch thread polls for output
     std::mutex mutex;
     std::deque<std::uint8_t> bytes;
     std::int64_t deadlineMs = 0;  // write time-out: the rest is dropped after it
+  };
+  // How far a pending write is pushed before the writer goes on.
+  enum class Finish {
+    OnePass,          // what the device takes now
+    UntilDone,        // until it is out or its time-out (or the given deadline) passed
+    UntilDoneOrStop,  // the same, but a worker also stops when the threads are told to end
   };
 
   [[noreturn]] void raise(EngineCheck failed) const;
   void check(bool condition, EngineCheck name) const {
     if (!condition) raise(name);
   }
+  void checkOptions(std::uint32_t options) const;
   bool startWorker(Worker& worker, int (SerialEngine::*body)());
+  void runWorker(Worker& worker, int (SerialEngine::*body)());
   bool stopWorker(Worker& worker, WakeEvent& wake, std::uint32_t waitMs);
+  bool endThreads(std::uint32_t waitMs, std::int64_t drainDeadlineMs);
   // Waits for a port event or the stop signal; the events seen, or none.
   std::uint32_t waitCommEvent();
-  // Writes what the device takes of the pending bytes; untilDone keeps at it
-  // until they are out or their time-out passed.
-  void drainPendingWrite(bool untilDone);
-  void writeOrQueue(const std::uint8_t* buffer, std::uint32_t n, std::uint32_t& writtenAtOnce);
+  long readBounded(std::uint8_t* buffer, std::uint32_t n, std::uint32_t waitMs);
+  std::uint32_t writeDirect(const std::uint8_t* buffer, std::uint32_t n, Finish finish);
+  std::uint32_t queueWrite(const std::uint8_t* buffer, std::uint32_t n);
+  // Writes what the device takes of the pending bytes, as far as finish says
+  // and never past untilMs.
+  void drainPendingWrite(Finish finish, std::int64_t untilMs = INT64_MAX);
+  std::size_t pendingWriteSize();
+  // Whether the workers finish pending writes (overlapped mode with a watch
+  // or write thread running); otherwise the writer finishes its own.
+  bool workersFinishWrites() const;
+  // Whether the watch thread sends the transmit buffer (no write thread).
+  bool watchSendsTx() const;
+  void wakeTxSender();
+  // A drainer's loop: sends the transmit buffer until it is empty, waiting
+  // on the device (or wake) while it takes nothing.
+  void sendTxWhileBuffered(WakeEvent& wake);
+  // One step for output during a watch pass.
+  void serveOutputOnce();
+  void waitForOutputRoom(WakeEvent& wake);
+  void flushOutput(std::int64_t deadlineMs);
+  std::int64_t writeTimeoutMs(std::size_t bytes) const;
+  std::uint32_t readRxBuffer(std::uint8_t* buffer, std::uint32_t length);
+  void writeTxBuffer(const std::uint8_t* buffer, std::uint32_t length);
+  void clearBuffers();
   void reportDeviceLost();
   std::uint32_t takeLineErrors();
   unsigned modemBits();
@@ -208,27 +265,32 @@ class SerialEngine {
   std::string devicePath_;
   LineSettings lineSettings_;
   PortTimeouts timeouts_;
-  // The receive and transmit byte queues of the buffered modes join here with those modes.
-  std::uint32_t bytesIn_ = 0;
+  BlockBuffer rxBuffer_;
+  BlockBuffer txBuffer_;
+  std::atomic<std::uint32_t> bytesIn_{0};
   std::atomic<std::uint32_t> bytesOut_{0};
   std::atomic<bool> threadsRunning_{false};
   std::atomic<std::uint32_t> eventMask_{kWatchedPortEvents};
-  // Each worker thread and the event that wakes it when it is to stop.
+  // Each worker thread and the event that wakes it: to stop, and for the
+  // write thread (or the polled watch thread) when bytes were buffered.
   Worker watchThread_;
   WakeEvent watchWake_;
   Worker readThread_;
   WakeEvent readWake_;
   Worker writeThread_;
   WakeEvent writeWake_;
+  WakeEvent startGate_;  // set while workers may run; closed for EN_START_SUSPENDED
   std::atomic<WindowHandle> owner_{kNoWindow};
-  WakeEvent readEvent_;         // nothing waits on it: reads complete on the owner's thread within the time-outs
+  WakeEvent readEvent_;         // nothing waits on it: reads complete within the time-outs
+  WakeEvent outputWake_;        // wakes the overlapped watch thread for output to send
   PendingWrite pendingWrite_;
   WakeEvent eventWaitRelease_;  // set to release the watch thread's event wait
+  std::mutex drainMutex_;       // one drainer at a time: a chunk is out before the next is taken
 
   std::atomic<bool> receivePending_{false};
   std::atomic<bool> deviceLost_{false};
   std::atomic<bool> txWatched_{false};  // a write went out since the last transmit-empty report
-  std::mutex lineErrorMutex_;           // the counters behind LineErrors are read by both threads
+  std::mutex lineErrorMutex_;           // the counters behind LineErrors are read by several threads
   std::uint32_t pendingLineErrors_ = 0;
   unsigned lastModemStatus_ = 0;
   bool modemReadable_ = false;

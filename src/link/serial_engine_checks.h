@@ -41,6 +41,12 @@ enum class EngineCheck : std::uint8_t {
   ClosedForOpen,
   OpenForSetup,
   QueuesPurged,
+  BoundedReadStarted,
+  SynchronousReadCompleted,
+  TxBufferForWriteThread,
+  TxBufferServed,
+  RxBufferServed,
+  StartGateCreated,
   Count
 };
 
@@ -82,6 +88,13 @@ inline constexpr std::array<Wording, static_cast<std::size_t>(EngineCheck::Count
   {EngineCheck::ClosedForOpen,           "SE_ASSERT(!IsOpen()) failed; SerialEngine(1709); "},
   {EngineCheck::OpenForSetup,            "SE_ASSERT(IsOpen()) failed; SerialEngine(1724); "},
   {EngineCheck::QueuesPurged,            "SE_ASSERT(::PurgeComm(hComm_, PURGE_TXABORT | PURGE_RXABORT | PURGE_TXCLEAR | PURGE_RXCLEAR)) failed; SerialEngine(1751); "},
+  {EngineCheck::BoundedReadStarted,      "SE_ASSERT(::ReadFile(hComm_, pBuffer, uReadLength, &uReadReturn, &RO_)) failed; SerialEngine(444); "},
+  {EngineCheck::SynchronousReadCompleted, "SE_ASSERT(::ReadFile(hComm_, pBuffer, dwLength, &dwReadResult, NULL)) failed; SerialEngine(472); "},
+  {EngineCheck::TxBufferForWriteThread,  "SE_ASSERT(dwOption_ & EN_TX_BUFFER) failed; SerialEngine(2078); "},
+  // Refusals of option sets whose buffer no thread would serve.
+  {EngineCheck::TxBufferServed,          "SerialEngine: a transmit buffer needs the watch thread or the write thread to send it; "},
+  {EngineCheck::RxBufferServed,          "SerialEngine: a receive buffer needs the watch thread or the read thread to fill it; "},
+  {EngineCheck::StartGateCreated,        "SerialEngine: no event for the workers' start gate; "},
 }};
 // clang-format on
 

@@ -1,5 +1,6 @@
-// The engine's notifications and its watch thread: waiting for port events,
-// finishing writes the device did not take at once, posting to the owner.
+// The engine's notifications and its worker threads: the watch thread waits
+// for port events, finishes writes the device did not take at once and posts
+// to the owner; the read and write threads serve the buffered modes.
 #include <poll.h>
 
 #include <cerrno>
@@ -69,9 +70,15 @@ void SerialEngine::HandleCommEvent(std::uint32_t events) {
       reportDeviceLost();
       return;
     }
-    if (n != 0) NotifyReceive();
+    if (n != 0) {
+      if (options_ & EN_RX_BUFFER) FillRxBuffer(2 * static_cast<std::uint32_t>(n) + 64);
+      NotifyReceive();
+    }
   }
-  if (events & EV_TXEMPTY) NotifyTxEmpty();
+  if (events & EV_TXEMPTY) {
+    if (watchSendsTx() && txBuffer_.HoldsBytes()) DrainTxBuffer(1024);
+    NotifyTxEmpty();
+  }
   if (events & EV_RXFLAG) NotifyRxFlag();
   if (events & EV_CTS) NotifyCts();
   if (events & EV_DSR) NotifyDsr();
@@ -83,16 +90,13 @@ void SerialEngine::HandleCommEvent(std::uint32_t events) {
 
 std::uint32_t SerialEngine::waitCommEvent() {
   std::uint32_t events = 0;
-  bool writePending;
-  {
-    std::lock_guard lock(pendingWrite_.mutex);
-    writePending = !pendingWrite_.bytes.empty();
-  }
+  // Output waiting: the watch thread looks for room on the device.
+  const bool writePending = pendingWriteSize() != 0 || (watchSendsTx() && txBuffer_.HoldsBytes());
   short deviceEvents = POLLIN;
   if (writePending) deviceEvents |= POLLOUT;
   pollfd p[3] = {{device_.fd(), deviceEvents, 0},
                  {eventWaitRelease_.fd(), POLLIN, 0},
-                 {pendingWrite_.event.fd(), POLLIN, 0}};
+                 {outputWake_.fd(), POLLIN, 0}};
   int timeout = -1;
   if (modemReadable_) timeout = kModemPollMs;
   if (writePending || txWatched_) timeout = timeout < 0 ? kWritePollMs : std::min(timeout, kWritePollMs);
@@ -102,19 +106,16 @@ std::uint32_t SerialEngine::waitCommEvent() {
     return 0;
   }
   if (p[1].revents) return 0;  // released by EndThreads
-  if (p[2].revents) pendingWrite_.event.reset();
+  if (p[2].revents) outputWake_.reset();  // before any sending: a later write wakes it again
   if (p[0].revents & (POLLHUP | POLLERR | POLLNVAL)) {
     reportDeviceLost();
     return 0;
   }
   if (p[0].revents & POLLIN) events |= EV_RXCHAR;
-  if (writePending) drainPendingWrite(false);  // one pass: the next wait comes back when the device takes more
-  if (txWatched_ && device_.queueCount(false) == 0) {
-    std::lock_guard lock(pendingWrite_.mutex);
-    if (pendingWrite_.bytes.empty()) {
-      txWatched_ = false;
-      events |= EV_TXEMPTY;
-    }
+  drainPendingWrite(Finish::OnePass);  // the next wait comes back when the device takes more
+  if (txWatched_ && device_.queueCount(false) == 0 && pendingWriteSize() == 0) {
+    txWatched_ = false;
+    events |= EV_TXEMPTY;
   }
   if (modemReadable_) {
     unsigned now = 0;
@@ -149,11 +150,13 @@ int SerialEngine::WatchLoopOverlapped() {
     if (queued > 0) {
       events = EV_RXCHAR;
       if (eventWaitRelease_.wait(kUnreadInputPauseMs)) continue;  // a stop ends the pause early
-      drainPendingWrite(false);    // output keeps going while input waits unread
+      serveOutputOnce();  // output keeps going while input waits unread
     } else {
       events = waitCommEvent();
     }
-    if (events != 0 && threadsRunning_) HandleCommEvent(events);
+    if (!threadsRunning_) break;
+    if (events != 0) HandleCommEvent(events);
+    else if (watchSendsTx() && txBuffer_.HoldsBytes()) DrainTxBuffer(1024);
   }
   return 0;
 }
@@ -163,12 +166,22 @@ int SerialEngine::WatchLoopPolled() {
   while (threadsRunning_ && IsOpen() && !deviceLost_) {
     if (watchWake_.wait(kInputPollMs)) {
       if (!threadsRunning_) break;
-      watchWake_.reset();
+      watchWake_.reset();  // before sending: a write from now on wakes it again
+      if (watchSendsTx()) sendTxWhileBuffered(watchWake_);
       continue;
     }
-    const long n = device_.queueCount(true);
-    if (n < 0) reportDeviceLost();
-    else if (n != 0) NotifyReceive();
+    if (!(options_ & EN_READ_THREAD)) {  // the read thread, when there is one, serves input
+      const long n = device_.queueCount(true);
+      if (n < 0) {
+        reportDeviceLost();
+        break;
+      }
+      if (n != 0) {
+        if (options_ & EN_RX_BUFFER) FillRxBuffer(static_cast<std::uint32_t>(n));
+        NotifyReceive();
+      }
+    }
+    if (watchSendsTx()) sendTxWhileBuffered(watchWake_);
   }
   return 0;
 }
@@ -177,15 +190,27 @@ int SerialEngine::ReadLoop() {
   while (threadsRunning_ && !deviceLost_) {
     if (readWake_.wait(kInputPollMs)) break;
     const long n = device_.queueCount(true);
-    if (n < 0) reportDeviceLost();
-    else if (n != 0) NotifyReceive();
+    if (n < 0) {
+      reportDeviceLost();
+      break;
+    }
+    if (n != 0) {
+      if (options_ & EN_RX_BUFFER) FillRxBuffer(static_cast<std::uint32_t>(n));
+      NotifyReceive();
+    }
   }
   return 0;
 }
 
 int SerialEngine::WriteLoop() {
-  // Needs the transmit buffer of the buffered modes, which SetOptions refuses for now.
-  return 1;
+  if (!(options_ & EN_TX_BUFFER)) return 1;  // SetOptions refuses this set
+  while (threadsRunning_ && !deviceLost_) {
+    writeWake_.wait(kWriteThreadPaceMs);
+    if (!threadsRunning_) break;
+    writeWake_.reset();  // before sending: a write from now on wakes it again
+    sendTxWhileBuffered(writeWake_);
+  }
+  return 0;
 }
 
 }  // namespace hl

@@ -24,6 +24,14 @@ inline constexpr int kInputPollMs = 50;
 inline constexpr int kUnreadInputPauseMs = 10;
 // After a failed event wait, the watch thread pauses this long before the next.
 inline constexpr int kFailedWaitPauseMs = 10;
+// The write thread drains the transmit buffer at least this often.
+inline constexpr int kWriteThreadPaceMs = 200;
+// A close that waits for the transmit buffer to empty looks this often.
+inline constexpr int kDrainOnClosePollMs = 50;
+// A flushing close looks at the driver's output queue this often.
+inline constexpr int kFlushPollMs = 5;
+// A bounded-wait read waits for more bytes only while more than this is left.
+inline constexpr std::int64_t kShortestReadWaitMs = 5;
 // How long the engine's destructor lets its threads stop.
 inline constexpr std::uint32_t kDestructorCloseWaitMs = 500;
 

@@ -1,77 +1,13 @@
 // The serial engine against a real pseudo-terminal: checks and their texts,
 // opening and closing, the read time-outs, writes, and notifications.
-#include <gtest/gtest.h>
-
 #include <cerrno>
-#include <chrono>
-#include <thread>
 
-#include "link/serial_engine.h"
-#include "platform/errors.h"
-#include "platform/port_table.h"
-#include "platform/pseudo_terminal.h"
-#include "platform/scripted_dialog_host.h"
-#include "platform/toolkit.h"
+#include "engine_on_pty.h"
 
 namespace hl::test {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-using Bytes = std::vector<std::uint8_t>;
-
-long long msSince(Clock::time_point start) {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
-}
-
-// A window that records the messages delivered to it and, like the main
-// window, acknowledges each receive notification.
-struct RecordingWindow : MessageTarget {
-  SerialEngine* engine = nullptr;
-  std::vector<Message> received;
-  void dispatchMessage(Message& m) override {
-    received.push_back(m);
-    if (m.msg == SE_MSG_RECEIVE && engine) engine->AcknowledgeReceive();
-  }
-  std::size_t countOf(unsigned msg) const {
-    std::size_t n = 0;
-    for (const Message& m : received) n += m.msg == msg;
-    return n;
-  }
-};
-
-struct EngineOnPty : ::testing::Test {
-  VirtualClock clock;
-  ScriptedDialogHost dialogs;
-  Application app{clock, dialogs};
-  RecordingWindow window;
-  WindowHandle handle = app.registerWindow(&window);
-  PseudoTerminal pty;
-  unsigned port = *portNumberOf(pty.devicePath());
-  SerialEngine engine{app, 3};
-
-  void SetUp() override { window.engine = &engine; }
-  void open() {
-    engine.SetNotifyWindow(handle);
-    ASSERT_TRUE(engine.Open(port, 115200, 0, 8, 0));
-  }
-  // Delivers posted messages for a while, as the window's thread would.
-  void pumpFor(int ms) {
-    const auto start = Clock::now();
-    while (msSince(start) < ms) {
-      app.deliverPostedMessages();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    app.deliverPostedMessages();
-  }
-  std::string failureOf(const std::function<void()>& fn) {
-    try {
-      fn();
-    } catch (const Exception& e) {
-      return e.what();
-    }
-    return "(nothing raised)";
-  }
-};
+using Clock = SteadyClock;
 
 TEST_F(EngineOnPty, PortNumbersOutsideOneTo1024RaiseTheCheckTextAlone) {
   for (unsigned bad : {0u, 1025u})
@@ -226,7 +162,7 @@ TEST(SerialEngineFailureMessage, AppendsTheCodeAndTextAndKeepsTo255Characters) {
   EXPECT_EQ(SerialEngine::failureMessage(std::string(300, 'x'), ENOENT).size(), 255u);
 }
 
-TEST(SerialEngineOptions, RefusesModesNotBuiltAndChangesOnlyWhileClosed) {
+TEST(SerialEngineOptions, RefusesAnUnservedBufferAndAMissingOwner) {
   VirtualClock clock;
   ScriptedDialogHost dialogs;
   Application app{clock, dialogs};
