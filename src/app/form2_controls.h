@@ -97,6 +97,7 @@ class Form2Controls : public TForm {
   TComboBox* ComboBox11{};  // end action
   TCheckBox* CheckBox4{};   // shows the text import panel
   TCheckBox* CheckBox9{};   // RGBW
+  TBitBtn* BitBtnGif{};     // the preview as an animated GIF
 
   // --- Grid area --------------------------------------------------------------
   TStringGrid* StringGrid1{};
@@ -230,6 +231,7 @@ class Form2Controls : public TForm {
   TMenuItem* Window1{};
   TMenuItem* NewWindow1{};  // inside Window1
   TMenuItem *N11{}, *EXCEL1{}, *N12{};
+  TMenuItem* Picture1{};  // a picture or animated GIF into the zone from the anchor
 
   // --- Timers and dialogs -----------------------------------------------------
   TTimer* Timer1{};  // connect attempts

@@ -304,6 +304,7 @@ TEST_F(Composition, RightMenuListsItsItemsInMenuOrder) {
       {"N11", "自定义复制", true},
       {"EXCEL1", "从当前位置导入EXCEL", true},
       {"N12", "一列变化", true},
+      {"Picture1", "导入图片", true},
   };
   const auto& menu = f().RightMenu->items();
   ASSERT_EQ(menu.size(), std::size(items));
