@@ -12,9 +12,21 @@ struct Taps {
   std::vector<float> weights;
 };
 
+// Shrinking: the source pixels [outIndex, outIndex + 1) x scale covers.
+Taps coveredTaps(int inSize, double scale, long long outIndex) {
+  const double from = static_cast<double>(outIndex) * scale, to = from + scale;
+  Taps taps;
+  taps.first = static_cast<int>(std::clamp<double>(std::floor(from), 0, inSize - 1));
+  const int last = static_cast<int>(std::clamp<double>(std::ceil(to) - 1, taps.first, inSize - 1));
+  for (int x = taps.first; x <= last; ++x)
+    taps.weights.push_back(static_cast<float>((std::min<double>(x + 1, to) - std::max<double>(x, from)) / scale));
+  return taps;
+}
+
 Taps tapsOf(int inSize, long long outSize, long long outIndex) {
   const double scale = static_cast<double>(inSize) / static_cast<double>(outSize);
-  const double radius = std::max(1.0, scale);
+  if (scale > 1.0) return coveredTaps(inSize, scale, outIndex);
+  const double radius = 1.0;
   const double centre = (static_cast<double>(outIndex) + 0.5) * scale - 0.5;
   const long long lo = static_cast<long long>(std::ceil(centre - radius));
   const long long hi = static_cast<long long>(std::floor(centre + radius));

@@ -1,8 +1,8 @@
 #pragma once
-// Smooth scaling of a picture frame to a size of cells: a tent filter as
-// wide as the scale (so shrinking averages every source pixel it covers and
-// enlarging interpolates between neighbours), applied down the columns, then
-// along the rows. A frame kept at its own size comes back unchanged.
+// Smooth scaling of a picture frame to a size of cells, down the columns,
+// then along the rows: shrinking averages the source pixels each cell
+// covers (by how much of each it covers), enlarging interpolates linearly
+// between neighbours. A frame kept at its own size comes back unchanged.
 #include <cstdint>
 #include <vector>
 

@@ -80,9 +80,10 @@ TEST_F(PictureCommands, APictureThatCannotBeReadChangesNothing) {
 
 TEST_F(PictureCommands, CancellingTheDialogImportsNothing) {
   click(columnOfFrame(1), rowOfChannel(1), TMouseButton::mbRight);
+  const std::size_t before = f.project.memoryInUse();
   dialogs.queueOpenFile(std::nullopt);
   choose(f.Picture1);
-  EXPECT_EQ(f.project.memoryInUse(), 0u);
+  EXPECT_EQ(f.project.memoryInUse(), before);
   EXPECT_TRUE(messages().empty());
 }
 

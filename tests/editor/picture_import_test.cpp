@@ -219,6 +219,7 @@ TEST_F(PictureImport, OneImportIsHeldToTheBlockLimitsAndTheStore) {
   EXPECT_EQ(outcome.framesCut, 8000 - kCopyColumns);
   project.resetProject();
   r = request(1100, 10);
+  r.channels = 1100;
   outcome = importPicture(project, greyPicture(1, 1100), r);
   EXPECT_EQ(outcome.channels, kCopyRows);
   EXPECT_EQ(outcome.channelsCut, 100);
@@ -250,12 +251,13 @@ TEST_F(PictureImport, PicturesThatCannotBeUsedChangeNothing) {
       {"anchor past the frames", greyPicture(2, 2), request(4, 10, 1, 11), PictureProblem::NoRoom},
       {"anchor on the time rows", greyPicture(2, 2), request(4, 10, 0, 1), PictureProblem::NoRoom},
   };
+  const std::size_t before = storage();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const PictureImportOutcome outcome = importPicture(project, c.picture, c.request);
     EXPECT_EQ(outcome.problem, c.problem);
     EXPECT_EQ(outcome.frames, 0);
-    EXPECT_EQ(storage(), 0u) << "no cell or frame time was written";
+    EXPECT_EQ(storage(), before) << "no cell or frame time was written";
     EXPECT_NE(describePictureImport(outcome).find("未导入"), std::string::npos);
   }
 }
