@@ -11,6 +11,7 @@ BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
 PACKAGES=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev libgl-dev fonts-noto-cjk
+  libgif-dev qt6-image-formats-plugins  # animated GIF output; more picture formats to import
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   dpkg-dev file desktop-file-utils  # the Debian package (scripts/package.sh) and its checks

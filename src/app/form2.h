@@ -17,6 +17,7 @@
 #include "editor/generators.h"
 #include "editor/preview.h"
 #include "formats/pattern_image.h"
+#include "formats/picture.h"
 #include "model/controller_profiles.h"
 #include "model/display_tables.h"
 #include "model/project.h"
@@ -68,6 +69,9 @@ class TForm2 : public Form2Controls {
   // Serial engine, link state and upload (SE_MSG_RECEIVE comes from its engine).
   FormLink link{*this};
   TColor lastChosenColour = clWhite;
+  // Reads the files of "导入图片"; the front-end provides it. Without one the
+  // window says that it cannot read pictures.
+  PictureFileReader readPicture;
   // The model whose profile and working pattern are in force once start-up
   // is over; a switch to another model first writes this model's family's
   // working pattern. Empty during start-up, which only reads.

@@ -168,6 +168,8 @@ void bindFiles(TForm2& f, const Binder& on) {
   on(f.BitBtn17->OnClick, &TForm2::BitBtn17Click);
   on(f.BitBtn11->OnClick, &TForm2::BitBtn11Click);
   on(f.BitBtn15->OnClick, &TForm2::BitBtn15Click);
+  on(f.Picture1->OnClick, &TForm2::Picture1Click);
+  on(f.BitBtnGif->OnClick, &TForm2::BitBtnGifClick);
 }
 
 void bindLink(TForm2& f, const Binder& on) {

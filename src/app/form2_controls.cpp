@@ -89,6 +89,7 @@ void Form2Controls::createPopupMenu() {
   N11 = rightMenuItem("N11", "自定义复制");
   EXCEL1 = rightMenuItem("EXCEL1", "从当前位置导入EXCEL");
   N12 = rightMenuItem("N12", "一列变化");
+  Picture1 = rightMenuItem("Picture1", "导入图片");
   N13 = rightMenuItem("N13", "撤销");
   N14 = rightMenuItem("N14", "重做");
 }

@@ -97,6 +97,7 @@ class Form2Controls : public TForm {
   TComboBox* ComboBox11{};  // end action
   TCheckBox* CheckBox4{};   // shows the text import panel
   TCheckBox* CheckBox9{};   // RGBW
+  TBitBtn* BitBtnGif{};     // the preview as an animated GIF
 
   // --- Grid area --------------------------------------------------------------
   TStringGrid* StringGrid1{};
@@ -231,6 +232,7 @@ class Form2Controls : public TForm {
   TMenuItem* NewWindow1{};  // inside Window1
   TMenuItem *N11{}, *EXCEL1{}, *N12{};
   TMenuItem *N13{}, *N14{};  // undo, redo
+  TMenuItem* Picture1{};  // a picture or animated GIF into the zone from the anchor
 
   // --- Timers and dialogs -----------------------------------------------------
   TTimer* Timer1{};  // connect attempts

@@ -18,6 +18,7 @@
 #include "qt/app_font.h"
 #include "qt/event_loop_driver.h"
 #include "qt/front_end.h"
+#include "qt/pictures/picture_reader.h"
 #include "qt/qt_dialog_host.h"
 #include "qt/text.h"
 
@@ -47,6 +48,7 @@ int runProgram(QApplication& qapp, const hl::ProgramOptions& options, std::strin
   dialogs.setBeforeShow([&driver] { driver.afterModelWork(); });
 
   auto form = hl::createMainForm(app, hl::programEnvironment());
+  form->readPicture = hl::qt::readPictureFile;
   hl::qt::QtFrontEnd frontEnd(*form, driver);
   frontEnd.show();
   if (!options.screenshotFile.empty())

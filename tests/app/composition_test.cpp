@@ -196,7 +196,7 @@ TEST_F(Composition, BoxesHoldTheirMembersInTheDesignedOrder) {
   const BoxCase cases[] = {
       {f().GroupBox5,
        {"Label26", "TabControl1", "CheckBox2", "RadioButton1", "RadioButton2", "Edit6", "RadioButton3", "ComboBox11",
-        "CheckBox4", "CheckBox9"}},
+        "CheckBox4", "CheckBox9", "BitBtnGif"}},
       {f().TabControl1, {"Label25", "ComboBox10", "BitBtn17", "BitBtn12", "BitBtn14", "CheckBox7", "BitBtnfeiqu"}},
       {f().GroupBox6,
        {"Label15", "Label16", "Label17", "Label18", "Label19", "Button8", "Button9", "Edit1", "Edit2", "Edit3", "Edit4",
@@ -304,6 +304,7 @@ TEST_F(Composition, RightMenuListsItsItemsInMenuOrder) {
       {"N11", "自定义复制", true},
       {"EXCEL1", "从当前位置导入EXCEL", true},
       {"N12", "一列变化", true},
+      {"Picture1", "导入图片", true},
       {"N13", "撤销", false},  // nothing to undo or redo yet
       {"N14", "重做", false},
   };

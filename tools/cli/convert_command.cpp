@@ -52,7 +52,8 @@ constexpr const char* kHelp =
     "A conversion that would drop a lit lamp, channel or frame, or turn a zone's\n"
     "colours into brightness levels or back, is refused and nothing is written.\n"
     "A .ZKD cannot be read: it holds an upload image. The settings and working\n"
-    "pattern of the window are never read or written.\n";
+    "pattern of the window are never read or written.\n"
+    "A picture as IN: see hueloom-cli convert PICTURE.png --help.\n";
 
 struct Options {
   std::string in, out;
@@ -164,6 +165,7 @@ int convertImported(const Options& options, PatternFileKind outKind, std::ostrea
 }  // namespace
 
 int convertCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
+  if (!args.empty() && isPictureFile(args[0])) return convertPictureCommand(args, out, err);
   if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
     out << kHelp;
     return 0;

@@ -11,8 +11,9 @@ constexpr const char* kUsage =
     "commands:\n"
     "  models    list the controller models with their limits\n"
     "  info      describe each image of a pattern file\n"
-    "  convert   convert a pattern file, frame file, text list or workbook\n"
-    "            to .Aled, .led or .ZKD\n"
+    "  convert   convert a pattern file, frame file, text list, workbook or\n"
+    "            picture to .Aled, .led or .ZKD\n"
+    "  render    write a zone as an animated GIF, as the preview plays it\n"
     "  upload    send a pattern file to a controller on a serial port\n"
     "  triggers  send the trigger and power-on settings to a controller\n"
     "  zone-modes  send the zone-mode settings to a controller\n"
@@ -40,6 +41,7 @@ int runCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
   if (command == "triggers") return triggersCommand(rest, out, err);
   if (command == "zone-modes") return zoneModesCommand(rest, out, err);
   if (command == "address") return addressCommand(rest, out, err);
+  if (command == "render") return renderCommand(rest, out, err);
   err << "hueloom-cli: unknown command '" << command << "' (try --help)\n";
   return 1;
 }

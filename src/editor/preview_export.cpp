@@ -1,0 +1,36 @@
+#include "editor/preview_export.h"
+
+#include <algorithm>
+
+#include "formats/gif_writer.h"
+
+namespace hl {
+
+PreviewExportResult exportPreviewGif(const Project& project, int zone, int lastColumn,
+                                     const PreviewRenderOptions& options, const std::string& path) {
+  PreviewExportResult result;
+  if (lastColumn <= 0) {
+    result.status = PreviewExportResult::Status::NothingToPlay;
+    return result;
+  }
+  // As the preview: a zone whose only lit frame is the first plays that one.
+  const int last = std::clamp(lastColumn, kFirstFrameColumn, kStoreColumns - 1);
+  GifAnimationWriter writer;
+  std::string problem = writer.open(path, renderedWidth(options), renderedHeight(options));
+  long long hold = 0;
+  for (int column = kFirstFrameColumn; problem.empty() && column <= last; ++column) {
+    PictureFrame frame = renderPreviewFrame(project, zone, column, options);
+    frame.delayMs = static_cast<int>(std::min<long long>(previewHoldMs(project, zone, column, hold), 0x7FFFFFFF));
+    problem = writer.addFrame(frame);
+    ++result.frames;
+  }
+  if (problem.empty()) problem = writer.finish();
+  if (!problem.empty()) {
+    result.status = PreviewExportResult::Status::WriteFailed;
+    result.reason = problem;
+    result.frames = 0;
+  }
+  return result;
+}
+
+}  // namespace hl

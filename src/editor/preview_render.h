@@ -1,0 +1,35 @@
+#pragma once
+// The preview as pictures: each frame of a zone drawn as the preview's lamps
+// show it, with the time the frame is held, for animated output.
+#include "formats/picture.h"
+#include "model/project.h"
+
+namespace hl {
+
+// Lamp field of the preview: lamps in rows of lampsPerRow, each a kLampSize
+// square with a one-pixel outline on a pitch of kLampSize, the field kLampSize
+// in from the panel's edges. The panel's background and the lamps' outline
+// are the system colours the window shows black.
+inline constexpr int kLampSize = 6;
+
+struct PreviewRenderOptions {
+  int lampCount = 1;
+  int lampsPerRow = 1;
+  int scale = 1;        // every pixel drawn as scale x scale
+  bool pixels = false;  // one pixel per lamp instead of the lamp field
+};
+
+// Size in pixels of every frame drawn with these options.
+int renderedWidth(const PreviewRenderOptions& options);
+int renderedHeight(const PreviewRenderOptions& options);
+
+// The lamps of one grid column of a zone: lamp j shows channel j + 1, a
+// brightness level as the colour of its number (shades of red).
+PictureFrame renderPreviewFrame(const Project& project, int zone, int column, const PreviewRenderOptions& options);
+
+// How long the preview holds frames in milliseconds: the frame's own time,
+// or the zone default time it names; a frame time the preview cannot use
+// keeps the hold of the frame before it (previous, updated here).
+long long previewHoldMs(const Project& project, int zone, int column, long long& previous);
+
+}  // namespace hl

@@ -1,0 +1,171 @@
+#include "formats/gif_writer.h"
+
+#include <gif_lib.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <unordered_map>
+
+namespace hl {
+namespace {
+
+constexpr int kGifColours = 256;
+
+std::string gifError(int code) {
+  const char* text = GifErrorString(code);
+  return text ? text : "GIF error " + std::to_string(code);
+}
+
+// A frame as palette indexes with its colour table.
+struct IndexedFrame {
+  std::vector<GifByteType> indexes;
+  std::vector<GifColorType> palette;
+};
+
+// Exact palette when the frame has at most 256 colours.
+bool indexExactly(const PictureFrame& frame, IndexedFrame& out) {
+  std::unordered_map<std::uint32_t, GifByteType> seen;
+  const std::size_t pixels = frame.rgba.size() / 4;
+  out.indexes.resize(pixels);
+  for (std::size_t i = 0; i < pixels; ++i) {
+    const std::uint8_t* p = &frame.rgba[4 * i];
+    const std::uint32_t key = p[0] | p[1] << 8 | p[2] << 16;
+    auto found = seen.find(key);
+    if (found == seen.end()) {
+      if (seen.size() == kGifColours) return false;
+      found = seen.emplace(key, static_cast<GifByteType>(seen.size())).first;
+      out.palette.push_back(GifColorType{p[0], p[1], p[2]});
+    }
+    out.indexes[i] = found->second;
+  }
+  return true;
+}
+
+// giflib's own colour reduction for frames with more colours.
+bool indexReduced(const PictureFrame& frame, IndexedFrame& out) {
+  const std::size_t pixels = frame.rgba.size() / 4;
+  std::vector<GifByteType> red(pixels), green(pixels), blue(pixels);
+  for (std::size_t i = 0; i < pixels; ++i) {
+    red[i] = frame.rgba[4 * i];
+    green[i] = frame.rgba[4 * i + 1];
+    blue[i] = frame.rgba[4 * i + 2];
+  }
+  int size = kGifColours;
+  out.palette.assign(kGifColours, GifColorType{0, 0, 0});
+  out.indexes.resize(pixels);
+  if (GifQuantizeBuffer(static_cast<unsigned>(frame.width), static_cast<unsigned>(frame.height), &size, red.data(),
+                        green.data(), blue.data(), out.indexes.data(), out.palette.data()) != GIF_OK)
+    return false;
+  out.palette.resize(static_cast<std::size_t>(std::max(size, 1)));
+  return true;
+}
+
+// A colour map of the next power of two in size, black beyond the palette.
+ColorMapObject* colourMapOf(const std::vector<GifColorType>& palette) {
+  int size = 2;
+  while (size < static_cast<int>(palette.size())) size *= 2;
+  std::vector<GifColorType> colours(palette);
+  colours.resize(static_cast<std::size_t>(size), GifColorType{0, 0, 0});
+  return GifMakeMapObject(size, colours.data());
+}
+
+}  // namespace
+
+struct GifAnimationWriter::File {
+  GifFileType* gif = nullptr;
+};
+
+std::vector<int> gifDelaysOf(long long delayMs) {
+  long long hundredths = std::max<long long>((std::max(delayMs, 0LL) + 5) / 10, kGifMinDelayHundredths);
+  std::vector<int> pieces;
+  while (hundredths > kGifMaxDelayHundredths) {
+    pieces.push_back(kGifMaxDelayHundredths);
+    hundredths -= kGifMaxDelayHundredths;
+  }
+  pieces.push_back(static_cast<int>(std::max<long long>(hundredths, kGifMinDelayHundredths)));
+  return pieces;
+}
+
+GifAnimationWriter::GifAnimationWriter() = default;
+
+GifAnimationWriter::~GifAnimationWriter() {
+  if (file_) fail("unfinished");
+}
+
+std::string GifAnimationWriter::fail(const std::string& problem) {
+  if (file_ && file_->gif) {
+    int ignored = 0;
+    EGifCloseFile(file_->gif, &ignored);
+  }
+  if (file_) std::remove(path_.c_str());
+  file_.reset();
+  problem_ = problem;
+  return problem_;
+}
+
+std::string GifAnimationWriter::open(const std::string& path, int width, int height) {
+  if (!problem_.empty()) return problem_;
+  if (width <= 0 || height <= 0 || width > 0xFFFF || height > 0xFFFF) return problem_ = "picture size out of range";
+  path_ = path;
+  width_ = width;
+  height_ = height;
+  int error = 0;
+  errno = 0;
+  GifFileType* gif = EGifOpenFileName(path.c_str(), false, &error);
+  if (!gif) return problem_ = errno != 0 ? std::strerror(errno) : gifError(error);
+  file_ = std::make_unique<File>();
+  file_->gif = gif;
+  EGifSetGifVersion(gif, true);
+  if (EGifPutScreenDesc(gif, width, height, 8, 0, nullptr) != GIF_OK) return fail(gifError(gif->Error));
+  // Loop for ever: the application extension viewers look for.
+  static const GifByteType kNetscape[] = {'N', 'E', 'T', 'S', 'C', 'A', 'P', 'E', '2', '.', '0'};
+  static const GifByteType kLoopForever[] = {1, 0, 0};
+  if (EGifPutExtensionLeader(gif, APPLICATION_EXT_FUNC_CODE) != GIF_OK ||
+      EGifPutExtensionBlock(gif, sizeof kNetscape, kNetscape) != GIF_OK ||
+      EGifPutExtensionBlock(gif, sizeof kLoopForever, kLoopForever) != GIF_OK ||
+      EGifPutExtensionTrailer(gif) != GIF_OK)
+    return fail(gifError(gif->Error));
+  return {};
+}
+
+std::string GifAnimationWriter::addFrame(const PictureFrame& frame) {
+  if (!problem_.empty()) return problem_;
+  if (!file_) return problem_ = "no file is open";
+  if (!frame.wellFormed() || frame.width != width_ || frame.height != height_) return fail("frame size differs");
+  IndexedFrame indexed;
+  if (!indexExactly(frame, indexed) && !indexReduced(frame, indexed)) return fail("cannot reduce the colours");
+  GifFileType* gif = file_->gif;
+  for (const int hundredths : gifDelaysOf(frame.delayMs)) {
+    GraphicsControlBlock control{};
+    control.DisposalMode = DISPOSE_DO_NOT;
+    control.UserInputFlag = false;
+    control.DelayTime = hundredths;
+    control.TransparentColor = NO_TRANSPARENT_COLOR;
+    GifByteType extension[4];
+    EGifGCBToExtension(&control, extension);
+    ColorMapObject* map = colourMapOf(indexed.palette);
+    const bool written = map && EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, extension) == GIF_OK &&
+                         EGifPutImageDesc(gif, 0, 0, width_, height_, false, map) == GIF_OK;
+    GifFreeMapObject(map);
+    if (!written) return fail(gifError(gif->Error));
+    for (int y = 0; y < height_; ++y)
+      if (EGifPutLine(gif, &indexed.indexes[static_cast<std::size_t>(y) * width_], width_) != GIF_OK)
+        return fail(gifError(gif->Error));
+  }
+  return {};
+}
+
+std::string GifAnimationWriter::finish() {
+  if (!problem_.empty()) return problem_;
+  if (!file_) return problem_ = "no file is open";
+  int error = 0;
+  GifFileType* gif = file_->gif;
+  file_->gif = nullptr;
+  if (EGifCloseFile(gif, &error) != GIF_OK) return fail(gifError(error));
+  file_.reset();
+  return {};
+}
+
+}  // namespace hl

@@ -1,0 +1,141 @@
+// hueloom-cli render FILE OUT.gif: one zone of a pattern file played as the
+// preview plays it, written as an animated GIF.
+#include <algorithm>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "cli/commands.h"
+#include "cli/options.h"
+#include "cli/pattern_file_kinds.h"
+#include "editor/preview_export.h"
+#include "formats/headless_project.h"
+#include "formats/image_problem_text.h"
+#include "formats/pattern_reader.h"
+#include "model/controller_profiles.h"
+#include "platform/file_bytes.h"
+
+namespace hl::cli {
+namespace {
+
+constexpr int kDefaultLampsPerRow = 36;  // the preview's width at start-up
+constexpr int kMaxScale = 16;
+
+constexpr const char* kHelp =
+    "usage: hueloom-cli render FILE OUT.gif [--zone K] [--scale N] [--pixels] [--width W]\n"
+    "\n"
+    "Writes zone K of the pattern file FILE (.Aled, .led or a working-pattern\n"
+    "file) as an endlessly looping animated GIF: frame 1 to the zone's last lit\n"
+    "frame, each held for its hold time, drawn as the preview's lamps.\n"
+    "GIF keeps delays in steps of 10 ms; delays below 20 ms are written as 20 ms.\n"
+    "\n"
+    "  --zone K   zone 1-10 (default 1; a .led holds one zone)\n"
+    "  --scale N  every pixel drawn N x N, 1-16 (default 1)\n"
+    "  --pixels   one pixel per lamp instead of the preview's lamps\n"
+    "  --width W  lamps per row (default 36, at most the lamp count)\n";
+
+struct Options {
+  std::string in, out;
+  int zone = 0;
+  int scale = 1;
+  bool pixels = false;
+  std::optional<int> width;
+};
+
+std::string parse(const Arguments& args, Options& options) {
+  std::vector<std::string> files;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--pixels") {
+      options.pixels = true;
+      continue;
+    }
+    if (arg.rfind("--", 0) != 0) {
+      files.push_back(arg);
+      continue;
+    }
+    if (i + 1 == args.size()) return arg + " needs a value";
+    const std::string& value = args[++i];
+    if (arg == "--zone") {
+      const auto zone = integerIn(value, 1, kZoneSlots);
+      if (!zone) return "--zone must be 1 to 10, not '" + value + "'";
+      options.zone = *zone - 1;
+    } else if (arg == "--scale") {
+      const auto scale = integerIn(value, 1, kMaxScale);
+      if (!scale) return "--scale must be 1 to 16, not '" + value + "'";
+      options.scale = *scale;
+    } else if (arg == "--width") {
+      if (!(options.width = integerIn(value, 1, kMaxLampCount))) return "--width must be 1 to 1024, not '" + value + "'";
+    } else {
+      return "unknown option " + arg;
+    }
+  }
+  if (files.size() != 2) return "expected FILE and OUT.gif (try --help)";
+  options.in = files[0];
+  options.out = files[1];
+  return {};
+}
+
+int fail(std::ostream& err, const std::string& message) {
+  err << "hueloom-cli render: " << message << '\n';
+  return 1;
+}
+
+}  // namespace
+
+int renderCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
+  if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
+    out << kHelp;
+    return 0;
+  }
+  Options options;
+  if (const std::string problem = parse(args, options); !problem.empty()) return fail(err, problem);
+  const PatternFileKind kind = patternFileKind(options.in);
+  if (kind == PatternFileKind::Export) return fail(err, options.in + ": a .ZKD holds an upload image and cannot be read");
+  if (!hasExtension(options.out, ".gif")) return fail(err, options.out + ": OUT must end in .gif");
+
+  const FileRead file = readFileBytes(options.in);
+  if (file.status != FileRead::Status::Ok) return fail(err, options.in + ": " + file.reason);
+  const PatternReadRequest request = kind == PatternFileKind::OneZone
+                                         ? PatternReadRequest{PatternReadUse::OneZone, options.zone}
+                                         : PatternReadRequest{PatternReadUse::AllZones, 0};
+  const ImageWalk walk = walkPatternImages(file.bytes, imageCountOf(request.use), false);
+  if (walk.problem) return fail(err, options.in + ": " + describeProblemEnglish(*walk.problem));
+  const ImageHeader& first = walk.images.front().header;
+  const int model = first.model;
+  if (model >= kModelCount) return fail(err, options.in + ": model byte " + std::to_string(model) + " names no model");
+  int lamps = 1;
+  for (const ImageSpan& image : walk.images) lamps = std::max(lamps, image.header.channelBytes / 3);
+  lamps = std::min(lamps, kMaxLampCount);
+
+  Project project;
+  prepareHeadlessProject(project, model, lamps);
+  project.familyMode = familyOfImage(first, project.familyMode);
+  const PatternReadResult read = ReadPatternImages(project, file.bytes, request);
+  if (read.problem) return fail(err, options.in + ": " + describeProblemEnglish(*read.problem));
+
+  // The zone's own capacity bounds its last frame (SingleBank zones differ).
+  project.currentZone = options.zone;
+  applyHeadlessModel(project, model, lamps);
+
+  PreviewRenderOptions render;
+  render.lampCount = lamps;
+  render.lampsPerRow = std::min(options.width.value_or(kDefaultLampsPerRow), lamps);
+  render.scale = options.scale;
+  render.pixels = options.pixels;
+  const int lastColumn = FindLastUsedColumn(project, options.zone, lamps);
+  const PreviewExportResult result = exportPreviewGif(project, options.zone, lastColumn, render, options.out);
+  switch (result.status) {
+    case PreviewExportResult::Status::NothingToPlay:
+      return fail(err, options.in + ": zone " + std::to_string(options.zone + 1) + " has no lit frame; nothing written");
+    case PreviewExportResult::Status::WriteFailed:
+      return fail(err, options.out + ": " + result.reason);
+    case PreviewExportResult::Status::Written:
+      break;
+  }
+  out << "wrote " << result.frames << " frames\n";
+  return 0;
+}
+
+}  // namespace hl::cli
