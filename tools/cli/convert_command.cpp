@@ -67,42 +67,33 @@ struct Options {
 
 // Parses the arguments; gives the problem in words when they are bad.
 std::string parse(const Arguments& args, Options& options) {
-  std::vector<std::string> files;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (arg.rfind("--", 0) != 0) {
-      files.push_back(arg);
-      continue;
+  const SplitArguments split = splitArguments(args, {}, [&](const std::string& arg, const std::string& value) {
+    std::optional<int> number;
+    if (arg == "--model") return takeNumber(arg, value, 0, kModelCount - 1, options.model);
+    if (arg == "--lamps") return takeNumber(arg, value, 1, kMaxLampCount, options.lamps);
+    if (arg == "--channels") return takeNumber(arg, value, 1, kMaxLampCount, options.channels);
+    if (arg == "--zone" || arg == "--frames") {
+      const bool zone = arg == "--zone";
+      std::string problem = takeNumber(arg, value, 1, zone ? kZoneSlots : int(kMaxImportFrames), number);
+      if (problem.empty()) (zone ? options.zone : options.frames) = zone ? *number - 1 : *number;
+      return problem;
     }
-    if (i + 1 == args.size()) return arg + " needs a value";
-    const std::string& value = args[++i];
-    if (arg == "--model") {
-      if (!(options.model = integerIn(value, 0, kModelCount - 1))) return "--model must be 0 to 15, not '" + value + "'";
-    } else if (arg == "--lamps") {
-      if (!(options.lamps = integerIn(value, 1, kMaxLampCount))) return "--lamps must be 1 to 1024, not '" + value + "'";
-    } else if (arg == "--zone") {
-      const auto zone = integerIn(value, 1, kZoneSlots);
-      if (!zone) return "--zone must be 1 to 10, not '" + value + "'";
-      options.zone = *zone - 1;
-    } else if (arg == "--colour") {
+    if (arg == "--colour") {
       const auto colour = colourFromHex(value);
       if (!colour) return "--colour must be six hexadecimal digits RRGGBB, not '" + value + "'";
       options.colour = *colour;
-    } else if (arg == "--frames") {
-      const auto frames = integerIn(value, 1, int(kMaxImportFrames));
-      if (!frames) return "--frames must be 1 to 250, not '" + value + "'";
-      options.frames = *frames;
-    } else if (arg == "--channels") {
-      if (!(options.channels = integerIn(value, 1, kMaxLampCount)))
-        return "--channels must be 1 to 1024, not '" + value + "'";
-    } else if (arg == "--order") {
+      return std::string();
+    }
+    if (arg == "--order") {
       const auto order = colourOrderNamed(value);
       if (!order) return "--order must be " + colourOrderNameList() + ", not '" + value + "'";
       options.order = *order;
-    } else {
-      return "unknown option " + arg;
+      return std::string();
     }
-  }
+    return "unknown option " + arg;
+  });
+  if (!split.problem.empty()) return split.problem;
+  const std::vector<std::string>& files = split.files;
   if (files.size() != 2) return "expected IN and OUT (try --help)";
   options.in = files[0];
   options.out = files[1];

@@ -1,7 +1,9 @@
 #pragma once
 // Option values the commands share.
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "formats/image_layout.h"
 
@@ -10,6 +12,22 @@ namespace hl::cli {
 // A whole number in [low, high] written as the window takes it (strict
 // integer conversion), or nullopt.
 std::optional<int> integerIn(const std::string& text, int low, int high);
+
+// A command line read as its files and its "--name value" options; flags
+// are the options that take no value (their value is given as ""). take
+// gives "" or the problem in words, and the first problem ends the reading.
+struct SplitArguments {
+  std::vector<std::string> files;
+  std::string problem;
+};
+using OptionTaker = std::function<std::string(const std::string& name, const std::string& value)>;
+SplitArguments splitArguments(const std::vector<std::string>& args, const std::vector<std::string>& flags,
+                              const OptionTaker& take);
+
+// Reads value as a whole number of [low, high] into into; gives "" or the
+// problem ("--name must be low to high, not 'value'").
+std::string takeNumber(const std::string& name, const std::string& value, int low, int high,
+                       std::optional<int>& into);
 
 // Colour orders are named as kColourOrders names them (colourOrderNamed,
 // colourOrderNameList); the default is the window's, kDefaultColourOrder.

@@ -51,38 +51,21 @@ struct Options {
 };
 
 std::string parse(const Arguments& args, Options& options) {
-  std::vector<std::string> files;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (arg.rfind("--", 0) != 0) {
-      files.push_back(arg);
-      continue;
+  const SplitArguments split = splitArguments(args, {}, [&](const std::string& arg, const std::string& value) {
+    std::optional<int> number;
+    if (arg == "--model" || arg == "--zone") {
+      const bool model = arg == "--model";
+      std::string problem = takeNumber(arg, value, model ? 0 : 1, model ? kModelCount - 1 : kZoneSlots, number);
+      if (problem.empty()) (model ? options.model : options.zone) = model ? *number : *number - 1;
+      return problem;
     }
-    if (i + 1 == args.size()) return arg + " needs a value";
-    const std::string& value = args[++i];
-    auto number = [&](std::optional<int>& into, int low, int high) {
-      into = integerIn(value, low, high);
-      return into ? std::string()
-                  : arg + " must be " + std::to_string(low) + " to " + std::to_string(high) + ", not '" + value + "'";
-    };
-    std::optional<int> parsed;
-    std::string problem;
-    if (arg == "--model") {
-      if (!(problem = number(parsed, 0, kModelCount - 1)).empty()) return problem;
-      options.model = *parsed;
-    } else if (arg == "--zone") {
-      if (!(problem = number(parsed, 1, kZoneSlots)).empty()) return problem;
-      options.zone = *parsed - 1;
-    } else if (arg == "--channels") {
-      if (!(problem = number(options.channels, 1, kMaxLampCount)).empty()) return problem;
-    } else if (arg == "--frames") {
-      if (!(problem = number(options.frames, 1, kMaxFrameColumns - kFirstFrameColumn)).empty()) return problem;
-    } else if (arg == "--hold") {
-      if (!(problem = number(options.holdMs, 1, 3600000)).empty()) return problem;
-    } else {
-      return "unknown option " + arg;
-    }
-  }
+    if (arg == "--channels") return takeNumber(arg, value, 1, kMaxLampCount, options.channels);
+    if (arg == "--frames") return takeNumber(arg, value, 1, kMaxFrameColumns - kFirstFrameColumn, options.frames);
+    if (arg == "--hold") return takeNumber(arg, value, 1, 3600000, options.holdMs);
+    return "unknown option " + arg;
+  });
+  if (!split.problem.empty()) return split.problem;
+  const std::vector<std::string>& files = split.files;
   if (files.size() != 2) return "expected PICTURE and OUT (try --help)";
   options.in = files[0];
   options.out = files[1];

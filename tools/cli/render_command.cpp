@@ -44,33 +44,23 @@ struct Options {
 };
 
 std::string parse(const Arguments& args, Options& options) {
-  std::vector<std::string> files;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
+  const SplitArguments split = splitArguments(args, {"--pixels"}, [&](const std::string& arg, const std::string& value) {
+    std::optional<int> number;
     if (arg == "--pixels") {
       options.pixels = true;
-      continue;
+      return std::string();
     }
-    if (arg.rfind("--", 0) != 0) {
-      files.push_back(arg);
-      continue;
+    if (arg == "--zone" || arg == "--scale") {
+      const bool zone = arg == "--zone";
+      std::string problem = takeNumber(arg, value, 1, zone ? kZoneSlots : kMaxScale, number);
+      if (problem.empty()) (zone ? options.zone : options.scale) = zone ? *number - 1 : *number;
+      return problem;
     }
-    if (i + 1 == args.size()) return arg + " needs a value";
-    const std::string& value = args[++i];
-    if (arg == "--zone") {
-      const auto zone = integerIn(value, 1, kZoneSlots);
-      if (!zone) return "--zone must be 1 to 10, not '" + value + "'";
-      options.zone = *zone - 1;
-    } else if (arg == "--scale") {
-      const auto scale = integerIn(value, 1, kMaxScale);
-      if (!scale) return "--scale must be 1 to 16, not '" + value + "'";
-      options.scale = *scale;
-    } else if (arg == "--width") {
-      if (!(options.width = integerIn(value, 1, kMaxLampCount))) return "--width must be 1 to 1024, not '" + value + "'";
-    } else {
-      return "unknown option " + arg;
-    }
-  }
+    if (arg == "--width") return takeNumber(arg, value, 1, kMaxLampCount, options.width);
+    return "unknown option " + arg;
+  });
+  if (!split.problem.empty()) return split.problem;
+  const std::vector<std::string>& files = split.files;
   if (files.size() != 2) return "expected FILE and OUT.gif (try --help)";
   options.in = files[0];
   options.out = files[1];
