@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "grid_fixture.h"
+#include "support/project_content.h"
 #include "qt/pictures/picture_reader.h"
 
 namespace hl::test {
@@ -44,6 +45,19 @@ TEST_F(PictureCommands, AStillPictureLandsFromTheRightClickedCell) {
   const auto opened = dialogs.shownOf(ScriptedDialogHost::Kind::OpenDialog);
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_NE(opened[0].file.filter.find("*.gif"), std::string::npos);
+}
+
+TEST_F(PictureCommands, AnImportIsOneUndoStep) {
+  f.history.clear();
+  const ProjectContent before = contentOf(f.project);
+  importAt(1, 1, fixture("four_frames.gif"));
+  const ProjectContent after = contentOf(f.project);
+  ASSERT_NE(before, after);
+  EXPECT_EQ(f.history.undoCount(), 1u);
+  f.N13->userClick();
+  EXPECT_EQ(contentOf(f.project), before) << "cells and hold times as they were";
+  f.N14->userClick();
+  EXPECT_EQ(contentOf(f.project), after);
 }
 
 TEST_F(PictureCommands, AnAnimatedGifSetsTheHoldTimesOfItsFrames) {

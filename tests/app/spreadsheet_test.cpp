@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "support/project_content.h"
 #include "support/workbook_files.h"
 #include "window_fixture.h"
 
@@ -75,6 +76,20 @@ TEST_F(SpreadsheetImport, DefaultBlockInTheWorkbooksOwnColours) {
   const auto dialog = dialogs.shownOf(Kind::OpenDialog).back().file;
   EXPECT_NE(dialog.filter.find("*.xls;*.xlsx"), std::string::npos) << dialog.filter;
   EXPECT_EQ(dialog.initialDir, exeDir.path().string() + "/xls");
+}
+
+TEST_F(SpreadsheetImport, AnImportIsOneUndoStep) {
+  setCell(1, 5, kGrey);  // a cell the import blacks out
+  f.history.clear();
+  const ProjectContent before = contentOf(f.project);
+  importFrom(spreadsheetFixture("standard_colours.xls"));
+  const ProjectContent after = contentOf(f.project);
+  ASSERT_NE(before, after);
+  EXPECT_EQ(f.history.undoCount(), 1u);
+  f.N13->userClick();
+  EXPECT_EQ(contentOf(f.project), before) << "undo brings the blacked-out cell back";
+  f.N14->userClick();
+  EXPECT_EQ(contentOf(f.project), after);
 }
 
 TEST_F(SpreadsheetImport, ThreeHundredFramesReadAsTwoHundredFifty) {
