@@ -8,7 +8,6 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -32,6 +31,11 @@ constexpr int kLamps = 1024;
 constexpr int kBlockColumns = hl::kCopyColumns;  // the largest block the copy buffer holds
 constexpr int kBlockRows = hl::kCopyRows;
 constexpr int kCustomCopyFrames = 5000;
+
+constexpr hl::TPoint kFirst{hl::kFirstFrameColumn, hl::kFirstChannelRow};  // frame 1 of channel 1
+
+// The colour the zone is lit with, by channel and frame from 0.
+hl::CellColor litCell(int channel, int frame) { return ((channel * 7919 + frame * 104729) & 0xFFFFFF) | 1; }
 
 bool settingsWriteFailed = false;
 
@@ -71,7 +75,7 @@ struct HeavyWindow {
     std::vector<hl::CellColor> run(static_cast<std::size_t>(frames));
     for (int channel = 0; channel < kLamps; ++channel) {
       for (int frame = 0; frame < frames; ++frame)
-        run[static_cast<std::size_t>(frame)] = ((channel * 7919 + frame * 104729) & 0xFFFFFF) | 1;
+        run[static_cast<std::size_t>(frame)] = litCell(channel, frame);
       project.writeCellRun(project.currentZone, hl::kFirstChannelRow + channel, hl::kFirstFrameColumn, frames,
                            run.data());
     }
@@ -81,8 +85,8 @@ struct HeavyWindow {
   // size, so that both ends of a drag over it lie on visible cells.
   void showWholeBlock() {
     hl::TStringGrid& grid = *form->StringGrid1;
-    grid.setLeftCol(hl::kFirstFrameColumn);
-    grid.setTopRow(hl::kFirstChannelRow);
+    grid.setLeftCol(kFirst.x);
+    grid.setTopRow(kFirst.y);
     grid.setBounds(grid.left(), grid.top(), 100 + (kBlockColumns + 2) * (grid.defaultColWidth() + 1),
                    100 + (kBlockRows + 3) * (grid.defaultRowHeight() + 1));
   }
@@ -98,13 +102,12 @@ struct HeavyWindow {
       const hl::TRect r = grid.cellRect(column, row);
       return grid.clientToScreen({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
     };
-    form->dragStartPoint = centre(hl::kFirstFrameColumn, hl::kFirstChannelRow);
-    form->dragEndPoint =
-        centre(hl::kFirstFrameColumn + kBlockColumns - 1, hl::kFirstChannelRow + kBlockRows - 1);
+    form->dragStartPoint = centre(kFirst.x, kFirst.y);
+    form->dragEndPoint = centre(kFirst.x + kBlockColumns - 1, kFirst.y + kBlockRows - 1);
   }
   // The custom copy box opened at frame 1 of channel 1 for 5000 frames.
   void openCustomCopy() {
-    form->editor.anchorCell = {hl::kFirstFrameColumn, hl::kFirstChannelRow};
+    form->editor.anchorCell = kFirst;
     form->N11->userClick();
     form->Edit17->userSetText(std::to_string(kCustomCopyFrames));
   }
@@ -125,11 +128,11 @@ struct HeavyWindow {
     const hl::Project& project = form->project;
     const int lastFrame = project.frameColumns - hl::kFirstFrameColumn - 1;
     const int lastChannel = kLamps - 1;
-    return project.cell(0, hl::kFirstChannelRow, hl::kFirstFrameColumn) == 1 &&
-           project.cell(0, hl::kFirstChannelRow + lastChannel, hl::kFirstFrameColumn + lastFrame) ==
-               (((lastChannel * 7919 + lastFrame * 104729) & 0xFFFFFF) | 1);
+    return at(kFirst.y, kFirst.x) == litCell(0, 0) &&
+           at(kFirst.y + lastChannel, kFirst.x + lastFrame) == litCell(lastChannel, lastFrame);
   }
 
+  hl::CellColor at(int row, int column) const { return form->project.cell(0, row, column); }
   std::size_t boxesShown() const {
     return dialogs.shownOf(Kind::MessageBox).size() + dialogs.shownOf(Kind::Exception).size();
   }
@@ -147,6 +150,8 @@ struct Action {
   std::function<void(HeavyWindow&)> prepare;  // not timed
   std::function<void(HeavyWindow&)> act;      // timed: the user's action
   std::function<void(HeavyWindow&)> restore;  // not timed
+  // Checked after the action, untimed: it did what the user asked.
+  std::function<bool(const HeavyWindow&)> happened;
 };
 
 void runAction(benchmark::State& state, const Action& action) {
@@ -164,6 +169,10 @@ void runAction(benchmark::State& state, const Action& action) {
       state.SkipWithError("the action showed a message box");
       break;
     }
+    if (action.happened && !action.happened(w)) {
+      state.SkipWithError("the action did not happen");
+      break;
+    }
     if (action.restore) action.restore(w);
     if (!w.zoneIntact()) {
       state.SkipWithError("the zone was not put back");
@@ -173,28 +182,42 @@ void runAction(benchmark::State& state, const Action& action) {
   }
 }
 
+bool cleared(const HeavyWindow& w) {
+  return w.at(kFirst.y, kFirst.x) == 0 && w.at(kFirst.y + 500, kFirst.x + 9000) == 0;
+}
+
 const std::vector<Action>& actions() {
   static const std::vector<Action> all = {
-      {"OpenAllZones", [](HeavyWindow& w) { w.dialogs.queueOpenFile(w.openedFile); },
-       [](HeavyWindow& w) { w.form->BitBtn4->userClick(); }, [](HeavyWindow& w) { w.form->history.clear(); }},
-      {"SwitchTabAndBack", nullptr,
+      {"OpenAllZones",
        [](HeavyWindow& w) {
-         w.form->TabControl1->userSelectTab(1);
-         w.form->TabControl1->userSelectTab(0);
+         w.form->project.setCell(0, kFirst.y, kFirst.x, 0);  // the read must bring it back
+         w.dialogs.queueOpenFile(w.openedFile);
        },
-       nullptr},
+       [](HeavyWindow& w) { w.form->BitBtn4->userClick(); }, [](HeavyWindow& w) { w.form->history.clear(); },
+       [](const HeavyWindow& w) { return w.at(kFirst.y, kFirst.x) == litCell(0, 0) && w.form->history.canUndo(); }},
+      // Model 4 shows its one zone on a single tab, so there is no other tab to
+      // switch to: this runs what every change of tab runs, for the full zone.
+      {"ShowZoneOnTabChange", nullptr, [](HeavyWindow& w) { w.form->TabControl1Change(w.form->TabControl1); },
+       nullptr, nullptr},
       {"ClearCurrent", nullptr, [](HeavyWindow& w) { w.form->BitBtn10->userClick(); },
-       [](HeavyWindow& w) { w.undoAndForget(); }},
+       [](HeavyWindow& w) { w.undoAndForget(); }, cleared},
       {"ClearAll", nullptr, [](HeavyWindow& w) { w.form->BitBtn3->userClick(); },
-       [](HeavyWindow& w) { w.undoAndForget(); }},
+       [](HeavyWindow& w) { w.undoAndForget(); }, cleared},
       {"InsertFrameAt1",
-       [](HeavyWindow& w) { w.form->editor.anchorCell = {hl::kFirstFrameColumn, hl::kFirstChannelRow}; },
-       [](HeavyWindow& w) { w.form->N1->userClick(); }, [](HeavyWindow& w) { w.undoAndForget(); }},
+       [](HeavyWindow& w) { w.form->editor.anchorCell = kFirst; },
+       [](HeavyWindow& w) { w.form->N1->userClick(); }, [](HeavyWindow& w) { w.undoAndForget(); },
+       [](const HeavyWindow& w) { return w.at(kFirst.y, kFirst.x) == 0 && w.at(kFirst.y, kFirst.x + 1) == 1; }},
       {"DeleteFrameAt1",
-       [](HeavyWindow& w) { w.form->editor.anchorCell = {hl::kFirstFrameColumn, hl::kFirstChannelRow}; },
-       [](HeavyWindow& w) { w.form->N2->userClick(); }, [](HeavyWindow& w) { w.undoAndForget(); }},
+       [](HeavyWindow& w) { w.form->editor.anchorCell = kFirst; },
+       [](HeavyWindow& w) { w.form->N2->userClick(); }, [](HeavyWindow& w) { w.undoAndForget(); },
+       [](const HeavyWindow& w) { return w.at(kFirst.y, kFirst.x) == litCell(0, 1); }},
       {"FillBlock1000x5000", [](HeavyWindow& w) { w.dragOverBlock(); },
-       [](HeavyWindow& w) { w.form->N4->userClick(); }, [](HeavyWindow& w) { w.undoBlockCommand(); }},
+       [](HeavyWindow& w) { w.form->N4->userClick(); }, [](HeavyWindow& w) { w.undoBlockCommand(); },
+       [](const HeavyWindow& w) {
+         const hl::CellColor fill = w.at(kFirst.y, kFirst.x);
+         return fill != 1 && w.at(kFirst.y + kBlockRows - 1, kFirst.x + kBlockColumns - 1) == fill &&
+                w.at(kFirst.y + kBlockRows, kFirst.x) == litCell(kBlockRows, 0);
+       }},
       {"PasteBlock1000x5000",
        [](HeavyWindow& w) {
          if (w.form->editor.copyBuffer.copyWidth() != kBlockColumns - 1) {
@@ -204,28 +227,45 @@ const std::vector<Action>& actions() {
            w.restoreGrid();
          }
          // Shifted from where it was copied, so that every cell changes.
-         w.form->editor.anchorCell = {hl::kFirstFrameColumn + 7, hl::kFirstChannelRow + 5};
+         w.form->editor.anchorCell = {kFirst.x + 7, kFirst.y + 5};
        },
-       [](HeavyWindow& w) { w.form->N5->userClick(); }, [](HeavyWindow& w) { w.undoAndForget(); }},
+       [](HeavyWindow& w) { w.form->N5->userClick(); }, [](HeavyWindow& w) { w.undoAndForget(); },
+       [](const HeavyWindow& w) {
+         return w.at(kFirst.y + 5, kFirst.x + 7) == 1 &&
+                w.at(kFirst.y + 5 + kBlockRows - 1, kFirst.x + 7 + kBlockColumns - 1) ==
+                    litCell(kBlockRows - 1, kBlockColumns - 1);
+       }},
       {"CustomCopy5000Frames", [](HeavyWindow& w) { w.openCustomCopy(); },
-       [](HeavyWindow& w) { w.form->Button16->userClick(); }, [](HeavyWindow& w) { w.form->history.clear(); }},
+       [](HeavyWindow& w) { w.form->Button16->userClick(); }, [](HeavyWindow& w) { w.form->history.clear(); },
+       [](const HeavyWindow& w) { return w.form->customCopy.cells.size() == kCustomCopyFrames; }},
       {"CustomPaste5000Frames",
        [](HeavyWindow& w) {
          w.openCustomCopy();
          w.form->Button16->userClick();
-         w.form->Label41->setCaption(std::to_string(hl::kFirstChannelRow + 500));
-         w.form->Label42->setCaption(std::to_string(hl::kFirstFrameColumn + 100));
+         w.form->Label41->setCaption(std::to_string(kFirst.y + 500));
+         w.form->Label42->setCaption(std::to_string(kFirst.x + 100));
        },
-       [](HeavyWindow& w) { w.form->Button18->userClick(); }, [](HeavyWindow& w) { w.undoAndForget(); }},
-      {"SaveAllZones", [](HeavyWindow& w) { w.dialogs.queueSaveFile(w.savedFile); },
-       [](HeavyWindow& w) { w.form->BitBtn6->userClick(); }, nullptr},
-      {"ShutdownSettingsWrite", nullptr, [](HeavyWindow& w) { hl::saveSettingsFile(*w.form); }, nullptr},
+       [](HeavyWindow& w) { w.form->Button18->userClick(); }, [](HeavyWindow& w) { w.undoAndForget(); },
+       [](const HeavyWindow& w) {
+         return w.at(kFirst.y + 500, kFirst.x + 100 + kCustomCopyFrames - 1) == litCell(0, kCustomCopyFrames - 1);
+       }},
+      {"SaveAllZones",
+       [](HeavyWindow& w) {
+         std::filesystem::remove(w.savedFile);
+         w.dialogs.queueSaveFile(w.savedFile);
+       },
+       [](HeavyWindow& w) { w.form->BitBtn6->userClick(); }, nullptr,
+       [](const HeavyWindow& w) {
+         return std::filesystem::file_size(w.savedFile) == std::filesystem::file_size(w.openedFile);
+       }},
+      {"ShutdownSettingsWrite", nullptr, [](HeavyWindow& w) { hl::saveSettingsFile(*w.form); }, nullptr,
+       nullptr},
       {"UploadImage", nullptr,
        [](HeavyWindow& w) {
          auto image = w.form->link.uploadImage(w.form->project.currentZone);
          benchmark::DoNotOptimize(image);
        },
-       nullptr},
+       nullptr, nullptr},
   };
   return all;
 }
