@@ -254,6 +254,9 @@ class SerialEngine {
   void writeTxBuffer(const std::uint8_t* buffer, std::uint32_t length);
   void clearBuffers();
   void reportDeviceLost();
+  // Input waiting on the device: into the receive buffer (in that mode) and
+  // announced to the window. False when the device is gone (reported).
+  bool serveWaitingInput();
   std::uint32_t takeLineErrors();
   unsigned modemBits();
 

@@ -170,34 +170,30 @@ int SerialEngine::WatchLoopPolled() {
       if (watchSendsTx()) sendTxWhileBuffered(watchWake_);
       continue;
     }
-    if (!(options_ & EN_READ_THREAD)) {  // the read thread, when there is one, serves input
-      const long n = device_.queueCount(true);
-      if (n < 0) {
-        reportDeviceLost();
-        break;
-      }
-      if (n != 0) {
-        if (options_ & EN_RX_BUFFER) FillRxBuffer(static_cast<std::uint32_t>(n));
-        NotifyReceive();
-      }
-    }
+    // The read thread, when there is one, serves input.
+    if (!(options_ & EN_READ_THREAD) && !serveWaitingInput()) break;
     if (watchSendsTx()) sendTxWhileBuffered(watchWake_);
   }
   return 0;
 }
 
+bool SerialEngine::serveWaitingInput() {
+  const long n = device_.queueCount(true);
+  if (n < 0) {
+    reportDeviceLost();
+    return false;
+  }
+  if (n != 0) {
+    if (options_ & EN_RX_BUFFER) FillRxBuffer(static_cast<std::uint32_t>(n));
+    NotifyReceive();
+  }
+  return true;
+}
+
 int SerialEngine::ReadLoop() {
   while (threadsRunning_ && !deviceLost_) {
     if (readWake_.wait(kInputPollMs)) break;
-    const long n = device_.queueCount(true);
-    if (n < 0) {
-      reportDeviceLost();
-      break;
-    }
-    if (n != 0) {
-      if (options_ & EN_RX_BUFFER) FillRxBuffer(static_cast<std::uint32_t>(n));
-      NotifyReceive();
-    }
+    if (!serveWaitingInput()) break;
   }
   return 0;
 }

@@ -92,12 +92,7 @@ std::string parse(const Arguments& args, Options& options) {
     }
     return "unknown option " + arg;
   });
-  if (!split.problem.empty()) return split.problem;
-  const std::vector<std::string>& files = split.files;
-  if (files.size() != 2) return "expected IN and OUT (try --help)";
-  options.in = files[0];
-  options.out = files[1];
-  return {};
+  return takeInAndOut(split, "IN and OUT", options.in, options.out);
 }
 
 // Zones the output file holds: a .ZKD of a PortPairs model carries both

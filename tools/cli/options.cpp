@@ -33,6 +33,14 @@ SplitArguments splitArguments(const std::vector<std::string>& args, const std::v
   return split;
 }
 
+std::string takeInAndOut(const SplitArguments& split, const std::string& names, std::string& in, std::string& out) {
+  if (!split.problem.empty()) return split.problem;
+  if (split.files.size() != 2) return "expected " + names + " (try --help)";
+  in = split.files[0];
+  out = split.files[1];
+  return {};
+}
+
 std::string takeNumber(const std::string& name, const std::string& value, int low, int high,
                        std::optional<int>& into) {
   into = integerIn(value, low, high);

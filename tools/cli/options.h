@@ -24,6 +24,10 @@ using OptionTaker = std::function<std::string(const std::string& name, const std
 SplitArguments splitArguments(const std::vector<std::string>& args, const std::vector<std::string>& flags,
                               const OptionTaker& take);
 
+// The two files of a command that reads one and writes another, after the
+// split's own problem: "" or the problem ("expected <names> (try --help)").
+std::string takeInAndOut(const SplitArguments& split, const std::string& names, std::string& in, std::string& out);
+
 // Reads value as a whole number of [low, high] into into; gives "" or the
 // problem ("--name must be low to high, not 'value'").
 std::string takeNumber(const std::string& name, const std::string& value, int low, int high,

@@ -64,12 +64,7 @@ std::string parse(const Arguments& args, Options& options) {
     if (arg == "--hold") return takeNumber(arg, value, 1, 3600000, options.holdMs);
     return "unknown option " + arg;
   });
-  if (!split.problem.empty()) return split.problem;
-  const std::vector<std::string>& files = split.files;
-  if (files.size() != 2) return "expected PICTURE and OUT (try --help)";
-  options.in = files[0];
-  options.out = files[1];
-  return {};
+  return takeInAndOut(split, "PICTURE and OUT", options.in, options.out);
 }
 
 int fail(std::ostream& err, const std::string& message) {

@@ -59,12 +59,7 @@ std::string parse(const Arguments& args, Options& options) {
     if (arg == "--width") return takeNumber(arg, value, 1, kMaxLampCount, options.width);
     return "unknown option " + arg;
   });
-  if (!split.problem.empty()) return split.problem;
-  const std::vector<std::string>& files = split.files;
-  if (files.size() != 2) return "expected FILE and OUT.gif (try --help)";
-  options.in = files[0];
-  options.out = files[1];
-  return {};
+  return takeInAndOut(split, "FILE and OUT.gif", options.in, options.out);
 }
 
 int fail(std::ostream& err, const std::string& message) {
