@@ -12,33 +12,11 @@ bool isFrameColumn(int column, const ZoneExtent& extent) {
   return column >= kFirstFrameColumn && column <= extent.lastColumn;
 }
 
-// Writes only the cells whose value changes, so that shifting a mostly
-// empty row allocates nothing.
-void writeRow(Project& project, int zone, int row, int firstColumn, const std::vector<CellColor>& values) {
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    const int column = firstColumn + static_cast<int>(i);
-    if (project.cell(zone, row, column) != values[i]) project.setCell(zone, row, column, values[i]);
-  }
-}
-
-std::vector<CellColor> readRow(const Project& project, int zone, int row, int firstColumn, int lastColumn) {
-  std::vector<CellColor> values;
-  values.reserve(static_cast<std::size_t>(lastColumn - firstColumn + 1));
-  for (int column = firstColumn; column <= lastColumn; ++column) values.push_back(project.cell(zone, row, column));
-  return values;
-}
-
 // Shifts columns first..last of every channel row by one: right when
 // opening a gap at first, left when closing the gap at first.
 void shiftFrames(Project& project, int zone, int first, const ZoneExtent& extent, bool right) {
   if (!Project::isZone(zone) || !isFrameColumn(first, extent)) return;
-  for (int row = kFirstChannelRow; row <= extent.lastRow; ++row) {
-    std::vector<CellColor> values = readRow(project, zone, row, first, extent.lastColumn);
-    if (right) std::shift_right(values.begin(), values.end(), 1);
-    else std::shift_left(values.begin(), values.end(), 1);
-    (right ? values.front() : values.back()) = 0;
-    writeRow(project, zone, row, first, values);
-  }
+  project.shiftCells(zone, kFirstChannelRow, extent.lastRow, first, extent.lastColumn, right);
 }
 
 }  // namespace
@@ -64,9 +42,10 @@ void copyBlock(Project& project, int zone, TPoint startCell, TPoint endCell, Blo
   const int lastRow = std::min({std::max(startCell.y, endCell.y), firstRow + kCopyRows - 1, kStoreRows - 1});
   buffer.reset(lastColumn - firstColumn + 1, lastRow - firstRow + 1);
   const int firstFrame = std::max(firstColumn, kFirstFrameColumn);
-  for (int column = firstFrame; column <= lastColumn; ++column)
+  if (firstFrame <= lastColumn)
     for (int row = firstRow; row <= lastRow; ++row)
-      buffer.set(row - firstRow, column - firstColumn, project.cell(zone, row, column));
+      project.readCellRun(zone, row, firstFrame, lastColumn - firstFrame + 1,
+                          buffer.row(row - firstRow) + (firstFrame - firstColumn));
   if (action == BlockAction::Copy || firstFrame > lastColumn) return;
   project.fillCells(zone, firstRow, lastRow, firstFrame, lastColumn, action == BlockAction::Cut ? 0 : fillValue);
 }
@@ -75,8 +54,7 @@ void pasteBlock(Project& project, int zone, TPoint anchor, const CopyBuffer& buf
   if (!buffer.canPaste() || !Project::isZone(zone) || anchor.x < 0 || anchor.y < 0) return;
   const int columns = std::min(buffer.copyWidth(), kStoreColumns - 1 - anchor.x);
   const int rows = std::min(buffer.copyHeight(), kStoreRows - 1 - anchor.y);
-  for (int k = 0; k <= columns; ++k)
-    for (int j = 0; j <= rows; ++j) project.setCell(zone, anchor.y + j, anchor.x + k, buffer.at(j, k));
+  for (int j = 0; j <= rows; ++j) project.writeCellRun(zone, anchor.y + j, anchor.x, columns + 1, buffer.row(j));
 }
 
 void insertFrameColumn(Project& project, int zone, int column, const ZoneExtent& extent) {

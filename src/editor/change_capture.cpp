@@ -109,12 +109,25 @@ void ChangeCapture::cellsChanging(int zone, int row0, int row1, int column0, int
   for (int row = row0; row <= row1; ++row) cells_.keep(source, zone * kStoreRows + row, column0, column1);
 }
 
+void ChangeCapture::cellsShifting(int zone, int row0, int row1, int column0, int column1, bool right) {
+  if (!cells_.empty()) {
+    cellsChanging(zone, row0, row1, column0, column1);
+    return;
+  }
+  CellShift shift{zone, row0, row1, column0, column1, right, {}};
+  const int droppedColumn = right ? column1 : column0;
+  shift.dropped.reserve(std::size_t(row1 - row0 + 1));
+  for (int row = row0; row <= row1; ++row) shift.dropped.push_back(project_.cell(zone, row, droppedColumn));
+  shifts_.push_back(std::move(shift));
+}
+
 void ChangeCapture::frameTimesChanging(int zone, int column0, int column1) {
   frameTimes_.keep(FrameTimeSource{project_}, zone, column0, column1);
 }
 
 EditRecord ChangeCapture::finish() const {
   EditRecord record;
+  record.shifts = shifts_;
   cells_.appendRuns(CellSource{project_}, record.cells);
   frameTimes_.appendRuns(FrameTimeSource{project_}, record.frameTimes);
   for (int i = 0; i < kZoneSlots; ++i) {

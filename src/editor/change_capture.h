@@ -30,6 +30,7 @@ class FirstValues {
   void keep(const Source& source, int line, int column0, int column1);
   template <class Source>
   void appendRuns(const Source& source, std::vector<ChangedRun<T>>& out) const;
+  bool empty() const noexcept { return lines_.empty(); }
 
  private:
   struct Line {
@@ -49,6 +50,10 @@ class ChangeCapture final : public ProjectChangeListener {
 
   void cellsChanging(int zone, int row0, int row1, int column0, int column1) override;
   void frameTimesChanging(int zone, int column0, int column1) override;
+  // Kept as a shift while no cell has changed yet in this action; after a
+  // change, cells and moves could not be told apart in order, so the range
+  // is kept as changed cells.
+  void cellsShifting(int zone, int row0, int row1, int column0, int column1, bool right) override;
 
   // What changed between construction and now.
   EditRecord finish() const;
@@ -56,6 +61,7 @@ class ChangeCapture final : public ProjectChangeListener {
  private:
   const Project& project_;
   std::array<ZoneSettings, kZoneSlots> settingsBefore_;
+  std::vector<CellShift> shifts_;
   FirstValues<CellColor> cells_;
   FirstValues<FrameTime> frameTimes_;
 };

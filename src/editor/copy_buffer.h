@@ -26,6 +26,9 @@ class CopyBuffer {
   // Offsets inside the block: row 0..copyHeight, column 0..copyWidth.
   CellColor at(int rowOffset, int columnOffset) const { return cells_[index(rowOffset, columnOffset)]; }
   void set(int rowOffset, int columnOffset, CellColor value) { cells_[index(rowOffset, columnOffset)] = value; }
+  // The copyWidth() + 1 cells of one row, for copying whole runs.
+  const CellColor* row(int rowOffset) const { return &cells_[index(rowOffset, 0)]; }
+  CellColor* row(int rowOffset) { return &cells_[index(rowOffset, 0)]; }
 
  private:
   std::size_t index(int rowOffset, int columnOffset) const;

@@ -39,6 +39,21 @@ void writeFrameTimes(Project& project, const ChangedRun<FrameTime>& run, const s
   }
 }
 
+// Makes a kept shift again (redo), or takes it back and puts its dropped
+// column back in place (undo).
+void applyShift(Project& project, const CellShift& shift, RecordSide side) {
+  if (side == RecordSide::After) {
+    project.shiftCells(shift.zone, shift.row0, shift.row1, shift.column0, shift.column1, shift.right);
+    return;
+  }
+  project.shiftCells(shift.zone, shift.row0, shift.row1, shift.column0, shift.column1, !shift.right);
+  const int droppedColumn = shift.right ? shift.column1 : shift.column0;
+  for (int row = shift.row0; row <= shift.row1; ++row) {
+    const CellColor value = shift.dropped[std::size_t(row - shift.row0)];
+    if (value != 0) project.setCell(shift.zone, row, droppedColumn, value);
+  }
+}
+
 }  // namespace
 
 template <class T>
@@ -72,11 +87,14 @@ template void appendChangedRuns(int, int, const std::vector<FrameTime>&, const s
                                 std::vector<ChangedRun<FrameTime>>&);
 
 std::size_t EditRecord::bytes() const noexcept {
-  return sizeof(EditRecord) + runBytes(cells) + runBytes(frameTimes) + settings.capacity() * sizeof(SettingsChange);
+  std::size_t shiftBytes = shifts.capacity() * sizeof(CellShift);
+  for (const CellShift& shift : shifts) shiftBytes += shift.dropped.capacity() * sizeof(CellColor);
+  return sizeof(EditRecord) + shiftBytes + runBytes(cells) + runBytes(frameTimes) + settings.capacity() * sizeof(SettingsChange);
 }
 
 std::vector<int> EditRecord::zones(const Project& project) const {
   std::set<int> found;
+  for (const CellShift& shift : shifts) found.insert(shift.zone);
   for (const auto& run : cells) found.insert(run.line / kStoreRows);
   for (const auto& run : frameTimes) found.insert(run.line);
   for (const SettingsChange& change : settings)
@@ -87,7 +105,11 @@ std::vector<int> EditRecord::zones(const Project& project) const {
 
 void applyRecord(Project& project, const EditRecord& record, RecordSide side) {
   const bool before = side == RecordSide::Before;
+  if (!before)
+    for (const CellShift& shift : record.shifts) applyShift(project, shift, side);
   for (const auto& run : record.cells) writeCells(project, run, before ? run.before : run.after);
+  if (before)
+    for (auto shift = record.shifts.rbegin(); shift != record.shifts.rend(); ++shift) applyShift(project, *shift, side);
   for (const auto& run : record.frameTimes) writeFrameTimes(project, run, before ? run.before : run.after);
   for (const SettingsChange& change : record.settings)
     project.zoneSettings(change.index) = before ? change.before : change.after;

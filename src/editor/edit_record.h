@@ -31,12 +31,24 @@ struct SettingsChange {
   ZoneSettings before, after;
 };
 
+// Project::shiftCells over rows row0..row1, columns column0..column1, with
+// the cell of each row that the shift pushed out (row0 first).
+struct CellShift {
+  int zone = 0, row0 = 0, row1 = 0, column0 = 0, column1 = 0;
+  bool right = true;
+  std::vector<CellColor> dropped;
+};
+
+// The project after the action is the project before it with the shifts
+// made in order, then the runs' after values written: a shift of a whole
+// zone is kept as the shift and one column, not as every cell it moved.
 struct EditRecord {
+  std::vector<CellShift> shifts;
   std::vector<ChangedRun<CellColor>> cells;
   std::vector<ChangedRun<FrameTime>> frameTimes;
   std::vector<SettingsChange> settings;
 
-  bool empty() const noexcept { return cells.empty() && frameTimes.empty() && settings.empty(); }
+  bool empty() const noexcept { return shifts.empty() && cells.empty() && frameTimes.empty() && settings.empty(); }
   // Heap and object bytes the record keeps.
   std::size_t bytes() const noexcept;
   // Zones whose cells, frame times or settings the record changes, ascending;

@@ -51,6 +51,16 @@ void Project::writeCellRun(int zone, int row, int column, int count, const CellC
   cells_.writeRun(cellLine(zone, row), column, count, in);
 }
 
+void Project::shiftCells(int zone, int row0, int row1, int column0, int column1, bool right) {
+  if (row0 > row1 || column0 > column1) return;
+  if (!checkCell(zone, row0, column0) || !checkCell(zone, row1, column1)) return;
+  bool anyLit = false;
+  for (int row = row0; row <= row1 && !anyLit; ++row) anyLit = lastNonZeroColumn(zone, row, column1 + 1) >= column0;
+  if (!anyLit) return;
+  if (listener_) listener_->cellsShifting(zone, row0, row1, column0, column1, right);
+  for (int row = row0; row <= row1; ++row) cells_.shiftRun(cellLine(zone, row), column0, column1, right);
+}
+
 int Project::lastNonZeroColumn(int zone, int row, int columnEnd) const noexcept {
   if (!checkCell(zone, row, 0)) return -1;
   return cells_.lastNotFallback(cellLine(zone, row), std::min(columnEnd, kStoreColumns));

@@ -33,6 +33,13 @@ class ProjectChangeListener {
  public:
   virtual void cellsChanging(int zone, int row0, int row1, int column0, int column1) = 0;
   virtual void frameTimesChanging(int zone, int column0, int column1) = 0;
+  // Rows row0..row1 of columns column0..column1 about to move by one column
+  // (Project::shiftCells). A listener that keeps no moves sees it as a
+  // change of the whole range.
+  virtual void cellsShifting(int zone, int row0, int row1, int column0, int column1, bool right) {
+    (void)right;
+    cellsChanging(zone, row0, row1, column0, column1);
+  }
 
  protected:
   ~ProjectChangeListener() = default;
@@ -68,6 +75,13 @@ class Project {
   // The highest column below columnEnd (at most kStoreColumns) of one row
   // holding a non-zero cell, or -1; unwritten storage is skipped whole.
   int lastNonZeroColumn(int zone, int row, int columnEnd) const noexcept;
+  // Moves columns column0..column1 of rows row0..row1 by one column, right
+  // (opening a 0 cell at column0, dropping column1's cell) or left (dropping
+  // column0's cell, a 0 cell at column1). A range outside the store is
+  // refused whole (asserted in debug builds). Reported as one shift to the
+  // listener, and not at all when every cell of the range is 0, since then
+  // nothing moves.
+  void shiftCells(int zone, int row0, int row1, int column0, int column1, bool right);
 
   // Frame times, indexed by grid column. Either half may be written alone.
   FrameTime frameTime(int zone, int column) const noexcept;

@@ -106,6 +106,35 @@ class SparseTable {
     });
   }
 
+  // Moves the entries of columns columnFirst..columnLast of one line by one
+  // column, right (toward columnLast) or left; the entry pushed past the end
+  // is dropped and the one left open becomes the fallback. Entries outside
+  // the range do not move. Chunks are moved in place a chunk at a time, and
+  // an unwritten chunk stays unwritten unless a value is carried into it.
+  void shiftRun(int line, int columnFirst, int columnLast, bool right) {
+    if (columnFirst >= columnLast) {
+      if (columnFirst == columnLast) set(line, columnFirst, fallback_);
+      return;
+    }
+    assertInside(line, columnFirst);
+    assertInside(line, columnLast);
+    if (right) {
+      for (int end = columnLast; end >= columnFirst;) {
+        const int start = std::max(columnFirst, end & ~kColumnMask);
+        const T carried = start == columnFirst ? fallback_ : get(line, start - 1);
+        shiftSpan(chunks_[chunkIndex(line, start)], start & kColumnMask, end - start + 1, carried, true);
+        end = start - 1;
+      }
+    } else {
+      for (int start = columnFirst; start <= columnLast;) {
+        const int end = std::min(columnLast, start | kColumnMask);
+        const T carried = end == columnLast ? fallback_ : get(line, end + 1);
+        shiftSpan(chunks_[chunkIndex(line, start)], start & kColumnMask, end - start + 1, carried, false);
+        start = end + 1;
+      }
+    }
+  }
+
 
   // Heap bytes held: the chunk directory plus the allocated chunks.
   std::size_t bytesInUse() const noexcept {
@@ -158,6 +187,23 @@ class SparseTable {
       allocate(chunk);
     }
     std::fill(chunk.get() + from, chunk.get() + to + 1, value);
+  }
+
+  // One chunk's part of shiftRun: n entries from offset move by one, the
+  // carried value entering at the end left open.
+  void shiftSpan(Chunk& chunk, int offset, int n, T carried, bool right) {
+    if (!chunk) {
+      if (carried == fallback_) return;
+      allocate(chunk);
+    }
+    T* first = chunk.get() + offset;
+    if (right) {
+      std::move_backward(first, first + n - 1, first + n);
+      first[0] = carried;
+    } else {
+      std::move(first + 1, first + n, first);
+      first[n - 1] = carried;
+    }
   }
 
   void allocate(Chunk& chunk) {

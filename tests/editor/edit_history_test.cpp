@@ -67,6 +67,22 @@ const EditCase kEdits[] = {
        p.zoneSettings(0).defaultTimes[2] = {5, DefaultTimeUnit::Seconds};
        p.zoneSettings(9).endAction = EndAction::AllOff;
      }},
+    {"cells shifted right across the store", [](Project& p) { p.shiftCells(0, 3, 40, 2, kStoreColumns - 1, true); }},
+    {"cells shifted left inside one chunk", [](Project& p) { p.shiftCells(0, 4, 6, 100, 200, false); }},
+    {"a change, then a shift over it", [](Project& p) {
+       p.setCell(0, 5, 300, kBlue);
+       p.shiftCells(0, 3, 6, 2, 701, true);
+     }},
+    {"a shift, then changes over it", [](Project& p) {
+       p.shiftCells(0, 3, 6, 2, 701, false);
+       p.fillCells(0, 4, 4, 600, 800, kBlue);
+       p.setCell(0, 3, 701, 0x123456);
+     }},
+    {"two shifts that take each other back", [](Project& p) {
+       p.shiftCells(0, 3, 40, 2, kStoreColumns - 1, true);
+       p.shiftCells(0, 3, 40, 2, kStoreColumns - 1, false);
+       p.setCell(0, 3, 2, kBlue);
+     }},
     {"cells, times and settings at once", [](Project& p) {
        p.setCell(2, 3, 5, 0);
        p.setFrameTime(2, 3, 10, TimeUnit::Milliseconds);
@@ -243,6 +259,41 @@ TEST(EditHistoryMemory, ClearingAnEmptyZoneKeepsNothing) {
   }
   EXPECT_EQ(history.undoCount(), 1u) << "the reset set the loop modes";
   EXPECT_LT(history.bytesKept(), 2048u);
+}
+
+TEST(EditHistoryMemory, AShiftOfALitZoneCostsOneColumn) {
+  constexpr int kRows = 1024, kColumns = 3000;
+  auto project = std::make_unique<Project>();
+  for (int row = 3; row < 3 + kRows; ++row)
+    for (int column = 2; column < 2 + kColumns; ++column) project->setCell(0, row, column, row * 7 + column);
+  const ProjectContent before = contentOf(*project);
+  EditHistory history(*project);
+  for (const bool right : {true, false}) {
+    SCOPED_TRACE(right ? "right" : "left");
+    {
+      const EditStep step{history};
+      project->shiftCells(0, 3, 3 + kRows - 1, 2, kStoreColumns - 1, right);
+    }
+    EXPECT_LT(history.bytesKept(), 4u * kRows + 1024u) << "the moved cells are not kept, only the dropped column";
+    const ProjectContent shifted = contentOf(*project);
+    ASSERT_TRUE(history.undo());
+    EXPECT_EQ(contentOf(*project), before);
+    ASSERT_TRUE(history.redo());
+    EXPECT_EQ(contentOf(*project), shifted);
+    ASSERT_TRUE(history.undo());
+    history.clear();
+  }
+}
+
+TEST(EditHistoryMemory, ShiftingAnEmptyRangeKeepsNoStep) {
+  auto project = std::make_unique<Project>();
+  project->setCell(0, 3, 900, kRed);  // lit, but outside the range
+  EditHistory history(*project);
+  {
+    const EditStep step{history};
+    project->shiftCells(0, 3, 1026, 2, 800, true);
+  }
+  EXPECT_EQ(history.undoCount(), 0u);
 }
 
 }  // namespace
