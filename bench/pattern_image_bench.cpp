@@ -1,6 +1,10 @@
 // Encoding and reading the largest zones, with a plain memory copy of the
-// same number of bytes in the same run as the yardstick. The goal is at
-// least a quarter of the copy's speed. Run a Release build:
+// same number of bytes in the same run as the yardstick: encoding into a
+// fresh image at least half the speed of the copy into a fresh buffer,
+// reading at least three quarters. Fresh pages cost as much as the work on
+// some machines, so the encode through a reused buffer (as files are
+// written) and the read into a zone that holds storage are measured beside
+// the copy into a reused buffer too. Run a Release build:
 //   pattern_image_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 

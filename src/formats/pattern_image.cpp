@@ -1,11 +1,10 @@
 // The pattern image encoder.
 //
-// The image is built in memory rather than in a temporary file: there is no
-// temporary-file failure that could silently drop a zone from a saved file,
-// the bytes are produced once and handed on without a copy back from disk,
-// and the size is bounded by the largest controller memory (64 MiB, and a
-// zone of 1024 lamps at the 20003-column cap is about 61 MB), which fits in
-// memory next to the project.
+// An upload takes the image whole, in memory: at most the largest controller
+// memory (64 MiB; a zone of 1024 lamps at the 20003-column cap is about
+// 61 MB). Files are encoded a block of records at a time into the replacing
+// file writer (project_files.cpp), so a save never holds a second copy of
+// the zone, and a failed write still leaves the old file whole.
 #include "formats/pattern_image.h"
 
 #include <algorithm>
@@ -190,14 +189,17 @@ void PatternImageEncoder::writeRecords(int first, int count, std::uint8_t* out) 
   }
 }
 
+PatternImage PatternImageEncoder::image() const {
+  PatternImage image(size());
+  if (image.empty()) return image;
+  writeHeader(image.data());
+  writeRecords(0, records_, image.data() + kImageHeaderBytes);
+  return image;
+}
+
 PatternImage EncodePatternImage(const Project& project, const EncoderInputs& inputs, int zone, ImagePurpose purpose,
                                 bool mergePortPairs) {
-  const PatternImageEncoder encoder(project, inputs, zone, purpose, mergePortPairs);
-  PatternImage image(encoder.size());
-  if (image.empty()) return image;
-  encoder.writeHeader(image.data());
-  encoder.writeRecords(0, encoder.records(), image.data() + kImageHeaderBytes);
-  return image;
+  return PatternImageEncoder(project, inputs, zone, purpose, mergePortPairs).image();
 }
 
 }  // namespace hl

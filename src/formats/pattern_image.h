@@ -48,6 +48,8 @@ class PatternImageEncoder {
   void writeHeader(std::uint8_t* out) const;
   // Records first..first+count-1 (from 0) into out, recordSize() bytes each.
   void writeRecords(int first, int count, std::uint8_t* out) const;
+  // The whole image at once.
+  PatternImage image() const;
 
   // What one zone contributes to each record.
   struct Part {
