@@ -1,12 +1,18 @@
 // Encoding and reading the largest zones, with a plain memory copy of the
-// same number of bytes in the same run as the yardstick. The goal is at
-// least a quarter of the copy's speed. Run a Release build:
+// same number of bytes in the same run as the yardstick: encoding into a
+// fresh image at least half the speed of the copy into a fresh buffer,
+// reading at least three quarters. Fresh pages cost as much as the work on
+// some machines, so the encode through a reused buffer (as files are
+// written) and the read into a zone that holds storage are measured beside
+// the copy into a reused buffer too. Run a Release build:
 //   pattern_image_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "formats/headless_project.h"
 #include "formats/pattern_reader.h"
@@ -71,6 +77,41 @@ void BM_Read(benchmark::State& state) {
   state.SetLabel(s.name);
 }
 
+// The encoder as a file write runs it: blocks of records through one buffer
+// of about a megabyte, no fresh image. Compare with BM_MemoryCopyReused.
+void BM_EncodeThroughBuffer(benchmark::State& state) {
+  const Zone& zone = zoneOf(static_cast<int>(state.range(0)));
+  const hl::PatternImageEncoder encoder(*zone.project, zone.inputs, 0, hl::ImagePurpose::File, false);
+  const int perBlock = std::max<int>(1, static_cast<int>((std::size_t{1} << 20) / encoder.recordSize()));
+  std::vector<std::uint8_t> buffer(encoder.recordSize() * static_cast<std::size_t>(perBlock));
+  for (auto _ : state) {
+    encoder.writeHeader(buffer.data());
+    for (int first = 0; first < encoder.records(); first += perBlock)
+      encoder.writeRecords(first, std::min(perBlock, encoder.records() - first), buffer.data());
+    benchmark::DoNotOptimize(buffer.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(zone.image.size()));
+  state.SetLabel(kShapes[state.range(0)].name);
+}
+
+// The read into a project whose zone already holds storage (the window's
+// open over a pattern): no fresh pages. Compare with BM_MemoryCopyReused.
+void BM_ReadIntoHeldZone(benchmark::State& state) {
+  const Zone& zone = zoneOf(static_cast<int>(state.range(0)));
+  const Shape& s = kShapes[state.range(0)];
+  Project target;
+  hl::prepareHeadlessProject(target, s.model, s.lamps);
+  hl::ReadPatternImages(target, zone.image, {hl::PatternReadUse::OneZone, 0});
+  for (auto _ : state) {
+    const auto result = hl::ReadPatternImages(target, zone.image, {hl::PatternReadUse::OneZone, 0});
+    if (result.problem) state.SkipWithError("the image was refused");
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(zone.image.size()));
+  state.SetLabel(s.name);
+}
+
 // The same number of bytes copied from one buffer into a fresh one, as the
 // encoder fills a fresh image: the yardstick of the goal.
 void BM_MemoryCopy(benchmark::State& state) {
@@ -100,6 +141,8 @@ void BM_MemoryCopyReused(benchmark::State& state) {
 
 BENCHMARK(BM_Encode)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Read)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EncodeThroughBuffer)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReadIntoHeldZone)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_MemoryCopy)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_MemoryCopyReused)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -32,8 +32,8 @@ void setUpDialog(TForm2& form, TFileDialog& dialog, const char* filter, const st
   dialog.setInitialDir(form.environment.executableDir + "/" + suffix);
 }
 
-void writeChosenFile(TForm2& form, const std::string& path, const PatternFileImages& images) {
-  const std::string failure = writePatternFile(path, images);
+// Shows the failure of a save, if any.
+void reportSave(TForm2& form, const std::string& path, const std::string& failure) {
   if (!failure.empty()) showMessage(form, "无法保存文件：\n" + path + "\n" + failure);
 }
 
@@ -60,7 +60,7 @@ void TForm2::BitBtn6Click(TObject*) {
   if (!SaveDialog1->execute()) return;
   const std::string path = withExtension(SaveDialog1->fileName(), kAllZonesExtension);
   Memo1->clearLines();
-  writeChosenFile(*this, path, encodeAllZonesFile(project, encoderInputs()));
+  reportSave(*this, path, writeAllZonesFile(path, project, encoderInputs()));
 }
 
 void TForm2::BitBtn8Click(TObject*) {
@@ -68,7 +68,7 @@ void TForm2::BitBtn8Click(TObject*) {
   setUpDialog(*this, *SaveDialog1, kOneZoneFilter, ".led");
   if (!SaveDialog1->execute()) return;
   const std::string path = withExtension(SaveDialog1->fileName(), kOneZoneExtension);
-  writeChosenFile(*this, path, encodeOneZoneFile(project, encoderInputs(), project.currentZone));
+  reportSave(*this, path, writeOneZoneFile(path, project, encoderInputs(), project.currentZone));
 }
 
 void TForm2::BitBtn17Click(TObject*) {
@@ -77,7 +77,7 @@ void TForm2::BitBtn17Click(TObject*) {
   SaveDialog1->setFileName(exportPresetName(ComboBox6->itemIndex()));
   if (!SaveDialog1->execute()) return;
   const std::string path = withExtension(SaveDialog1->fileName(), kExportExtension);
-  writeChosenFile(*this, path, encodeExportFile(project, encoderInputs(), project.currentZone));
+  reportSave(*this, path, writeExportFile(path, project, encoderInputs(), project.currentZone));
 }
 
 void TForm2::BitBtn4Click(TObject*) {

@@ -1,14 +1,15 @@
 // The pattern image encoder.
 //
-// The image is built in memory rather than in a temporary file: there is no
-// temporary-file failure that could silently drop a zone from a saved file,
-// the bytes are produced once and handed on without a copy back from disk,
-// and the size is bounded by the largest controller memory (64 MiB, and a
-// zone of 1024 lamps at the 20003-column cap is about 61 MB), which fits in
-// memory next to the project.
+// An upload takes the image whole, in memory: at most the largest controller
+// memory (64 MiB; a zone of 1024 lamps at the 20003-column cap is about
+// 61 MB). Files are encoded a block of records at a time into the replacing
+// file writer (project_files.cpp), so a save never holds a second copy of
+// the zone, and a failed write still leaves the old file whole.
 #include "formats/pattern_image.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 #include "model/controller_profiles.h"
 #include "model/family_rules.h"
@@ -16,20 +17,17 @@
 namespace hl {
 namespace {
 
-// Columns encoded per pass: each row's cells of a block are read in one run
-// while the block's records stay in cache.
-constexpr int kColumnBlock = 64;
+using Part = PatternImageEncoder::Part;
+
+// Cells of a tile side. The store keeps each row's cells together and the
+// image each frame's, so encoding transposes: a tile of 64 rows x 64 frames
+// (16 KB of cells) is read row by row from the store and written record by
+// record while it stays in the first-level cache.
+constexpr int kTile = 64;
 
 int clampedLampCount(int lampCount) { return std::clamp(lampCount, 1, kMaxLampCount); }
 
-// What one zone contributes to each frame record.
-struct ZonePart {
-  bool levels = false;  // one brightness byte per row instead of a colour triple
-  int rows = 0;         // rows encoded, from kFirstChannelRow on
-  int bytes = 0;        // colour bytes per record (the channel-bytes field)
-};
-
-ZonePart partOf(FamilyMode mode, int zone, int lamps) {
+Part partOf(FamilyMode mode, int zone, int lamps) {
   const bool levels = isSingleColourZone(mode, zone);
   const int rows = encodedChannelRows(mode, zone, lamps);
   return {levels, rows, levels ? rows : 3 * rows};
@@ -41,6 +39,7 @@ ColourOrder orderFor(ImagePurpose purpose, ColourOrder chosen) {
 
 void writeHeader(std::uint8_t* h, const ZoneSettings& s, int channelBytes, int frameCount, const EncoderInputs& inputs,
                  FamilyMode mode) {
+  std::fill_n(h, kImageHeaderBytes, 0);
   putU16(h + kChannelBytesAt, channelBytes);
   putU16(h + kFrameCountAt, frameCount);
   for (int k = 0; k < kDefaultTimeCount; ++k) {
@@ -59,25 +58,62 @@ void writeHeader(std::uint8_t* h, const ZoneSettings& s, int channelBytes, int f
   putU8(h + kFamilyModeAt, static_cast<int>(mode));
 }
 
-// Writes the colour data of columns c0..c1 of one zone into consecutive
-// records; out points at this zone's part of the first record.
-void writePart(const Project& project, int zone, const ZonePart& part, ColourOrder order, int c0, int c1,
-               std::uint8_t* out, std::size_t recordSize) {
-  // Rows past the store (single-colour rows of a lamp count the store cannot
-  // hold) stay 0, so every record keeps its size.
-  const int rows = std::min(part.rows, kStoreRows - kFirstChannelRow);
-  const int bytesPerRow = part.levels ? 1 : 3;
-  const int count = c1 - c0 + 1;
-  CellColor cells[kColumnBlock];
-  for (int r = 0; r < rows; ++r) {
-    project.readCellRun(zone, kFirstChannelRow + r, c0, count, cells);
-    std::uint8_t* at = out + std::size_t(r) * bytesPerRow;
-    if (part.levels) {
-      for (int i = 0; i < count; ++i, at += recordSize) at[0] = static_cast<std::uint8_t>(cells[i]);
-    } else {
-      for (int i = 0; i < count; ++i, at += recordSize) putColour(at, cells[i], order);
+// Writes a tile of cells (tile[row * kTile + frame]) into count records,
+// the tile's first row at out in the first record.
+using TileWriter = void (*)(const CellColor* tile, int rows, int count, std::uint8_t* out, std::size_t recordSize);
+
+template <int Shift0, int Shift1, int Shift2>
+void writeColourTile(const CellColor* tile, int rows, int count, std::uint8_t* out, std::size_t recordSize) {
+  for (int i = 0; i < count; ++i, out += recordSize) {
+    const CellColor* cell = tile + i;
+    std::uint8_t* at = out;
+    for (int r = 0; r < rows; ++r, at += 3, cell += kTile) {
+      const auto v = static_cast<std::uint32_t>(*cell);
+      at[0] = static_cast<std::uint8_t>(v >> Shift0);
+      at[1] = static_cast<std::uint8_t>(v >> Shift1);
+      at[2] = static_cast<std::uint8_t>(v >> Shift2);
     }
   }
+}
+
+void writeLevelTile(const CellColor* tile, int rows, int count, std::uint8_t* out, std::size_t recordSize) {
+  for (int i = 0; i < count; ++i, out += recordSize) {
+    const CellColor* cell = tile + i;
+    for (int r = 0; r < rows; ++r, cell += kTile) out[r] = static_cast<std::uint8_t>(*cell);
+  }
+}
+
+// One tile writer per colour order, each with its byte order fixed at
+// compile time.
+template <std::size_t... I>
+constexpr std::array<TileWriter, sizeof...(I)> colourTileWriters(std::index_sequence<I...>) {
+  return {&writeColourTile<kColourOrders[I].shifts[0], kColourOrders[I].shifts[1], kColourOrders[I].shifts[2]>...};
+}
+constexpr auto kColourTileWriters = colourTileWriters(std::make_index_sequence<kColourOrders.size()>());
+
+TileWriter tileWriterFor(const Part& part, ColourOrder order) {
+  return part.levels ? &writeLevelTile : kColourTileWriters[static_cast<std::size_t>(order)];
+}
+
+// Writes one zone's colour bytes of columns c0..c0+count-1 (count <= kTile)
+// into consecutive records; out points at this zone's part of the first.
+void writePart(const Project& project, int zone, const Part& part, ColourOrder order, int c0, int count,
+               std::uint8_t* out, std::size_t recordSize) {
+  // Rows past the store (single-colour rows of a lamp count the store cannot
+  // hold) are written as 0, so every record keeps its size.
+  const int storedRows = std::min(part.rows, kStoreRows - kFirstChannelRow);
+  const std::size_t bytesPerRow = part.levels ? 1 : 3;
+  const TileWriter writeTile = tileWriterFor(part, order);
+  alignas(64) CellColor tile[kTile * kTile];
+  for (int r0 = 0; r0 < storedRows; r0 += kTile) {
+    const int rows = std::min(kTile, storedRows - r0);
+    for (int r = 0; r < rows; ++r) project.readCellRun(zone, kFirstChannelRow + r0 + r, c0, count, tile + r * kTile);
+    writeTile(tile, rows, count, out + std::size_t(r0) * bytesPerRow, recordSize);
+  }
+  if (storedRows == part.rows) return;
+  const std::size_t stored = std::size_t(storedRows) * bytesPerRow;
+  for (int i = 0; i < count; ++i)
+    std::fill(out + recordSize * std::size_t(i) + stored, out + recordSize * std::size_t(i) + std::size_t(part.bytes), 0);
 }
 
 }  // namespace
@@ -112,40 +148,58 @@ bool HasAnyPattern(const Project& project, int lampCount) {
   return false;
 }
 
-PatternImage EncodePatternImage(const Project& project, const EncoderInputs& inputs, int zone, ImagePurpose purpose,
-                                bool mergePortPairs) {
-  if (!Project::isZone(zone)) return {};
+PatternImageEncoder::PatternImageEncoder(const Project& project, const EncoderInputs& inputs, int zone,
+                                         ImagePurpose purpose, bool mergePortPairs)
+    : project_(project), inputs_(inputs), valid_(Project::isZone(zone)) {
+  if (!valid_) return;
   const int lamps = clampedLampCount(inputs.lampCount);
   const FamilyMode mode = project.familyMode;
-  const bool merged = mergePortPairs && mode == FamilyMode::PortPairs;
-  if (merged) zone &= ~1;
-  int last = FindLastUsedColumn(project, zone, lamps);
-  if (merged) last = std::max(last, FindLastUsedColumn(project, zone + 1, lamps));
+  merged_ = mergePortPairs && mode == FamilyMode::PortPairs;
+  zone_ = merged_ ? zone & ~1 : zone;
+  int last = FindLastUsedColumn(project, zone_, lamps);
+  if (merged_) last = std::max(last, FindLastUsedColumn(project, zone_ + 1, lamps));
+  part_ = partOf(mode, zone_, lamps);
+  if (merged_) pairPart_ = partOf(mode, zone_ + 1, lamps);
+  order_ = orderFor(purpose, inputs.colourOrder);
+  recordSize_ = kFrameTimeBytes + std::size_t(part_.bytes) + std::size_t(pairPart_.bytes);
+  records_ = last >= kFirstFrameColumn ? last - kFirstFrameColumn + 1 : 0;
+}
 
-  const ZonePart part = partOf(mode, zone, lamps);
-  const ZonePart pairPart = merged ? partOf(mode, zone + 1, lamps) : ZonePart{};
-  const int frameCount = last != 0 ? last - 1 : 0;
-  const std::size_t recordSize = kFrameTimeBytes + std::size_t(part.bytes) + std::size_t(pairPart.bytes);
-  const int firstColumn = kFirstFrameColumn;
-  const int records = last >= firstColumn ? last - firstColumn + 1 : 0;
+void PatternImageEncoder::writeHeader(std::uint8_t* out) const {
+  if (!valid_) return;
+  hl::writeHeader(out, project_.zoneSettings(zone_), part_.bytes, records_, inputs_, project_.familyMode);
+}
 
-  PatternImage image(kImageHeaderBytes + recordSize * std::size_t(records));
-  writeHeader(image.data(), project.zoneSettings(zone), part.bytes, frameCount, inputs, mode);
-  const ColourOrder order = orderFor(purpose, inputs.colourOrder);
-  std::uint8_t* const records0 = image.data() + kImageHeaderBytes;
-  for (int c = firstColumn; c <= last; ++c) {
-    std::uint8_t* record = records0 + recordSize * std::size_t(c - firstColumn);
-    const FrameTime time = project.frameTime(zone, c);
-    putU16(record, time.value);
-    putU8(record + 2, time.unit);
+void PatternImageEncoder::writeRecords(int first, int count, std::uint8_t* out) const {
+  if (!valid_ || first < 0 || count <= 0 || count > records_ - first) return;
+  FrameTime times[kTile];
+  for (int done = 0; done < count; done += kTile) {
+    const int n = std::min(kTile, count - done);
+    const int c0 = kFirstFrameColumn + first + done;
+    std::uint8_t* records = out + recordSize_ * std::size_t(done);
+    project_.readFrameTimeRun(zone_, c0, n, times);
+    for (int i = 0; i < n; ++i) {
+      std::uint8_t* record = records + recordSize_ * std::size_t(i);
+      putU16(record, times[i].value);
+      putU8(record + 2, times[i].unit);
+    }
+    writePart(project_, zone_, part_, order_, c0, n, records + kFrameTimeBytes, recordSize_);
+    if (merged_)
+      writePart(project_, zone_ + 1, pairPart_, order_, c0, n, records + kFrameTimeBytes + part_.bytes, recordSize_);
   }
-  for (int c0 = firstColumn; c0 <= last; c0 += kColumnBlock) {
-    const int c1 = std::min(last, c0 + kColumnBlock - 1);
-    std::uint8_t* first = records0 + recordSize * std::size_t(c0 - firstColumn) + kFrameTimeBytes;
-    writePart(project, zone, part, order, c0, c1, first, recordSize);
-    if (merged) writePart(project, zone + 1, pairPart, order, c0, c1, first + part.bytes, recordSize);
-  }
+}
+
+PatternImage PatternImageEncoder::image() const {
+  PatternImage image(size());
+  if (image.empty()) return image;
+  writeHeader(image.data());
+  writeRecords(0, records_, image.data() + kImageHeaderBytes);
   return image;
+}
+
+PatternImage EncodePatternImage(const Project& project, const EncoderInputs& inputs, int zone, ImagePurpose purpose,
+                                bool mergePortPairs) {
+  return PatternImageEncoder(project, inputs, zone, purpose, mergePortPairs).image();
 }
 
 }  // namespace hl

@@ -10,8 +10,22 @@ namespace {
 constexpr int kMaxRowsRead = kStoreRows - kFirstChannelRow;        // rows 3..1029
 constexpr int kMaxFramesRead = kStoreColumns - kFirstFrameColumn;  // columns 2..20499
 constexpr int kReplacedZeroDefaults[kDefaultTimeCount] = {100, 500, 1000, 2000, 2500};
-// Records read per pass, so each row's cells of a block are written in one run.
-constexpr int kColumnBlock = 64;
+// Cells of a tile side. The image keeps each frame's bytes together and the
+// store each row's cells, so reading transposes: a tile of 64 frames x 64
+// rows (16 KB of cells) is gathered record by record and written row by row
+// while it stays in the first-level cache.
+constexpr int kTile = 64;
+
+// Bytes of a file in memory.
+class MemoryBytes final : public PatternBytes {
+ public:
+  explicit MemoryBytes(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+  std::size_t size() const override { return bytes_.size(); }
+  const std::uint8_t* bytesAt(std::size_t offset, std::size_t) override { return bytes_.data() + offset; }
+
+ private:
+  std::span<const std::uint8_t> bytes_;
+};
 
 // How one image's colour bytes land in its zone.
 struct ZoneFill {
@@ -41,25 +55,96 @@ void readSettings(ZoneSettings& settings, const ImageHeader& header, bool replac
   settings.loopCount = header.loopCount;
 }
 
-void readFrames(Project& project, int zone, const ImageSpan& image, const ZoneFill& fill,
-                std::span<const std::uint8_t> bytes) {
-  const std::size_t size = recordSize(image.header.channelBytes, false);
-  const std::uint8_t* records = bytes.data() + image.offset + kImageHeaderBytes;
-  const int frames = image.header.frameCount;
-  for (int f = 0; f < frames; ++f) {
-    const std::uint8_t* record = records + size * std::size_t(f);
-    project.setFrameTime(zone, kFirstFrameColumn + f, getU16(record), record[2]);
-  }
-  const int bytesPerRow = fill.levels ? 1 : 3;
-  CellColor cells[kColumnBlock];
-  for (int f0 = 0; f0 < frames; f0 += kColumnBlock) {
-    const int count = std::min(frames - f0, kColumnBlock);
-    for (int r = 0; r < fill.rows; ++r) {
-      const std::uint8_t* at = records + size * std::size_t(f0) + kFrameTimeBytes + std::size_t(r) * bytesPerRow;
-      for (int i = 0; i < count; ++i, at += size) cells[i] = fill.levels ? at[0] : getColour(at, kFileColourOrder);
-      project.writeCellRun(zone, kFirstChannelRow + r, kFirstFrameColumn + f0, count, cells);
+// Gathers rows 0..rows-1 of count records (the first row's bytes at first)
+// into tile[row * kTile + record].
+template <bool Levels>
+void gatherTile(const std::uint8_t* first, std::size_t recordSize, int rows, int count, CellColor* tile) {
+  for (int i = 0; i < count; ++i, first += recordSize) {
+    CellColor* cell = tile + i;
+    for (int r = 0; r < rows; ++r, cell += kTile) {
+      if constexpr (Levels) *cell = first[r];
+      else *cell = getColour(first + 3 * std::size_t(r), kFileColourOrder);
     }
   }
+}
+
+// One zone's reading of records.
+struct ZoneTarget {
+  Project& project;
+  Project::CellRectWriter cells;
+  int zone;
+  ZoneFill fill;
+  std::size_t recordSize;
+};
+
+// Reads count consecutive records, the first being frame f0 (from 0).
+void readRecords(ZoneTarget& target, const std::uint8_t* records, int f0, int count) {
+  const ZoneFill& fill = target.fill;
+  const std::size_t size = target.recordSize;
+  const std::size_t bytesPerRow = fill.levels ? 1 : 3;
+  FrameTime times[kTile];
+  alignas(64) CellColor tile[kTile * kTile];
+  for (int t0 = 0; t0 < count; t0 += kTile) {
+    const int n = std::min(kTile, count - t0);
+    const int column = kFirstFrameColumn + f0 + t0;
+    const std::uint8_t* first = records + size * std::size_t(t0);
+    for (int i = 0; i < n; ++i) {
+      const std::uint8_t* record = first + size * std::size_t(i);
+      times[i] = FrameTime{getU16(record), record[2]};
+    }
+    target.project.writeFrameTimeRun(target.zone, column, n, times);
+    for (int r0 = 0; r0 < fill.rows; r0 += kTile) {
+      const int rows = std::min(kTile, fill.rows - r0);
+      const std::uint8_t* at = first + kFrameTimeBytes + std::size_t(r0) * bytesPerRow;
+      if (fill.levels) gatherTile<true>(at, size, rows, n, tile);
+      else gatherTile<false>(at, size, rows, n, tile);
+      for (int r = 0; r < rows; ++r) target.cells.writeRun(kFirstChannelRow + r0 + r, column, n, tile + r * kTile);
+    }
+  }
+}
+
+// Frames fetched per block: whole tiles, about kReadBlockBytes.
+int framesPerBlock(std::size_t recordSize) {
+  const auto tiles = std::max<std::size_t>(1, kReadBlockBytes / (recordSize * kTile));
+  return static_cast<int>(std::min<std::size_t>(tiles * kTile, kMaxFramesRead));
+}
+
+// Reads one checked image into its zone; false when a block cannot be fetched.
+bool readImage(Project& project, PatternBytes& bytes, int zone, const ImageSpan& image, const ZoneFill& fill) {
+  const int frames = image.header.frameCount;
+  ZoneTarget target{project,
+                    project.cellRectWriter(zone, kFirstChannelRow, kFirstChannelRow + fill.rows - 1, kFirstFrameColumn,
+                                           kFirstFrameColumn + frames - 1),
+                    zone, fill, recordSize(image.header.channelBytes, false)};
+  const int perBlock = framesPerBlock(target.recordSize);
+  for (int f0 = 0; f0 < frames; f0 += perBlock) {
+    const int count = std::min(perBlock, frames - f0);
+    const std::size_t offset = image.offset + kImageHeaderBytes + target.recordSize * std::size_t(f0);
+    const std::uint8_t* records = bytes.bytesAt(offset, target.recordSize * std::size_t(count));
+    if (!records) return false;
+    readRecords(target, records, f0, count);
+  }
+  return true;
+}
+
+// The checks of a use on walked images.
+std::optional<ImageProblem> checkWalk(const ImageWalk& walk, const PatternReadRequest& request, FamilyMode mode) {
+  if (walk.problem) return walk.problem;
+  for (std::size_t i = 0; i < walk.images.size(); ++i) {
+    const ImageSpan& image = walk.images[i];
+    const int index = static_cast<int>(i);
+    const ZoneFill fill = fillOf(mode, request.use, request.firstZone + index, image.header.channelBytes);
+    if (fill.rows > kMaxRowsRead) return ImageProblem{ImageProblem::Kind::TooManyRows, index, image.offset, fill.rows};
+    if (image.header.frameCount > kMaxFramesRead)
+      return ImageProblem{ImageProblem::Kind::TooManyFrames, index, image.offset, image.header.frameCount};
+  }
+  return std::nullopt;
+}
+
+std::optional<ImageProblem> zoneRangeProblem(const PatternReadRequest& request) {
+  if (request.firstZone < 0 || request.firstZone + imageCountOf(request.use) > kZoneSlots)
+    return ImageProblem{ImageProblem::Kind::ZoneOutOfRange, 0, 0, request.firstZone};
+  return std::nullopt;
 }
 
 }  // namespace
@@ -67,11 +152,17 @@ void readFrames(Project& project, int zone, const ImageSpan& image, const ZoneFi
 int imageCountOf(PatternReadUse use) { return use == PatternReadUse::OneZone ? 1 : kZoneSlots; }
 
 ImageWalk walkPatternImages(std::span<const std::uint8_t> bytes, int maxImages, bool mergedRecords) {
+  MemoryBytes memory(bytes);
+  return walkPatternImages(memory, maxImages, mergedRecords);
+}
+
+ImageWalk walkPatternImages(PatternBytes& bytes, int maxImages, bool mergedRecords) {
   ImageWalk walk;
+  const std::size_t total = bytes.size();
   std::size_t offset = 0;
   for (int i = 0; maxImages == 0 || i < maxImages; ++i) {
-    if (maxImages == 0 && offset == bytes.size()) break;
-    const std::size_t left = bytes.size() - offset;
+    if (maxImages == 0 && offset == total) break;
+    const std::size_t left = total - offset;
     if (left < kImageHeaderBytes) {
       const bool cleanEnd = left == 0 && (i > 0 || maxImages > 1);
       walk.problem = cleanEnd ? ImageProblem{ImageProblem::Kind::TooFewImages, i, offset, i}
@@ -79,7 +170,12 @@ ImageWalk walkPatternImages(std::span<const std::uint8_t> bytes, int maxImages, 
                                              static_cast<long long>(kImageHeaderBytes - left)};
       return walk;
     }
-    const ImageHeader header = parseImageHeader(bytes.data() + offset);
+    const std::uint8_t* at = bytes.bytesAt(offset, kImageHeaderBytes);
+    if (!at) {
+      walk.unreadable = true;
+      return walk;
+    }
+    const ImageHeader header = parseImageHeader(at);
     const std::size_t size = kImageHeaderBytes + recordSize(header.channelBytes, mergedRecords) * header.frameCount;
     if (size > left) {
       walk.problem = ImageProblem{ImageProblem::Kind::EndsInsideImage, i, offset, static_cast<long long>(size - left)};
@@ -93,33 +189,35 @@ ImageWalk walkPatternImages(std::span<const std::uint8_t> bytes, int maxImages, 
 
 std::optional<ImageProblem> checkPatternImages(std::span<const std::uint8_t> bytes, const PatternReadRequest& request,
                                                FamilyMode mode) {
-  const int count = imageCountOf(request.use);
-  if (request.firstZone < 0 || request.firstZone + count > kZoneSlots)
-    return ImageProblem{ImageProblem::Kind::ZoneOutOfRange, 0, 0, request.firstZone};
-  ImageWalk walk = walkPatternImages(bytes, count, false);
-  if (walk.problem) return walk.problem;
-  for (int i = 0; i < count; ++i) {
-    const ImageSpan& image = walk.images[std::size_t(i)];
-    const ZoneFill fill = fillOf(mode, request.use, request.firstZone + i, image.header.channelBytes);
-    if (fill.rows > kMaxRowsRead) return ImageProblem{ImageProblem::Kind::TooManyRows, i, image.offset, fill.rows};
-    if (image.header.frameCount > kMaxFramesRead)
-      return ImageProblem{ImageProblem::Kind::TooManyFrames, i, image.offset, image.header.frameCount};
-  }
-  return std::nullopt;
+  if (auto problem = zoneRangeProblem(request)) return problem;
+  return checkWalk(walkPatternImages(bytes, imageCountOf(request.use), false), request, mode);
 }
 
 PatternReadResult ReadPatternImages(Project& project, std::span<const std::uint8_t> bytes,
                                     const PatternReadRequest& request) {
+  MemoryBytes memory(bytes);
+  return ReadPatternImages(project, memory, request);
+}
+
+PatternReadResult ReadPatternImages(Project& project, PatternBytes& bytes, const PatternReadRequest& request) {
   PatternReadResult result;
-  result.problem = checkPatternImages(bytes, request, project.familyMode);
+  result.problem = zoneRangeProblem(request);
   if (result.problem) return result;
   const ImageWalk walk = walkPatternImages(bytes, imageCountOf(request.use), false);
+  result.unreadable = walk.unreadable;
+  if (result.unreadable) return result;
+  result.problem = checkWalk(walk, request, project.familyMode);
+  if (result.problem) return result;
   const bool replaceZeroDefaults = request.use != PatternReadUse::OneZone;
   for (std::size_t i = 0; i < walk.images.size(); ++i) {
     const ImageSpan& image = walk.images[i];
     const int zone = request.firstZone + static_cast<int>(i);
     readSettings(project.zoneSettings(zone), image.header, replaceZeroDefaults);
-    readFrames(project, zone, image, fillOf(project.familyMode, request.use, zone, image.header.channelBytes), bytes);
+    const ZoneFill fill = fillOf(project.familyMode, request.use, zone, image.header.channelBytes);
+    if (!readImage(project, bytes, zone, image, fill)) {
+      result.unreadable = true;
+      return result;
+    }
     result.headers.push_back(image.header);
   }
   return result;

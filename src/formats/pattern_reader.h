@@ -60,6 +60,20 @@ struct ImageSpan {
 struct ImageWalk {
   std::vector<ImageSpan> images;
   std::optional<ImageProblem> problem;
+  bool unreadable = false;  // the bytes could not be fetched (PatternBytes); images holds those found before
+};
+
+// The bytes of a pattern file fetched by offset, so that a large file can be
+// walked and read a block at a time instead of held whole.
+class PatternBytes {
+ public:
+  virtual std::size_t size() const = 0;
+  // The count bytes from offset (offset + count <= size()), valid until the
+  // next call; nullptr when they cannot be fetched.
+  virtual const std::uint8_t* bytesAt(std::size_t offset, std::size_t count) = 0;
+
+ protected:
+  ~PatternBytes() = default;
 };
 
 // Colour bytes a reader takes from each record of a zone: whole channel
@@ -71,6 +85,7 @@ inline std::size_t recordColourBytes(int channelBytes) { return 3 * std::size_t(
 // image of a port pair) carry the colour bytes twice. Checks only that each
 // image lies inside the bytes.
 ImageWalk walkPatternImages(std::span<const std::uint8_t> bytes, int maxImages, bool mergedRecords);
+ImageWalk walkPatternImages(PatternBytes& bytes, int maxImages, bool mergedRecords);
 
 // Checks bytes for a use and zone target under the project's family mode.
 std::optional<ImageProblem> checkPatternImages(std::span<const std::uint8_t> bytes, const PatternReadRequest& request,
@@ -79,10 +94,17 @@ std::optional<ImageProblem> checkPatternImages(std::span<const std::uint8_t> byt
 struct PatternReadResult {
   std::optional<ImageProblem> problem;  // set: nothing was changed
   std::vector<ImageHeader> headers;     // of the images read, in order
+  // PatternBytes only: a fetch failed. Before the check ends nothing was
+  // changed; after it, the zones up to the failing block were.
+  bool unreadable = false;
 };
 
 // Checks, then reads the images into consecutive zones from request.firstZone.
 PatternReadResult ReadPatternImages(Project& project, std::span<const std::uint8_t> bytes,
                                     const PatternReadRequest& request);
+// The same a block of records at a time: only the headers are fetched
+// before the check, and no more than about kReadBlockBytes at once after it.
+PatternReadResult ReadPatternImages(Project& project, PatternBytes& bytes, const PatternReadRequest& request);
+inline constexpr std::size_t kReadBlockBytes = std::size_t{2} << 20;
 
 }  // namespace hl

@@ -10,6 +10,7 @@
 
 #include "formats/pattern_image.h"
 #include "formats/pattern_reader.h"
+#include "platform/file_bytes.h"
 
 namespace hl {
 
@@ -27,6 +28,13 @@ PatternFileImages encodeExportFile(const Project& project, const EncoderInputs& 
 // Writes the images back to back as the whole file: "" or the system's reason.
 std::string writePatternFile(const std::string& path, const PatternFileImages& images);
 
+// The same files encoded and written a block of about a megabyte at a time,
+// never holding a whole image: the same bytes as writePatternFile of the
+// encode functions above, written as safely (ReplacingFileWriter).
+std::string writeAllZonesFile(const std::string& path, const Project& project, const EncoderInputs& inputs);
+std::string writeOneZoneFile(const std::string& path, const Project& project, const EncoderInputs& inputs, int zone);
+std::string writeExportFile(const std::string& path, const Project& project, const EncoderInputs& inputs, int zone);
+
 // The path with its extension replaced by extension (added when it has none).
 std::string withExtension(const std::string& path, std::string_view extension);
 
@@ -42,5 +50,24 @@ struct PatternFileResult {
   std::vector<ImageHeader> headers;
 };
 PatternFileResult readPatternFile(Project& project, const std::string& path, const PatternReadRequest& request);
+
+// A pattern file fetched a block at a time, for reading the largest files
+// without holding them whole (the command-line conversion). A read that
+// fails after the check has already changed the zones before it, so the
+// window's opens use readPatternFile, which keeps the project as it was.
+class PatternFileBlocks final : public PatternBytes {
+ public:
+  explicit PatternFileBlocks(const std::string& path) : file_(path) {}
+
+  FileRead::Status status() const { return file_.status(); }
+  const std::string& reason() const { return file_.reason(); }  // also of the last failed fetch
+
+  std::size_t size() const override { return static_cast<std::size_t>(file_.size()); }
+  const std::uint8_t* bytesAt(std::size_t offset, std::size_t count) override;
+
+ private:
+  FileBlockReader file_;
+  std::vector<std::uint8_t> buffer_;
+};
 
 }  // namespace hl

@@ -29,7 +29,7 @@ std::string workingPatternPath(const std::string& startupDir, FamilyMode mode) {
 }
 
 std::string writeWorkingPattern(const std::string& path, const Project& project, const EncoderInputs& inputs) {
-  return writePatternFile(path, encodeAllZonesFile(project, inputs));
+  return writeAllZonesFile(path, project, inputs);
 }
 
 WorkingPatternRestore restoreWorkingPattern(Project& project, const std::string& path) {

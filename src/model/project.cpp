@@ -133,6 +133,39 @@ void Project::clearZone(int zone) {
   frameTimes_.clearLines(zone, zone);
 }
 
+void Project::readFrameTimeRun(int zone, int column, int count, FrameTime* out) const noexcept {
+  if (count <= 0) return;
+  if (!checkFrameTime(zone, column) || !checkFrameTime(zone, column + count - 1)) {
+    std::fill_n(out, count, kResetFrameTime);
+    return;
+  }
+  frameTimes_.readRun(zone, column, count, out);
+}
+
+void Project::writeFrameTimeRun(int zone, int column, int count, const FrameTime* in) {
+  if (count <= 0) return;
+  if (!checkFrameTime(zone, column) || !checkFrameTime(zone, column + count - 1)) return;
+  frameTimesChanging(zone, column, column + count - 1);
+  frameTimes_.writeRun(zone, column, count, in);
+}
+
+Project::CellRectWriter Project::cellRectWriter(int zone, int row0, int row1, int column0, int column1) {
+  const bool empty = row0 > row1 || column0 > column1;
+  const bool inside = empty || (cellInStore(zone, row0, column0) && cellInStore(zone, row1, column1));
+  assert(inside && "cell range outside the store");
+  if (empty || !inside) return CellRectWriter(*this, zone, 0, -1, 0, -1);
+  cellsChanging(zone, row0, row1, column0, column1);
+  return CellRectWriter(*this, zone, row0, row1, column0, column1);
+}
+
+void Project::CellRectWriter::writeRun(int row, int column, int count, const CellColor* in) {
+  if (count <= 0) return;
+  const bool inside = row >= row0_ && row <= row1_ && column >= column0_ && count <= column1_ - column + 1;
+  assert(inside && "cell run outside the reported rectangle");
+  if (!inside) return;
+  project_->cells_.writeRun(cellLine(zone_, row), column, count, in);
+}
+
 void Project::applyFrameCapacity(int lampCount) {
   const int lamps = std::clamp(lampCount, 1, kMaxLampCount);
   frameColumns = frameCapacity(memoryBytes, lamps, familyMode, currentZone);

@@ -131,6 +131,32 @@ class Project {
   int frameColumns = 0;     // grid columns of a full-colour zone, headers included
   int englishCaptions = 0;  // 1: English wording of generated captions, 0: Chinese
 
+  // Bulk access for the pattern image encoder and reader, which move whole
+  // zones: frame times column..column+count-1 of one zone, read into out or
+  // written from in. Same result as frameTime / setFrameTime on each, the
+  // write reported as one change; a run leaving the store is refused whole
+  // (asserted in debug builds), out then holding kResetFrameTime.
+  void readFrameTimeRun(int zone, int column, int count, FrameTime* out) const noexcept;
+  void writeFrameTimeRun(int zone, int column, int count, const FrameTime* in);
+
+  // Writes runs of cells inside one rectangle of a zone, which was reported
+  // to the listener as a whole when the writer was made: one report for a
+  // zone read in thousands of runs. A run leaving the rectangle is refused
+  // whole (asserted in debug builds). Valid while the project lives.
+  class CellRectWriter {
+   public:
+    void writeRun(int row, int column, int count, const CellColor* in);
+
+   private:
+    friend class Project;
+    CellRectWriter(Project& project, int zone, int row0, int row1, int column0, int column1) noexcept
+        : project_(&project), zone_(zone), row0_(row0), row1_(row1), column0_(column0), column1_(column1) {}
+    Project* project_;
+    int zone_, row0_, row1_, column0_, column1_;  // empty when row0 > row1
+  };
+  // A rectangle leaving the store gives a writer that refuses every run.
+  CellRectWriter cellRectWriter(int zone, int row0, int row1, int column0, int column1);
+
  private:
   // Chunks of 512 columns: one row of a typical pattern fits in a few chunks,
   // and a single painted cell costs 2 KB.

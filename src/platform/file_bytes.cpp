@@ -1,6 +1,7 @@
 #include "platform/file_bytes.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -39,6 +40,9 @@ FileRead readFileBytes(const std::string& path) {
     read.reason = std::strerror(errno);
     return read;
   }
+  // Room for the whole file at once: no regrowth, so no second copy.
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) read.bytes.reserve(static_cast<std::size_t>(info.st_size));
   std::uint8_t buffer[1 << 16];
   for (;;) {
     const ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -54,6 +58,42 @@ FileRead readFileBytes(const std::string& path) {
   }
   ::close(fd);
   return read;
+}
+
+FileBlockReader::FileBlockReader(const std::string& path) {
+  fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd_ < 0) {
+    status_ = errno == ENOENT ? FileRead::Status::Missing : FileRead::Status::Failed;
+    reason_ = std::strerror(errno);
+    return;
+  }
+  struct stat info {};
+  if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
+    const int error = errno;
+    status_ = FileRead::Status::Failed;
+    reason_ = std::strerror(S_ISDIR(info.st_mode) ? EISDIR : (S_ISREG(info.st_mode) ? error : EINVAL));
+    return;
+  }
+  size_ = static_cast<std::uint64_t>(info.st_size);
+}
+
+FileBlockReader::~FileBlockReader() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+bool FileBlockReader::readAt(std::uint64_t offset, std::span<std::uint8_t> into) {
+  if (status_ != FileRead::Status::Ok) return false;
+  std::size_t done = 0;
+  while (done < into.size()) {
+    const ssize_t n = ::pread(fd_, into.data() + done, into.size() - done, static_cast<off_t>(offset + done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      reason_ = n < 0 ? std::strerror(errno) : "the file ended early: it changed while it was read";
+      return false;
+    }
+    done += std::size_t(n);
+  }
+  return true;
 }
 
 ReplacingFileWriter::ReplacingFileWriter(std::string path) : path_(std::move(path)) {

@@ -17,6 +17,30 @@ struct FileRead {
 
 FileRead readFileBytes(const std::string& path);
 
+// A regular file opened for reads at any offset, for files read a block at
+// a time instead of whole. status() is Ok when it opened; Failed also for a
+// path that is not a regular file (a folder, a pipe).
+class FileBlockReader {
+ public:
+  explicit FileBlockReader(const std::string& path);
+  ~FileBlockReader();
+  FileBlockReader(const FileBlockReader&) = delete;
+  FileBlockReader& operator=(const FileBlockReader&) = delete;
+
+  FileRead::Status status() const { return status_; }
+  const std::string& reason() const { return reason_; }  // the system's text when not Ok
+  std::uint64_t size() const { return size_; }            // as it was when opened
+  // Fills into from offset; false, with the reason, when a read fails or the
+  // file ends first (it shrank since it was opened).
+  bool readAt(std::uint64_t offset, std::span<std::uint8_t> into);
+
+ private:
+  int fd_ = -1;
+  FileRead::Status status_ = FileRead::Status::Ok;
+  std::uint64_t size_ = 0;
+  std::string reason_;
+};
+
 // Builds a file beside its final path and renames it over that path on
 // commit, so a failure never leaves a truncated file behind: the old file
 // stays until the new one is complete. Without a commit the partial file is

@@ -108,23 +108,22 @@ int fail(std::ostream& err, const std::string& message) {
   return 1;
 }
 
-// Encodes the converted project for OUT and writes it.
+// Encodes the converted project for OUT and writes it, a block at a time.
 int writeConverted(const Project& project, const Options& options, PatternFileKind outKind, const EncoderInputs& inputs,
                    std::ostream& err) {
-  PatternFileImages images;
+  std::string failure;
   switch (outKind) {
     case PatternFileKind::AllZones:
-      images = encodeAllZonesFile(project, inputs);
+      failure = writeAllZonesFile(options.out, project, inputs);
       break;
     case PatternFileKind::OneZone:
-      images = encodeOneZoneFile(project, inputs, options.zone);
+      failure = writeOneZoneFile(options.out, project, inputs, options.zone);
       break;
     case PatternFileKind::Export:
-      images = encodeExportFile(project, inputs, options.zone);
+      failure = writeExportFile(options.out, project, inputs, options.zone);
       break;
   }
-  if (const std::string failure = writePatternFile(options.out, images); !failure.empty())
-    return fail(err, options.out + ": " + failure);
+  if (!failure.empty()) return fail(err, options.out + ": " + failure);
   return 0;
 }
 
@@ -174,12 +173,15 @@ int convertCommand(const Arguments& args, std::ostream& out, std::ostream& err) 
   if (inKind == PatternFileKind::Export)
     return fail(err, options.in + ": a .ZKD holds an upload image and cannot be read");
 
-  const FileRead file = readFileBytes(options.in);
-  if (file.status != FileRead::Status::Ok) return fail(err, options.in + ": " + file.reason);
+  // Read a block at a time: the largest files are never held whole beside
+  // the project they fill.
+  PatternFileBlocks file(options.in);
+  if (file.status() != FileRead::Status::Ok) return fail(err, options.in + ": " + file.reason());
   const PatternReadRequest request = inKind == PatternFileKind::OneZone
                                          ? PatternReadRequest{PatternReadUse::OneZone, options.zone}
                                          : PatternReadRequest{PatternReadUse::AllZones, 0};
-  const ImageWalk walk = walkPatternImages(file.bytes, imageCountOf(request.use), false);
+  const ImageWalk walk = walkPatternImages(file, imageCountOf(request.use), false);
+  if (walk.unreadable) return fail(err, options.in + ": " + file.reason());
   if (walk.problem) return fail(err, options.in + ": " + describeProblemEnglish(*walk.problem));
 
   const ImageHeader& first = walk.images.front().header;
@@ -195,7 +197,8 @@ int convertCommand(const Arguments& args, std::ostream& out, std::ostream& err) 
   // Read as the file was written, so each zone keeps its colours or levels;
   // then nothing lit may fall outside what the target writes.
   project.familyMode = familyOfImage(first, project.familyMode);
-  const PatternReadResult read = ReadPatternImages(project, file.bytes, request);
+  const PatternReadResult read = ReadPatternImages(project, file, request);
+  if (read.unreadable) return fail(err, options.in + ": " + file.reason() + "; nothing written");
   if (read.problem) return fail(err, options.in + ": " + describeProblemEnglish(*read.problem));
   const ConversionTarget target{model, lamps, zonesWritten(outKind, options.zone, controllerProfile(model).familyMode)};
   if (const auto loss = findConversionLoss(project, target))
