@@ -5,14 +5,19 @@
 //
 // Counters per upload:
 //   ms_per_packet     wall time per packet
-//   own_ms_per_packet wall time per packet beyond the read interval (10 ms)
-//                     that every answer read waits out after its last byte
+//   own_ms_per_packet wall time per packet beyond the read interval (10 ms):
+//                     the quiet after an answer's last byte that ends it
 //   cpu_ms_per_packet CPU time of the whole process per packet (window,
 //                     watch thread and simulated controller together)
-//   max_frame_ms      the longest single turn of the window's thread
+//   max_frame_ms      the longest single turn of the window's thread, from
+//                     the click on the send button (the image made, the port
+//                     opened) to the close of the port 2 s after "Send OK !"
+//   start_turn_ms     the click's turn alone
+// Each repetition is one upload; the "max" row is the longest over them all.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
@@ -84,26 +89,28 @@ void BM_Upload100KB(benchmark::State& state) {
   form->ComboBox5->setText(controller.devicePath());
   WindowLoop loop(app);
 
-  double packets = 0, ownMs = 0, wallMs = 0, cpu = 0, maxFrame = 0;
+  double packets = 0, ownMs = 0, wallMs = 0, cpu = 0, maxFrame = 0, startTurn = 0;
   std::size_t imageBytes = 0;
   for (auto _ : state) {
     form->BitBtn7->setEnabled(true);
     const double cpuStart = cpuMs();
     const auto start = Clock::now();
-    form->BitBtn7->click();
+    form->BitBtn7->click();  // a turn of its own, as the front-end runs it
+    startTurn = std::max(startTurn, msBetween(start, Clock::now()));
+    maxFrame = std::max(maxFrame, startTurn);
     // From the first connect attempt on: the 800 ms before it is the connect timer's.
     auto firstAttempt = start;
     bool attempted = false;
     while (form->Label13->caption() != "Send OK !" && form->link.link.imageHeld()) {
-      const double frame = loop.turn();
+      maxFrame = std::max(maxFrame, loop.turn());
       if (!attempted && form->link.link.state.attemptCount > 0) {
         attempted = true;
         firstAttempt = Clock::now();
-      } else if (attempted) {
-        maxFrame = std::max(maxFrame, frame);
       }
     }
     const double elapsed = msBetween(firstAttempt, Clock::now());
+    // The close timer's turn ends the exchange: the port is let go.
+    while (form->link.link.engine.IsOpen()) maxFrame = std::max(maxFrame, loop.turn());
     imageBytes = controller.images().back().bytes.size();
     const double n = static_cast<double>(imageBytes / 500 + 1);
     packets += n;
@@ -117,9 +124,17 @@ void BM_Upload100KB(benchmark::State& state) {
   state.counters["own_ms_per_packet"] = ownMs / packets;
   state.counters["cpu_ms_per_packet"] = cpu / packets;
   state.counters["max_frame_ms"] = maxFrame;
+  state.counters["start_turn_ms"] = startTurn;
 }
 
-BENCHMARK(BM_Upload100KB)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->UseRealTime();
+double largest(const std::vector<double>& values) { return *std::max_element(values.begin(), values.end()); }
+
+BENCHMARK(BM_Upload100KB)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ComputeStatistics("max", largest)
+    ->UseRealTime();
 
 }  // namespace
 

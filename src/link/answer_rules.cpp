@@ -40,14 +40,15 @@ void ControllerLink::onReceive(std::uintptr_t port) {
     return;
   }
   // A notification that outlived its port, or whose bytes an earlier read
-  // already took, must not make the window's thread wait out a read. The
-  // count is of what a read can take: in receive-buffer mode the bytes have
-  // left the device's queue already.
+  // already took, reads nothing. The count is of what a read can take: in
+  // receive-buffer mode the bytes have left the device's queue already.
   if (!engine.IsOpen() || engine.ReadableCount() == 0) return;
   std::uint8_t buffer[kAnswerBytes + 1] = {};
   std::uint32_t n = 0;
   try {
-    n = engine.Read(buffer, kAnswerBytes, kInfiniteWait);
+    // The engine reports an answer once the line has gone quiet, so it is
+    // all waiting: the window's thread never waits on the device.
+    n = engine.Read(buffer, kAnswerBytes, kNoWait);
   } catch (const std::exception& e) {
     // The device went away after the notification was posted, before the
     // watch thread saw it: the same loss, the same end.

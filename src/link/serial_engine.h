@@ -69,6 +69,8 @@ static_assert(kWatchedPortEvents == 0x1FD);
 
 // The wait of Read meaning "as long as the port time-outs allow".
 inline constexpr std::uint32_t kInfiniteWait = 0xFFFFFFFF;
+// The wait of Read meaning "only what is waiting now" (overlapped or buffered).
+inline constexpr std::uint32_t kNoWait = 0;
 
 // The operations below that are virtual are the hooks a subclass may
 // replace; the program uses SerialEngine itself.
@@ -105,8 +107,9 @@ class SerialEngine {
   bool IsOpen() const { return device_.isOpen(); }
 
   // Bytes placed in buffer. Direct: waits as the time-outs allow (SetupPort)
-  // or, with a wait other than kInfiniteWait, at most that long. With
-  // EN_RX_BUFFER: what the receive buffer holds, without waiting.
+  // or, with a wait other than kInfiniteWait, at most that long (kNoWait:
+  // what is waiting, overlapped). With EN_RX_BUFFER: what the receive buffer
+  // holds, without waiting.
   std::uint32_t Read(std::uint8_t* buffer, std::uint32_t length, std::uint32_t waitMs = kInfiniteWait);
   // Bytes the port took at once; 0 while the rest is still going out, and 0
   // with EN_TX_BUFFER, where a worker sends them later. The bytes are
@@ -229,6 +232,13 @@ class SerialEngine {
   bool endThreads(std::uint32_t waitMs, std::int64_t drainDeadlineMs);
   // Waits for a port event or the stop signal; the events seen, or none.
   std::uint32_t waitCommEvent();
+  // Direct reads: input is reported once the line has been quiet for a
+  // pause of the watch thread (the read interval), so the owner's read finds
+  // the whole answer waiting and need not wait out the interval itself.
+  bool reportsInputWhenQuiet() const;
+  // After a pause with queuedBefore bytes waiting: true while more came in
+  // during it, until the read's total time-out since firstSeenMs.
+  bool inputStillArriving(long queuedBefore, std::int64_t firstSeenMs);
   long readBounded(std::uint8_t* buffer, std::uint32_t n, std::uint32_t waitMs);
   std::uint32_t writeDirect(const std::uint8_t* buffer, std::uint32_t n, Finish finish);
   std::uint32_t queueWrite(const std::uint8_t* buffer, std::uint32_t n);

@@ -136,10 +136,20 @@ std::uint32_t SerialEngine::waitCommEvent() {
   return events & eventMask_;
 }
 
+bool SerialEngine::reportsInputWhenQuiet() const { return !(options_ & (EN_RX_BUFFER | EN_READ_THREAD)); }
+
+bool SerialEngine::inputStillArriving(long queuedBefore, std::int64_t firstSeenMs) {
+  if (!reportsInputWhenQuiet()) return false;
+  const long queued = device_.queueCount(true);
+  if (queued <= queuedBefore) return false;  // quiet for a whole pause (or the owner read some)
+  return nowMs() - firstSeenMs < static_cast<std::int64_t>(timeouts_.readTotalConstantMs);
+}
+
 int SerialEngine::WatchLoopOverlapped() {
   if (!IsOpen()) return 1;  // nobody could catch a raise on this thread
   eventMask_ = kWatchedPortEvents;
   modemReadable_ = device_.modemStatus(lastModemStatus_);
+  std::int64_t inputSeenMs = -1;  // when the input now waiting was first seen
   while (threadsRunning_ && IsOpen() && !deviceLost_) {
     std::uint32_t events = 0;
     const long queued = device_.queueCount(true);
@@ -148,11 +158,17 @@ int SerialEngine::WatchLoopOverlapped() {
       break;
     }
     if (queued > 0) {
-      events = EV_RXCHAR;
+      if (inputSeenMs < 0) inputSeenMs = nowMs();
       if (eventWaitRelease_.wait(kUnreadInputPauseMs)) continue;  // a stop ends the pause early
       serveOutputOnce();  // output keeps going while input waits unread
+      if (inputStillArriving(queued, inputSeenMs)) continue;
+      events = EV_RXCHAR;
+      inputSeenMs = -1;
     } else {
+      inputSeenMs = -1;
       events = waitCommEvent();
+      // Input just arrived: the next pass reports it once the line is quiet.
+      if (reportsInputWhenQuiet()) events &= ~EV_RXCHAR;
     }
     if (!threadsRunning_) break;
     if (events != 0) HandleCommEvent(events);

@@ -20,7 +20,9 @@ inline constexpr int kModemPollMs = 50;
 // The polled watch loop and the read loop look at the input queue this often.
 inline constexpr int kInputPollMs = 50;
 // While input waits unread, the watch thread pauses this long before each
-// report of it; a stop ends the pause early.
+// report of it; a stop ends the pause early. It is also the quiet that ends
+// an answer (the read interval of the port time-outs): input is first
+// reported after a pause in which no more came.
 inline constexpr int kUnreadInputPauseMs = 10;
 // After a failed event wait, the watch thread pauses this long before the next.
 inline constexpr int kFailedWaitPauseMs = 10;

@@ -203,6 +203,31 @@ TEST_F(HandAnswers, ThePacketSizeAnswerOfTheSingleColourModelSetsTheSizeAndSends
   EXPECT_EQ(sent(), (Bytes{0xAA, 0xCC, 0xFA, 0x05, 0x00, 0x02, 0x9F, 0x05, 0xBB, 0xEE, 0xA5, 0x5A}));
 }
 
+TEST_F(HandAnswers, APacketSizeAnswerArrivingInPiecesIsActedOnOnceWhole) {
+  startWindow(10, 50, 30);
+  withHandAnswers();
+  f->BitBtn7->click();
+  clock.advance(800);
+  sent();
+  f->project.blockSize = 500;
+  const std::uint32_t before = f->link.link.engine.BytesIn();
+  std::chrono::steady_clock::duration longestGap{};
+  auto last = std::chrono::steady_clock::now();
+  for (const Bytes& piece : {Bytes{0x7E}, Bytes{0x00}, Bytes{0xC8}}) {
+    longestGap = std::max(longestGap, std::chrono::steady_clock::now() - last);
+    line->send(piece);
+    last = std::chrono::steady_clock::now();
+    settle(1);  // the window's thread delivers what was posted meanwhile
+  }
+  ASSERT_TRUE(pumpRealTimeUntil([&] { return f->link.link.engine.BytesIn() >= before + 3; }));
+  // A machine that held this thread back for most of the 10 ms quiet made
+  // the pieces answers of their own: then the case shows nothing.
+  if (longestGap >= std::chrono::milliseconds(5)) GTEST_SKIP() << "the pieces came too far apart";
+  EXPECT_EQ(f->project.blockSize, 200) << "not a size read from the first piece alone";
+  EXPECT_EQ(status(), "连接成功准备檫除原花样分区！");
+  EXPECT_EQ(sent(), (Bytes{0xAA, 0xCC, 0xFA, 0x05, 0x00, 0x02, 0x9F, 0x00, 0xBB, 0xEE, 0xA5, 0x5A}));
+}
+
 TEST_F(HandAnswers, AfterTheWrongModelEndedTheUploadAFurtherPacketSizeAnswerStartsNothing) {
   startWindow(11, 50, 30);
   withHandAnswers();

@@ -94,6 +94,15 @@ struct ChaosRun : UploadFixture, ::testing::Test {
     return controller->bytesReceived() + controller->bytesSent() + engine.BytesOut() + engine.BytesIn();
   }
 
+  // Bytes that arrived but wait for the line to go quiet before the window
+  // reads them: an answer still on its way.
+  bool answerWaiting() const {
+    SerialEngine& engine = f->link.link.engine;
+    if (!engine.IsOpen()) return false;
+    const std::uint32_t waiting = engine.ReadableCount();
+    return waiting > 0 && waiting != 0xFFFFFFFF;  // all ones: a device gone, reported on its own
+  }
+
   // Delivers messages until done; moves the virtual clock on only when no
   // byte moved for a few real milliseconds and no answer is due.
   bool runUntil(const std::function<bool()>& done) {
@@ -105,7 +114,7 @@ struct ChaosRun : UploadFixture, ::testing::Test {
       turn([&] { app.deliverPostedMessages(); });
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
       const std::size_t now = lineActivity();
-      if (now != last || app.pendingMessageCount() > 0 || controller->holdsAnswer()) {
+      if (now != last || app.pendingMessageCount() > 0 || controller->holdsAnswer() || answerWaiting()) {
         last = now;
         quietSince = Clock::now();
       } else if (Clock::now() - quietSince >= std::chrono::milliseconds(3)) {

@@ -36,16 +36,19 @@ struct RecordingWindow : MessageTarget {
   SerialEngine* engine = nullptr;
   bool acknowledge = true;
   bool reading = false;
+  std::uint32_t readWait = kInfiniteWait;  // kNoWait: as the main window reads
   std::vector<Message> received;
   Bytes bytesRead;
+  std::vector<std::size_t> readSizes;  // each read that found bytes
   void dispatchMessage(Message& m) override {
     received.push_back(m);
     if (m.msg != SE_MSG_RECEIVE || !engine) return;
     if (acknowledge) engine->AcknowledgeReceive();
     if (reading && engine->IsOpen() && engine->ReadableCount() != 0) {
       std::uint8_t buffer[64];
-      const std::uint32_t n = engine->Read(buffer, 64);
+      const std::uint32_t n = engine->Read(buffer, 64, readWait);
       bytesRead.insert(bytesRead.end(), buffer, buffer + n);
+      if (n != 0) readSizes.push_back(n);
     }
   }
   std::size_t countOf(unsigned msg) const {

@@ -1,5 +1,6 @@
 // The serial engine against a real pseudo-terminal: checks and their texts,
 // opening and closing, the read time-outs, writes, and notifications.
+#include <algorithm>
 #include <cerrno>
 
 #include "engine_on_pty.h"
@@ -116,6 +117,34 @@ TEST_F(EngineOnPty, AnUnreadByteIsReportedAgainAndAgainWithThePortNumber) {
       EXPECT_EQ(m.wParam, port);
       EXPECT_EQ(m.lParam, 0);
     }
+}
+
+// The owner reads what is waiting, without waiting for more: the engine
+// reports input only once the line went quiet, so an answer that comes in
+// pieces, each soon after the last, is still read whole, in one read.
+TEST_F(EngineOnPty, AnAnswerInPiecesIsReportedOnceItIsWholeAndReadInOneRead) {
+  open();
+  window.reading = true;
+  window.readWait = kNoWait;
+  const Bytes pieces[] = {{0x7E}, {0x00}, {0xC8, 0x55}};
+  long long longestGapMs = 0;
+  std::size_t sent = 0;
+  auto last = SteadyClock::now();
+  for (const Bytes& piece : pieces) {
+    longestGapMs = std::max(longestGapMs, msSince(last));
+    pty.send(piece);
+    last = SteadyClock::now();
+    sent += piece.size();
+    // The window's thread runs once the piece has arrived.
+    ASSERT_TRUE(pumpUntil([&] { return engine.QueueCount(true) + window.bytesRead.size() >= sent; }));
+    pumpFor(2);
+  }
+  ASSERT_TRUE(pumpUntil([&] { return window.bytesRead.size() == 4; }));
+  // A machine that held this thread back for most of the quiet interval made
+  // the pieces answers of their own: then the case shows nothing.
+  if (longestGapMs >= 7) GTEST_SKIP() << "the pieces were " << longestGapMs << " ms apart";
+  EXPECT_EQ(window.bytesRead, (Bytes{0x7E, 0x00, 0xC8, 0x55}));
+  EXPECT_EQ(window.readSizes, (std::vector<std::size_t>{4})) << "one read took the whole answer";
 }
 
 TEST_F(EngineOnPty, AnUndeliveredReceiveNotificationIsNotRepeated) {
