@@ -12,6 +12,7 @@
 namespace hl::qt {
 
 class ModelGateway;
+class QPainterCanvas;
 
 class GridView final : public QAbstractScrollArea {
  public:
@@ -21,7 +22,10 @@ class GridView final : public QAbstractScrollArea {
   void detachModel() { grid_ = nullptr; }
   // Scroll bar ranges and positions from the grid's scroll position.
   void syncScrollBars();
+  // Paints the whole view again, whatever the grid asked for.
   void repaintCells();
+  // Paints again what the grid asked for: its invalidated cells, or all.
+  void repaintInvalidated();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -31,6 +35,7 @@ class GridView final : public QAbstractScrollArea {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  void paintArea(QPainter& painter, QPainterCanvas& canvas, const QRect& area);
   void paintPlaceholder(QPainter& painter, const QRect& area);
   void scrollBy(int columns, int rows);
   void scrollTo(int leftCol, int topRow);
