@@ -1,6 +1,7 @@
 #pragma once
 // The owner-drawn grid: a scroll area whose viewport paints only the cells
-// in view, through the grid's draw-cell handler. Scroll bars, the mouse
+// in view, through the grid's draw-cell handler; after an edit, only the
+// cells the grid asks to paint again. Scroll bars, the mouse
 // wheel and the arrow keys move the grid's first scrolled column and row;
 // the model keeps the scroll position, the view only mirrors it.
 #include <QAbstractScrollArea>
