@@ -1,7 +1,9 @@
 // Painting the pattern grid with Qt's painter, offscreen: a whole
 // 1920 x 1080 view of a zone with every cell painted, as one repaint while
-// scrolling; and clearing every zone after one was filled completely.
-// A repaint must stay well inside the 8.3 ms of a 120 Hz frame.
+// scrolling; one click on a cell with the paint of what it changed, beside
+// it; and clearing every zone after one was filled completely.
+// A repaint must stay well inside the 8.3 ms of a 120 Hz frame, a click's
+// paint under 1 ms.
 #include <QApplication>
 #include <QFont>
 #include <QImage>
@@ -11,10 +13,12 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/entry.h"
 #include "app/form2.h"
 #include "platform/scripted_dialog_host.h"
+#include "platform/grid.h"
 #include "platform/toolkit.h"
 #include "qt/painter_canvas.h"
 
@@ -46,6 +50,22 @@ struct Window {
   std::unique_ptr<hl::TForm2> form;
 };
 
+// Paints the parts of the grid waiting to be painted, each clipped to
+// itself, as the window's paint event does.
+void paintInvalidated(hl::TStringGrid& grid, QImage& image, const QFont& font) {
+  const hl::TGridRepaint asked = grid.takePendingRepaint();
+  QPainter painter(&image);
+  hl::qt::QPainterCanvas canvas(painter, font);
+  std::vector<hl::TRect> areas;
+  if (asked.whole) areas.push_back({0, 0, kViewWidth, kViewHeight});
+  for (const hl::TGridRect& block : asked.cells) areas.push_back(grid.pixelsOfCells(block));
+  for (const hl::TRect& area : areas) {
+    painter.setClipRect(QRect(area.left, area.top, area.width(), area.height()));
+    painter.fillRect(QRect(area.left, area.top, area.width(), area.height()), Qt::white);
+    grid.paintReaching(canvas, area);
+  }
+}
+
 void paintViews(benchmark::State& state, Window& window) {
   QImage image(kViewWidth, kViewHeight, QImage::Format_RGB32);
   const QFont font("Tahoma", 8);
@@ -76,6 +96,48 @@ void BM_PaintLevelView(benchmark::State& state) {
   paintViews(state, window);
 }
 BENCHMARK(BM_PaintLevelView)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(10)->ReportAggregatesOnly(true);
+
+// One left click on a lit cell of the level view and one on the emptied
+// cell, through the window's mouse handlers, each followed by the paint of
+// what the grid was asked to paint again. Per iteration: two clicks.
+void BM_ClickLevelCellAndPaint(benchmark::State& state) {
+  Window window(11, 50);
+  window.fillEveryCell([](int column, int row) { return 1 + (column * 7 + row * 3) % 255; });
+  hl::TStringGrid& grid = *window.form->StringGrid1;
+  const hl::TRect cell = grid.cellRect(20, 30);
+  const int x = (cell.left + cell.right) / 2, y = (cell.top + cell.bottom) / 2;
+  QImage image(kViewWidth, kViewHeight, QImage::Format_RGB32);
+  const QFont font("Tahoma", 8);
+  for (auto _ : state) {
+    for (int click = 0; click < 2; ++click) {
+      grid.userMouseDown(hl::TMouseButton::mbLeft, 0, x, y);
+      grid.userMouseUp(hl::TMouseButton::mbLeft, 0, x, y);
+      window.form->HYEdit->hide();  // the level editor opened over the emptied cell
+      paintInvalidated(grid, image, font);
+    }
+    benchmark::DoNotOptimize(image.constBits());
+  }
+}
+BENCHMARK(BM_ClickLevelCellAndPaint)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(10)->ReportAggregatesOnly(true);
+
+// The paint of one cell of the level view with the headings of its frame
+// and the caption of its channel: the most a one-cell edit asks for.
+void BM_PaintOneCellWithItsHeadings(benchmark::State& state) {
+  Window window(11, 50);
+  window.fillEveryCell([](int column, int row) { return 1 + (column * 7 + row * 3) % 255; });
+  hl::TStringGrid& grid = *window.form->StringGrid1;
+  grid.takePendingRepaint();
+  QImage image(kViewWidth, kViewHeight, QImage::Format_RGB32);
+  const QFont font("Tahoma", 8);
+  for (auto _ : state) {
+    grid.invalidateCells({20, 30, 20, 30});
+    grid.invalidateCells({20, 0, 20, hl::kTimeUnitRow});
+    grid.invalidateCells({0, 30, 1, 30});
+    paintInvalidated(grid, image, font);
+    benchmark::DoNotOptimize(image.constBits());
+  }
+}
+BENCHMARK(BM_PaintOneCellWithItsHeadings)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(10)->ReportAggregatesOnly(true);
 
 // "Clear all" after one zone's whole store (1030 x 20500 cells) was written.
 void BM_ClearAllAfterFillingOneZone(benchmark::State& state) {

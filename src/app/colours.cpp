@@ -2,6 +2,7 @@
 // colour command fill the editor's colour slots from ColorDialog1.
 #include "app/colour_choice.h"
 #include "app/form2.h"
+#include "app/grid_edit.h"
 #include "editor/captions.h"
 #include "editor/grid_hit.h"
 
@@ -43,14 +44,13 @@ void TForm2::Button3Click(TObject*) {
 void TForm2::Shape4MouseDown(TObject* Sender, TMouseButton, TShiftState, int, int) { Button3Click(Sender); }
 
 void TForm2::N7Click(TObject*) {
-  const EditStep step{history};
+  const GridEdit edit{*this};
   const auto colour = askColour(*this);
   if (!colour) return;
   usePaintAndFillColour(*this, *colour);
   const TPoint anchor = editor.anchorCell;
   if (isFrameCell(anchor) && Project::cellInStore(project.currentZone, anchor.y, anchor.x))
     project.setCell(project.currentZone, anchor.y, anchor.x, *colour);
-  StringGrid1->repaint();
 }
 
 void TForm2::Button6Click(TObject*) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/form2.h"
+#include "app/grid_edit.h"
 #include "editor/generators.h"
 
 namespace hl {
@@ -34,20 +35,19 @@ void drawGradientStrip(TForm2& f, const GradientRequest& r) {
 }  // namespace
 
 void TForm2::N8Click(TObject*) {
-  const EditStep step{history};
+  const GridEdit edit{*this};
   if (!project.isSingleColourZone(project.currentZone)) {
     openGradientBox(*this, GradientAxis::AlongChannel);
     return;
   }
   const std::vector<int> levels = brightnessRamp(StrToInt(ComboBox1->text()), ComboBox3->text());
   writeBrightnessRamp(project, project.currentZone, clickedCell.y, clickedCell.x, levels);
-  StringGrid1->repaint();
 }
 
 void TForm2::N12Click(TObject*) { openGradientBox(*this, GradientAxis::AlongFrame); }
 
 void TForm2::Button12Click(TObject*) {
-  const EditStep step{history};
+  const GridEdit edit{*this};
   GradientRequest r;
   r.start = Edit16->color();
   r.end = Edit15->color();
@@ -62,7 +62,6 @@ void TForm2::Button12Click(TObject*) {
   writeGradient(project, project.currentZone, r);
   drawGradientStrip(*this, r);
   GroupBox8->hide();
-  StringGrid1->repaint();
 }
 
 void TForm2::Button13Click(TObject*) { GroupBox8->hide(); }
@@ -78,7 +77,7 @@ void TForm2::NewWindow1Click(TObject*) {
 }
 
 void TForm2::Button7Click(TObject*) {
-  const EditStep step{history};
+  const GridEdit edit{*this};
   RunningBarRequest r;
   r.firstFrame = numberIn(*Edit7);
   r.firstChannel = numberIn(*Edit9);
@@ -88,7 +87,6 @@ void TForm2::Button7Click(TObject*) {
   r.colour = editor.toolColour;
   writeRunningBar(project, project.currentZone, r);
   GroupBox7->hide();
-  StringGrid1->repaint();
 }
 
 void TForm2::Button10Click(TObject*) { GroupBox7->hide(); }
@@ -105,7 +103,7 @@ void TForm2::N11Click(TObject*) {
 }
 
 void TForm2::Button16Click(TObject*) {
-  const EditStep step{history};
+  const GridEdit edit{*this};
   const long long channel = numberIn(*Edit18);
   const long long first = numberIn(*Edit14);
   const long long last = numberIn(*Edit17);
@@ -115,7 +113,7 @@ void TForm2::Button16Click(TObject*) {
 }
 
 void TForm2::Button18Click(TObject*) {
-  const EditStep step{history};
+  const GridEdit edit{*this};
   // Every box is read before anything is written.
   const long long row = numberIn(*Label41);
   const long long column = numberIn(*Label42);
@@ -128,7 +126,6 @@ void TForm2::Button18Click(TObject*) {
     Label41->setCaption(std::to_string(row + channelStep));
     Label42->setCaption(std::to_string(column + frameStep));
   }
-  StringGrid1->repaint();
 }
 
 void TForm2::Button17Click(TObject*) { GroupBox9->hide(); }

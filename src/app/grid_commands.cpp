@@ -1,8 +1,9 @@
 // The block commands of the grid's menu, the custom fill box and the clear
-// buttons. Each changes the zone shown and repaints the grid.
+// buttons. Each changes the zone shown and repaints the cells it changed.
 #include <string>
 
 #include "app/form2.h"
+#include "app/grid_edit.h"
 #include "editor/block_commands.h"
 #include "editor/brightness.h"
 #include "editor/grid_hit.h"
@@ -19,11 +20,10 @@ ZoneExtent currentZoneExtent(const TForm2& f) {
 // The dragged block: the cells now under the points of the last mouse-down
 // and mouse-up on the grid.
 void runBlockCommand(TForm2& f, BlockAction action, CellColor fillValue = 0) {
-  const EditStep step{f.history};
+  const GridEdit edit{f};
   const TPoint start = cellAtScreenPoint(*f.StringGrid1, f.dragStartPoint);
   const TPoint end = cellAtScreenPoint(*f.StringGrid1, f.dragEndPoint);
   copyBlock(f.project, f.project.currentZone, start, end, action, fillValue, f.editor.copyBuffer);
-  f.StringGrid1->repaint();
 }
 
 }  // namespace
@@ -39,21 +39,18 @@ void TForm2::N4Click(TObject*) {
 }
 
 void TForm2::N5Click(TObject*) {
-  const EditStep step{history};
+  const GridEdit edit{*this};
   pasteBlock(project, project.currentZone, editor.anchorCell, editor.copyBuffer);
-  StringGrid1->repaint();
 }
 
 void TForm2::N1Click(TObject*) {
-  const EditStep step{history};
+  const GridEdit edit{*this};
   insertFrameColumn(project, project.currentZone, editor.anchorCell.x, currentZoneExtent(*this));
-  StringGrid1->repaint();
 }
 
 void TForm2::N2Click(TObject*) {
-  const EditStep step{history};
+  const GridEdit edit{*this};
   deleteFrameColumn(project, project.currentZone, editor.anchorCell.x, currentZoneExtent(*this));
-  StringGrid1->repaint();
 }
 
 void TForm2::N10Click(TObject*) {
@@ -68,7 +65,7 @@ void TForm2::N10Click(TObject*) {
 }
 
 void TForm2::Button8Click(TObject*) {
-  const EditStep step{history};
+  const GridEdit edit{*this};
   // Typed numbers near the int limit must not overflow on their way to rows.
   const long long firstRow = rowOfChannel<long long>(StrToInt(Edit1->text()));
   const long long lastRow = rowOfChannel<long long>(StrToInt(Edit2->text()));
@@ -77,7 +74,6 @@ void TForm2::Button8Click(TObject*) {
   fillRectangle(project, project.currentZone, firstRow, lastRow, firstColumn, lastColumn, currentZoneExtent(*this),
                 editor.toolColour);
   GroupBox6->hide();
-  StringGrid1->repaint();
 }
 
 void TForm2::Button9Click(TObject*) { GroupBox6->hide(); }

@@ -7,6 +7,7 @@
 
 #include "app/colour_choice.h"
 #include "app/form2.h"
+#include "app/grid_edit.h"
 #include "app/selection_mouse.h"
 #include "editor/brightness.h"
 #include "editor/grid_hit.h"
@@ -34,12 +35,11 @@ void openForTyping(TTextBox& editor) {
 }  // namespace
 
 void TForm2::StringGrid1MouseDown(TObject*, TMouseButton, TShiftState, int X, int Y) {
-  dragStartPoint = StringGrid1->clientToScreen({X, Y});
-  selectionMouseDown(*this);
+  selectionMouseDown(*this, StringGrid1->clientToScreen({X, Y}));
 }
 
 void TForm2::StringGrid1MouseUp(TObject*, TMouseButton Button, TShiftState, int X, int Y) {
-  const EditStep step{history};
+  const GridEdit edit{*this};
   clickedCell = StringGrid1->mouseToCell(X, Y);
   const TRect cell = StringGrid1->cellRect(clickedCell.x, clickedCell.y);
   TimeComb->hide();
@@ -86,7 +86,6 @@ void TForm2::channelCellMouseUp(TMouseButton button, TPoint pointer, const TRect
     case ChannelMouseUp::None:
       break;
   }
-  StringGrid1->repaint();
 }
 
 void TForm2::leftClickChannelCell(const TRect& cell) {
@@ -147,13 +146,12 @@ void TForm2::closeLevelEditor() {
   if (HYEdit->text().empty()) HYEdit->setText(std::to_string(project.cell(project.currentZone, clickedCell.y, clickedCell.x)));
   HYEdit->hide();
   StringGrid1->setFocus();
-  StringGrid1->repaint();
 }
 
 void TForm2::StringGrid1Click(TObject*) {}
 
 void TForm2::HYEditKeyPress(TObject*, char& Key) {
-  const EditStep step{history};
+  const GridEdit edit{*this};
   if (Key == VK_RETURN || Key == VK_ESCAPE) {
     const bool commit = Key == VK_RETURN;
     Key = 0;
@@ -166,7 +164,7 @@ void TForm2::HYEditKeyPress(TObject*, char& Key) {
 }
 
 void TForm2::HYEditMouseLeave(TObject*) {
-  const EditStep step{history};
+  const GridEdit edit{*this};
   commitLevelEditor();
 }
 

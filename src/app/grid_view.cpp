@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/form2.h"
+#include "app/selection_mouse.h"
 #include "editor/captions.h"
 #include "editor/cell_renderer.h"
 #include "editor/grid_hit.h"
@@ -22,8 +23,7 @@ void TForm2::StringGrid1DrawCell(TObject*, int ACol, int ARow, const TRect& Rect
 }
 
 void TForm2::StringGrid1MouseMove(TObject*, TShiftState Shift, int X, int Y) {
-  if (trackDrag(editor.selection, *StringGrid1, dragStartPoint, StringGrid1->clientToScreen({X, Y}), Shift))
-    StringGrid1->repaint();
+  selectionMouseMove(*this, StringGrid1->clientToScreen({X, Y}), Shift);
   const TPoint cell = StringGrid1->mouseToCell(X, Y);
   // Only frame cells are described: the header rows and columns hold no cell
   // of the store, and between or beyond the cells there is nothing at all.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/form2.h"
+#include "app/grid_edit.h"
 #include "editor/picture_import.h"
 #include "editor/picture_import_text.h"
 #include "editor/preview_export.h"
@@ -65,13 +66,12 @@ void TForm2::Picture1Click(TObject*) {
     showMessage(*this, describePictureRead(read, path));
     return;
   }
-  const EditStep step{history};
+  const GridEdit edit{*this};
   const PictureImportOutcome outcome = importPicture(project, read.picture, importRequestOf(*this));
   const std::string text = describePictureImport(outcome);
   if (outcome.problem != PictureProblem::None || outcome.framesCut > 0 || outcome.channelsCut > 0)
     showMessage(*this, text);
   Label13->setCaption(text);
-  StringGrid1->repaint();
 }
 
 void TForm2::BitBtnGifClick(TObject*) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/form2.h"
+#include "editor/cell_renderer.h"
 #include "model/family_rules.h"
 
 namespace hl {
@@ -78,6 +79,7 @@ void TForm2::sizeGridForCurrentZone(int lamps) {
   grid.setColWidth(0, 60);
   grid.setFontSize(8);
   grid.setGridLineWidth(1);
+  grid.setPaintSpill(kCellPaintSpill);
   grid.repaint();
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/form2.h"
+#include "app/grid_edit.h"
 
 namespace hl {
 namespace {
@@ -119,11 +120,10 @@ void TForm2::CheckBox2Click(TObject*) {}
 void TForm2::closeTimeEditor(TComboBox& editor) {
   editor.hide();
   StringGrid1->setFocus();
-  StringGrid1->repaint();
 }
 
 void TForm2::TimeCombChange(TObject*) {
-  const EditStep step{history};
+  const GridEdit edit{*this};
   // Only a unit of the list is stored: a text typed on the way to "min" is none yet.
   if (TimeComb->itemIndex() < 0) return;
   const int column = clickedCell.x;
@@ -133,7 +133,7 @@ void TForm2::TimeCombChange(TObject*) {
 }
 
 void TForm2::TimeComb2Change(TObject*) {
-  const EditStep step{history};
+  const GridEdit edit{*this};
   if (TimeComb2->text().empty()) return;
   const int column = clickedCell.x;
   const int value = StrToInt(TimeComb2->text());

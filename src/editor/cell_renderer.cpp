@@ -11,7 +11,7 @@ namespace hl {
 namespace {
 
 constexpr int kMarkerColumn = 1;
-constexpr int kCaptionSpill = 10;  // the caption fill reaches under the marker strip
+constexpr int kCaptionSpill = kCellPaintSpill;  // the caption fill reaches under the marker strip
 
 // Header rows use a compact font, as narrow as the designed one, so that
 // three digits fit a 15-pixel column; longer numbers get a smaller size and,
@@ -101,10 +101,13 @@ void drawFrameCell(TCanvas& canvas, const GridZoneView& view, CellColor value, c
   if (value == 0) return;  // an empty level keeps the grid's background
   canvas.fontColor = value < 64 ? clRed : clYellow;
   fill(canvas, levelColours[static_cast<std::size_t>(shadeIndexOf(value))], grown(rect));
-  // The number lies inside the shade just filled, which is its background
-  // already: drawn without a box of its own, the text costs half as much.
-  canvas.brushStyle = TBrushStyle::bsClear;
-  canvas.textOut(rect.left + 1, rect.top + 1, withLeadingBlank(std::to_string(value)));
+  // The number's box is filled with the shade it lies on, which changes no
+  // pixel and lets the canvas copy box and number as one; a box reaching
+  // past the shade would cover the neighbours, so such a number is drawn bare.
+  const std::string number = withLeadingBlank(std::to_string(value));
+  const bool boxInShade = canvas.textWidth(number) < rect.width() && canvas.textHeight(number) <= rect.height();
+  if (!boxInShade) canvas.brushStyle = TBrushStyle::bsClear;
+  canvas.textOut(rect.left + 1, rect.top + 1, number);
   canvas.brushStyle = TBrushStyle::bsSolid;
 }
 

@@ -15,6 +15,10 @@ struct GridZoneView {
   bool singleColour;  // cells hold brightness levels 0..255
 };
 
+// How far drawGridCell may paint beyond the cell's rectangle, in pixels:
+// the row captions' fill reaches under the marker strip and the first frame.
+inline constexpr int kCellPaintSpill = 10;
+
 // Paints grid cell (column, row) into rect (grid pixels). Fills are solid
 // rectangles, most of them grown by one pixel to cover the grid lines
 // around the cell. Texts use the canvas's font; the caller sets the grid's

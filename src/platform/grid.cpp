@@ -15,7 +15,37 @@ TCanvas& TStringGrid::canvas() const {
 void TStringGrid::layoutChanged() {
   clampScroll();
   changed(Change::GridLayout);
+  invalidate();
+}
+
+void TStringGrid::setPaintSpill(int pixels) {
+  paintSpill_ = std::max(0, pixels);
+  invalidate();
+}
+
+void TStringGrid::invalidate() {
+  pendingRepaint_.whole = true;
+  pendingRepaint_.cells.clear();
   changed(Change::Repaint);
+}
+
+void TStringGrid::invalidateCells(const TGridRect& block) {
+  // Past this many blocks one repaint of the view costs less than tracking them.
+  constexpr std::size_t kMaxPendingBlocks = 64;
+  TGridRect inView = block;
+  if (pendingRepaint_.whole || !clipToView(inView)) return;
+  if (pendingRepaint_.cells.size() >= kMaxPendingBlocks) {
+    invalidate();
+    return;
+  }
+  pendingRepaint_.cells.push_back(inView);
+  changed(Change::Repaint);
+}
+
+TGridRepaint TStringGrid::takePendingRepaint() {
+  TGridRepaint taken = std::move(pendingRepaint_);
+  pendingRepaint_ = {};
+  return taken;
 }
 
 void TStringGrid::setColCount(int n) {
@@ -133,7 +163,7 @@ bool TStringGrid::clampScroll() {
 void TStringGrid::boundsChanged() {
   if (!clampScroll()) return;
   changed(Change::GridLayout);
-  changed(Change::Repaint);
+  invalidate();
 }
 
 void TStringGrid::setLeftCol(int col) {
@@ -141,7 +171,7 @@ void TStringGrid::setLeftCol(int col) {
   if (v == leftCol_) return;
   leftCol_ = v;
   changed(Change::GridLayout);
-  changed(Change::Repaint);
+  invalidate();
 }
 
 void TStringGrid::setTopRow(int row) {
@@ -149,7 +179,7 @@ void TStringGrid::setTopRow(int row) {
   if (v == topRow_) return;
   topRow_ = v;
   changed(Change::GridLayout);
-  changed(Change::Repaint);
+  invalidate();
 }
 
 TRect TStringGrid::cellRect(int col, int row) const {
@@ -160,6 +190,50 @@ TRect TStringGrid::cellRect(int col, int row) const {
   const int y = row < fixedRows_ ? rowSpan(0, row) : rowSpan(0, fixedRows_) + rowSpan(topRow_, row);
   if (x >= width() || y >= height()) return {};
   return {x, y, x + colWidth(col), y + rowHeight(row)};
+}
+
+int TStringGrid::lastColInView() const {
+  int col = leftCol_;
+  for (int x = colSpan(0, fixedCols_); col + 1 < colCount_ && x + colWidth(col) + gridLineWidth_ < width(); ++col)
+    x += colWidth(col) + gridLineWidth_;
+  return col;
+}
+
+int TStringGrid::lastRowInView() const {
+  int row = topRow_;
+  for (int y = rowSpan(0, fixedRows_); row + 1 < rowCount_ && y + rowHeight(row) + gridLineWidth_ < height(); ++row)
+    y += rowHeight(row) + gridLineWidth_;
+  return row;
+}
+
+bool TStringGrid::clipToView(TGridRect& block) const {
+  // Fixed cells are always in view; scrolled ones from the first scrolled
+  // column or row to the last that starts inside the client area.
+  auto clip = [](int& first, int& last, int count, int fixed, int firstScrolled, int lastScrolled) {
+    first = std::max(first, 0);
+    last = std::min(last, count - 1);
+    if (first >= fixed && first < firstScrolled) first = firstScrolled;
+    if (last >= fixed && last < firstScrolled) last = fixed - 1;
+    last = std::min(last, lastScrolled);
+    return first <= last;
+  };
+  return clip(block.left, block.right, colCount_, fixedCols_, leftCol_, lastColInView()) &&
+         clip(block.top, block.bottom, rowCount_, fixedRows_, topRow_, lastRowInView()) &&
+         cellRect(block.left, block.top) != TRect{};
+}
+
+TRect TStringGrid::pixelsOfCells(const TGridRect& block) const {
+  TGridRect inView = block;
+  if (!clipToView(inView)) return {};
+  const TRect first = cellRect(inView.left, inView.top);
+  const TRect last = cellRect(inView.right, inView.bottom);
+  const int spill = paintSpill_ + gridLineWidth_;  // the lines around the cells belong to them
+  return {std::max(0, first.left - spill), std::max(0, first.top - spill), std::min(width(), last.right + spill),
+          std::min(height(), last.bottom + spill)};
+}
+
+void TStringGrid::paintReaching(TCanvas& canvas, const TRect& area) {
+  paint(canvas, {area.left - paintSpill_, area.top - paintSpill_, area.right + paintSpill_, area.bottom + paintSpill_});
 }
 
 TPoint TStringGrid::mouseToCell(int x, int y) const {
@@ -196,12 +270,14 @@ void TStringGrid::paint(TCanvas& canvas, const TRect& area) {
     if (!visible(row, fixedRows_, topRow_)) row = topRow_;
     const TRect rowRect = cellRect(fixedCols_ > 0 ? 0 : leftCol_, row);
     if (rowRect == TRect{}) break;  // below the visible area
-    if (rowRect.bottom <= area.top || rowRect.top >= area.bottom) continue;
+    if (rowRect.bottom <= area.top) continue;
+    if (rowRect.top >= area.bottom) break;
     for (int col = 0; col < colCount_; ++col) {
       if (!visible(col, fixedCols_, leftCol_)) col = leftCol_;
       const TRect r = cellRect(col, row);
       if (r == TRect{}) break;  // right of the visible area
-      if (r.right <= area.left || r.left >= area.right) continue;
+      if (r.left >= area.right) break;
+      if (r.right <= area.left) continue;
       OnDrawCell(this, col, row, r, col < fixedCols_ || row < fixedRows_ ? gdFixed : 0u);
     }
   }

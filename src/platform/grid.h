@@ -5,6 +5,7 @@
 // so that painting and mouse handling need no window system.
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "platform/canvas.h"
 #include "platform/controls.h"
@@ -14,6 +15,23 @@ namespace hl {
 using TDrawCellEvent = std::function<void(TObject* sender, int col, int row, const TRect& rect, unsigned state)>;
 
 enum TGridDrawState : unsigned { gdSelected = 1, gdFocused = 2, gdFixed = 4 };
+
+// Cells from column left to right and row top to bottom, all included.
+struct TGridRect {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+  friend bool operator==(const TGridRect&, const TGridRect&) = default;
+};
+
+// What of the grid waits to be painted again, until the front-end takes it:
+// the whole view, or blocks of cells in view.
+struct TGridRepaint {
+  bool whole = false;
+  std::vector<TGridRect> cells;
+  bool empty() const { return !whole && cells.empty(); }
+};
 
 class TStringGrid : public TWinControl {
  public:
@@ -59,9 +77,26 @@ class TStringGrid : public TWinControl {
 
   // Paints every visible cell that meets area through OnDrawCell.
   void paint(TCanvas& canvas, const TRect& area);
+  // Paints every visible cell whose drawing may reach into area (its
+  // rectangle grown by paintSpill): with the canvas clipped to area, the
+  // pixels there come out as a paint of the whole view gives them.
+  void paintReaching(TCanvas& canvas, const TRect& area);
+  // How far OnDrawCell may draw beyond a cell's rectangle, in pixels.
+  int paintSpill() const { return paintSpill_; }
+  void setPaintSpill(int pixels);
+
   // Asks the front-end to paint the whole visible grid again.
-  void invalidate() { changed(Change::Repaint); }
+  void invalidate();
   void repaint() { invalidate(); }
+  // Asks the front-end to paint the cells of block again, as far as they are
+  // in view; nothing when none is. Many blocks at once become the whole view.
+  void invalidateCells(const TGridRect& block);
+  const TGridRepaint& pendingRepaint() const { return pendingRepaint_; }
+  TGridRepaint takePendingRepaint();
+  // The pixels a repaint of the cells of block (clipped to the view) has to
+  // cover, their spill included, within the client area; empty when no cell
+  // of the block is in view.
+  TRect pixelsOfCells(const TGridRect& block) const;
 
   TDrawCellEvent OnDrawCell;
   // The canvas being painted; valid inside OnDrawCell only.
@@ -76,6 +111,11 @@ class TStringGrid : public TWinControl {
   // Keeps the scroll position within reach; true when it moved.
   bool clampScroll();
   void layoutChanged();
+  // The last column and row whose cell starts inside the client area.
+  int lastColInView() const;
+  int lastRowInView() const;
+  // block cut down to the cells in view; false when none is.
+  bool clipToView(TGridRect& block) const;
 
   int colCount_ = 5, rowCount_ = 5;
   int fixedCols_ = 1, fixedRows_ = 1;
@@ -83,6 +123,8 @@ class TStringGrid : public TWinControl {
   int gridLineWidth_ = 1;
   std::map<int, int> colWidths_, rowHeights_;  // only sizes that differ from the default
   int leftCol_ = 1, topRow_ = 1;
+  int paintSpill_ = 0;
+  TGridRepaint pendingRepaint_;
   TCanvas* canvas_ = nullptr;
 };
 

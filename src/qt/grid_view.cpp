@@ -75,7 +75,23 @@ void GridView::syncScrollBars() {
   mirroring_ = false;
 }
 
-void GridView::repaintCells() { viewport()->update(); }
+void GridView::repaintCells() {
+  if (grid_) grid_->takePendingRepaint();
+  viewport()->update();
+}
+
+void GridView::repaintInvalidated() {
+  if (!grid_) return;
+  const TGridRepaint asked = grid_->takePendingRepaint();
+  if (asked.whole || asked.cells.empty()) {
+    viewport()->update();
+    return;
+  }
+  for (const TGridRect& block : asked.cells) {
+    const TRect r = grid_->pixelsOfCells(block);
+    if (r.width() > 0 && r.height() > 0) viewport()->update(QRect(r.left, r.top, r.width(), r.height()));
+  }
+}
 
 void GridView::scrollContentsBy(int, int) {
   // The model moves the scroll position; its repaint request redraws the cells.
@@ -99,18 +115,31 @@ void GridView::scrollBy(int columns, int rows) {
 void GridView::paintEvent(QPaintEvent* event) {
   if (!grid_) return;
   QPainter painter(viewport());
-  const QRect dirty = event->rect();
-  painter.fillRect(dirty, toQColor(grid_->color()));
+  QPainterCanvas canvas(painter, font());
   try {
-    if (!grid_->OnDrawCell) {
-      paintPlaceholder(painter, dirty);
+    // Each part of the region on its own, clipped to it: a cell drawn for one
+    // part never covers pixels of another that later cells would cover.
+    const QRegion& region = event->region();
+    if (region.rectCount() == 1) {
+      paintArea(painter, canvas, region.boundingRect());
       return;
     }
-    QPainterCanvas canvas(painter, font());
-    grid_->paint(canvas, TRect{dirty.left(), dirty.top(), dirty.right() + 1, dirty.bottom() + 1});
+    for (const QRect& area : region) {
+      painter.setClipRect(area);
+      paintArea(painter, canvas, area);
+    }
   } catch (...) {
     reportPaintError(std::current_exception());
   }
+}
+
+void GridView::paintArea(QPainter& painter, QPainterCanvas& canvas, const QRect& area) {
+  painter.fillRect(area, toQColor(grid_->color()));
+  if (!grid_->OnDrawCell) {
+    paintPlaceholder(painter, area);
+    return;
+  }
+  grid_->paintReaching(canvas, TRect{area.left(), area.top(), area.right() + 1, area.bottom() + 1});
 }
 
 // Until the program draws the cells itself: plain cells with grid lines,

@@ -1,6 +1,7 @@
 #pragma once
 // The owner-drawn grid: a scroll area whose viewport paints only the cells
-// in view, through the grid's draw-cell handler. Scroll bars, the mouse
+// in view, through the grid's draw-cell handler; after an edit, only the
+// cells the grid asks to paint again. Scroll bars, the mouse
 // wheel and the arrow keys move the grid's first scrolled column and row;
 // the model keeps the scroll position, the view only mirrors it.
 #include <QAbstractScrollArea>
@@ -12,6 +13,7 @@
 namespace hl::qt {
 
 class ModelGateway;
+class QPainterCanvas;
 
 class GridView final : public QAbstractScrollArea {
  public:
@@ -21,7 +23,10 @@ class GridView final : public QAbstractScrollArea {
   void detachModel() { grid_ = nullptr; }
   // Scroll bar ranges and positions from the grid's scroll position.
   void syncScrollBars();
+  // Paints the whole view again, whatever the grid asked for.
   void repaintCells();
+  // Paints again what the grid asked for: its invalidated cells, or all.
+  void repaintInvalidated();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -31,6 +36,7 @@ class GridView final : public QAbstractScrollArea {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  void paintArea(QPainter& painter, QPainterCanvas& canvas, const QRect& area);
   void paintPlaceholder(QPainter& painter, const QRect& area);
   void scrollBy(int columns, int rows);
   void scrollTo(int leftCol, int topRow);

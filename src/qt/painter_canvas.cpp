@@ -2,9 +2,11 @@
 
 #include <QtMath>
 #include <algorithm>
+#include <deque>
 
 #include "qt/colours.h"
 #include "qt/text.h"
+#include "qt/text_box_cache.h"
 
 namespace hl::qt {
 
@@ -24,21 +26,29 @@ const QFontMetrics& QPainterCanvas::useFont() {
   return *metrics_;
 }
 
-const QStaticText& QPainterCanvas::laidOut(const QString& text) {
-  // One cache per thread and font; bounded so that odd texts cannot grow it without end.
-  thread_local QHash<QString, QStaticText> cache;
-  thread_local QFont cachedFor;
-  constexpr qsizetype kMaxEntries = 4096;
-  if (cachedFor != font_ || cache.size() > kMaxEntries) {
-    cache.clear();
-    cachedFor = font_;
+const QPainterCanvas::LaidText& QPainterCanvas::laidOut(const QString& text) {
+  // Per thread and per font: the grid switches between its cell and heading
+  // sizes cell by cell. Bounded so that odd texts cannot grow it without end.
+  struct FontLayouts {
+    QFont font;
+    QHash<QString, LaidText> texts;
+  };
+  thread_local std::deque<FontLayouts> fonts;
+  constexpr std::size_t kMaxFonts = 8;
+  constexpr qsizetype kMaxTexts = 4096;
+  auto face = std::find_if(fonts.begin(), fonts.end(), [this](const FontLayouts& f) { return f.font == font_; });
+  if (face == fonts.end()) {
+    if (fonts.size() >= kMaxFonts) fonts.clear();
+    face = fonts.insert(fonts.end(), FontLayouts{font_, {}});
   }
+  QHash<QString, LaidText>& cache = face->texts;
+  if (cache.size() > kMaxTexts) cache.clear();
   auto it = cache.find(text);
   if (it == cache.end()) {
     QStaticText laid(text);
     laid.setTextFormat(Qt::PlainText);
     laid.prepare(painter_.transform(), font_);
-    it = cache.insert(text, laid);
+    it = cache.insert(text, LaidText{laid, useFont().horizontalAdvance(text)});
   }
   return *it;
 }
@@ -74,12 +84,28 @@ void QPainterCanvas::usePen() {
   penOnPainter_ = true;
 }
 
+bool QPainterCanvas::copyTextBox(int x, int y, const std::string& text, const QStaticText& laid, int boxWidth,
+                                 int boxHeight) {
+  // Pictures hold device pixels: only where the painter just moves the origin by whole pixels.
+  const QTransform& transform = painter_.transform();
+  if (transform.type() > QTransform::TxTranslate || transform.dx() != qRound(transform.dx()) ||
+      transform.dy() != qRound(transform.dy()))
+    return false;
+  thread_local TextBoxCache cache;
+  const QImage* picture = cache.find({text, laid, font_, toQColor(fontColor), toQColor(brushColor),
+                                      QSize(boxWidth, boxHeight), painter_.device()->devicePixelRatio()});
+  if (!picture) return false;
+  painter_.drawImage(QPoint(x, y), *picture);
+  return true;
+}
+
 void QPainterCanvas::textOut(int x, int y, const std::string& text) {
   const QFontMetrics& metrics = useFont();
-  const QStaticText& laid = laidOut(toQString(text));
+  const QStaticText& laid = laidOut(toQString(text)).laid;
   const int stretch = std::clamp(fontStretch, 1, 100);
   if (brushStyle != TBrushStyle::bsClear) {
     const int width = qCeil(laid.size().width() * stretch / 100.0);
+    if (stretch == 100 && copyTextBox(x, y, text, laid, width, metrics.height())) return;
     painter_.fillRect(QRect(x, y, width, metrics.height()), toQColor(brushColor));
   }
   painter_.setPen(toQColor(fontColor));
@@ -102,7 +128,10 @@ void QPainterCanvas::line(int x1, int y1, int x2, int y2) {
   painter_.drawLine(x1, y1, x2, y2);
 }
 
-int QPainterCanvas::textWidth(const std::string& text) { return useFont().horizontalAdvance(toQString(text)); }
+int QPainterCanvas::textWidth(const std::string& text) {
+  useFont();
+  return laidOut(toQString(text)).advance;
+}
 
 int QPainterCanvas::textHeight(const std::string&) { return useFont().height(); }
 

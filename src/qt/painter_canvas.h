@@ -33,7 +33,13 @@ class QPainterCanvas final : public TCanvas {
 
   // Laid-out text kept between paints: a grid shows the same few hundred
   // numbers and captions over and over, and laying text out is what costs.
-  const QStaticText& laidOut(const QString& text);
+  struct LaidText {
+    QStaticText laid;
+    int advance;  // as the font's metrics measure the text
+  };
+  const LaidText& laidOut(const QString& text);
+  // Text on a solid box as one copied picture; false when it must be drawn.
+  bool copyTextBox(int x, int y, const std::string& text, const QStaticText& laid, int boxWidth, int boxHeight);
 
   QPainter& painter_;
   QFont font_;

@@ -220,7 +220,7 @@ void mirrorColours(TControl& control, QWidget& widget) {
 }
 
 void mirrorRepaint(TControl& control, QWidget& widget) {
-  if (auto* grid = dynamic_cast<GridView*>(&widget)) grid->repaintCells();
+  if (auto* grid = dynamic_cast<GridView*>(&widget)) grid->repaintInvalidated();
   else if (auto* image = dynamic_cast<ImageWidget*>(&widget)) image->showPixelsOf(static_cast<TImage&>(control));
   else if (dynamic_cast<ShapeWidget*>(&widget)) mirrorColours(control, widget);
   else widget.update();

@@ -75,6 +75,27 @@ INSTANTIATE_TEST_SUITE_P(CellRendering, LevelCells,
                                            // Levels above 255 from a pattern file keep the last shade.
                                            LevelCase{4000, 15, clYellow, "4000"}));
 
+// The number's box is filled with its shade where the box lies within the
+// shade; a wider number is drawn bare, so that its box never covers the
+// next cell. The recording canvas measures 6 pixels a character; cells here
+// are 15 pixels wide.
+TEST_F(CellRendering, ALevelNumberStandsOnABoxOnlyWhereTheBoxFitsTheShade) {
+  const struct {
+    CellColor level;
+    TBrushStyle style;
+  } cases[] = {{5, TBrushStyle::bsSolid}, {63, TBrushStyle::bsSolid}, {255, TBrushStyle::bsClear},
+               {4000, TBrushStyle::bsClear}};
+  for (const auto& c : cases) {
+    project.setCell(0, 3, 2, c.level);
+    const auto& drawn = draw(2, 3, true);
+    ASSERT_EQ(drawn.size(), 3u);
+    EXPECT_EQ(drawn[1].op, Op::TextOut);
+    EXPECT_EQ(drawn[1].brushStyle, c.style) << c.level;
+    EXPECT_EQ(drawn[1].brush, drawn[0].brush) << c.level;
+    EXPECT_EQ(drawn[2].brushStyle, TBrushStyle::bsClear) << "the outline stays hollow";
+  }
+}
+
 TEST_F(CellRendering, EmptyLevelCellIsOnlyOutlinedOnePixelOutside) {
   const auto& drawn = draw(2, 3, true);
   ASSERT_EQ(drawn.size(), 1u);

@@ -78,6 +78,37 @@ TEST_F(QtPainterCanvasTest, TextIsOpaqueOnTheBrushUnlessClear) {
   EXPECT_EQ(at(2, 2), QColor(Qt::white));
 }
 
+// Text on a solid box is copied from a picture drawn once; it must give the
+// pixels the same text gives drawn bare on a fill of the box's colour, also
+// where glyphs reach outside the box (accents stacked above the letters).
+TEST_F(QtPainterCanvasTest, TextOnABoxLooksAsDrawnBareOnTheFill) {
+  const struct {
+    const char* text;
+    TColor ink, shade;
+    int size;
+  } cases[] = {{" 1", clRed, 0x8080FF, 8},   {" 64", clYellow, 0xBCBCFF, 8}, {" 255", clYellow, 0x0000C0, 8},
+               {"4000", clBlack, clWhite, 7}, {"W", clBlue, clSilver, 20},   {"e\u0301\u0301\u0301\u0301", clBlack, clLime, 8}};
+  const QFont font(QStringLiteral("DejaVu Sans"));
+  for (const auto& c : cases) {
+    QImage bare(80, 60, QImage::Format_RGB32), boxed(80, 60, QImage::Format_RGB32);
+    for (QImage* target : {&bare, &boxed}) {
+      target->fill(Qt::white);
+      // Twice: the first paint may draw the picture, the second copies it.
+      for (int pass = 0; pass < 2; ++pass) {
+        QPainter painter(target);
+        qt::QPainterCanvas canvas(painter, font);
+        canvas.fontSize = c.size;
+        canvas.fontColor = c.ink;
+        canvas.brushColor = c.shade;
+        canvas.fillRect({2, 2, 78, 58});
+        canvas.brushStyle = target == &bare ? TBrushStyle::bsClear : TBrushStyle::bsSolid;
+        canvas.textOut(6, 8, c.text);
+      }
+    }
+    EXPECT_TRUE(bare == boxed) << c.text;
+  }
+}
+
 TEST_F(QtPainterCanvasTest, LargerFontsMeasureLarger) {
   int small = 0, large = 0;
   draw([&](TCanvas& c) {
