@@ -69,6 +69,11 @@ void GridRepaintScope::cellsChanging(int zone, int row0, int row1, int column0, 
   changes_.cells(zone, row0, row1, column0, column1);
 }
 
+void GridRepaintScope::cellsShifting(int zone, int row0, int row1, int column0, int column1, bool right) {
+  if (next_) next_->cellsShifting(zone, row0, row1, column0, column1, right);
+  changes_.cells(zone, row0, row1, column0, column1);
+}
+
 void GridRepaintScope::frameTimesChanging(int zone, int column0, int column1) {
   if (next_) next_->frameTimesChanging(zone, column0, column1);
   changes_.frameTimes(zone, column0, column1);

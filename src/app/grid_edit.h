@@ -43,6 +43,8 @@ class GridRepaintScope final : private ProjectChangeListener {
  private:
   void cellsChanging(int zone, int row0, int row1, int column0, int column1) override;
   void frameTimesChanging(int zone, int column0, int column1) override;
+  // Passed on as a shift, so that the undo step keeps it as one.
+  void cellsShifting(int zone, int row0, int row1, int column0, int column1, bool right) override;
 
   Project& project_;
   TStringGrid& grid_;

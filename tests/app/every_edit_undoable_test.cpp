@@ -199,6 +199,25 @@ TEST_F(EveryEdit, EveryControlThatChangesTheProjectMakesOneUndoStep) {
     EXPECT_TRUE(changers.count(name)) << name << " changed nothing in the walk";
 }
 
+// Inserting or deleting a frame moves every later cell of the zone; the
+// step keeps the move and the one column pushed out, not the moved cells.
+TEST_F(EveryEdit, AFrameInsertedOrDeletedFromTheMenuKeepsOneColumn) {
+  const int lastColumn = f.project.frameColumns - 1;
+  ASSERT_GT(lastColumn, 1000);
+  for (int row = 3; row < 23; ++row)
+    for (int column = 2; column <= lastColumn; ++column) f.project.setCell(0, row, column, row * 4099 + column);
+  f.history.clear();
+  std::size_t steps = 0;
+  for (TMenuItem* item : {f.N1, f.N2}) {
+    act(item->name(), [&] {
+      mouse(TMouseButton::mbRight, {6, 5}, {6, 5});
+      item->userClick();
+    });
+    EXPECT_LT(f.history.bytesKept(), ++steps * 2048u) << "far less than the " << 20 * lastColumn << " moved cells";
+  }
+  EXPECT_EQ(changers.size(), 2u);
+}
+
 TEST_F(EveryEdit, AModelChangeIsNoEditAndClearsTheHistory) {
   act("paint", [&] { mouse(TMouseButton::mbLeft, {20, 12}, {20, 12}); });
   ASSERT_TRUE(f.history.canUndo());
