@@ -31,6 +31,9 @@ struct GridRepaint : ToolkitFixture, ::testing::Test {
     grid->takePendingRepaint();
     grid->setListener([this](TComponent&, Change what) { repaintsAsked += what == Change::Repaint; });
   }
+  // The fixture's controls outlive this part of the test object: the
+  // counter must not be reached while they are torn down.
+  ~GridRepaint() override { grid->setListener(nullptr); }
   // Last column and row whose cells start inside the view.
   static constexpr int kLastCol = 100 + (300 - 2 * 16 - 1) / 16, kLastRow = 20 + (200 - 3 * 16 - 1) / 16;
 };
