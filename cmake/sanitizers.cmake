@@ -15,6 +15,11 @@ elseif(NOT HUELOOM_SANITIZE STREQUAL "")
   message(FATAL_ERROR "HUELOOM_SANITIZE takes address or thread, not '${HUELOOM_SANITIZE}'")
 endif()
 add_compile_options(${hl_sanitizer_flags})
+if(NOT HUELOOM_SANITIZE STREQUAL "")
+  # Tests that measure a child's memory skip that check here: the
+  # sanitizers' own memory use would blur it.
+  add_compile_definitions(HL_SANITIZED_BUILD=1)
+endif()
 add_link_options(${hl_sanitizer_flags})
 
 if(HUELOOM_FUZZ)

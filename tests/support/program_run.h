@@ -2,11 +2,15 @@
 // Runs a built program as a script would: its own process, its arguments as
 // given, its output and messages caught in files of a temporary folder.
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <cerrno>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/temp_dir.h"
@@ -18,9 +22,14 @@ namespace hl::test {
 struct ProgramRun {
   int status = -1;  // exit status, or -1 when the program did not exit normally
   std::string out, err;
+  long peakKilobytes = 0;  // the child's peak resident memory (ru_maxrss)
+  bool timedOut = false;   // killed by the time guard
 };
 
-inline ProgramRun runProgram(const std::string& program, const std::vector<std::string>& args) {
+// Runs program and waits for it; with a time guard (seconds > 0) a child
+// still running after that long is killed and reported as timedOut.
+inline ProgramRun runProgram(const std::string& program, const std::vector<std::string>& args,
+                             int guardSeconds = 0) {
   TempDir streams;
   const std::string outFile = streams.file("out"), errFile = streams.file("err");
   posix_spawn_file_actions_t actions;
@@ -36,12 +45,32 @@ inline ProgramRun runProgram(const std::string& program, const std::vector<std::
   posix_spawn_file_actions_destroy(&actions);
   if (spawned != 0) return run;
   int wstatus = 0;
-  while (waitpid(pid, &wstatus, 0) < 0)
-    if (errno != EINTR) return run;
+  rusage usage{};
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(guardSeconds);
+  for (;;) {
+    const pid_t done = wait4(pid, &wstatus, guardSeconds > 0 ? WNOHANG : 0, &usage);
+    if (done == pid) break;
+    if (done < 0 && errno != EINTR) return run;
+    if (guardSeconds > 0 && std::chrono::steady_clock::now() > deadline && !run.timedOut) {
+      run.timedOut = true;
+      kill(pid, SIGKILL);
+    }
+    if (guardSeconds > 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  run.peakKilobytes = usage.ru_maxrss;
   if (WIFEXITED(wstatus)) run.status = WEXITSTATUS(wstatus);
   run.out = streams.read("out");
   run.err = streams.read("err");
   return run;
 }
+
+// Peak memory checks of a child hold in the ordinary build only: under the
+// sanitizers the child's own bookkeeping blurs the figure.
+inline constexpr bool kChildMemoryMeasurable =
+#ifdef HL_SANITIZED_BUILD
+    false;
+#else
+    true;
+#endif
 
 }  // namespace hl::test
