@@ -57,6 +57,25 @@ TEST_F(CliSettings, AddressIsReadAndBurned) {
   EXPECT_EQ(controller.address(), (std::array<std::uint8_t, 5>{1, 2, 3, 4, 255}));
 }
 
+// A single-colour controller answers framed commands only: the address
+// exchange reaches it when the model says so, and not otherwise.
+TEST_F(CliSettings, AddressFramesItsCommandsAsTheModelSays) {
+  struct Case {
+    std::vector<std::string> model;
+    int status;
+  } cases[] = {{{"--model", "10"}, 0}, {{"--model", "11"}, 0}, {{}, 1}, {{"--model", "4"}, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.model.empty() ? "no --model" : c.model[1]);
+    sim::ControllerBehaviour framed;
+    framed.framedCommandsOnly = true;
+    sim::PtyController controller(framed);
+    std::vector<std::string> values = c.model;
+    values.push_back("read");
+    err.str("");
+    EXPECT_EQ(run("address", controller.devicePath(), values), c.status) << err.str();
+  }
+}
+
 TEST_F(CliSettings, ASilentControllerExitsOneWithTheWindowsText) {
   sim::ControllerBehaviour silent;
   silent.silent = true;
@@ -80,6 +99,8 @@ TEST_F(CliSettings, BadValuesExitOneWithAMessageBeforeThePortOpens) {
       {"address", {"burn", "1.2.3.4"}, "is not five whole numbers"},
       {"address", {"burn", "1.2.3.4.256"}, "is not five whole numbers"},
       {"address", {"write"}, "read, or burn"},
+      {"address", {"--model", "16", "read"}, "--model takes 0..15"},
+      {"address", {"read", "--model"}, "--model needs a value"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);

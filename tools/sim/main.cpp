@@ -16,7 +16,8 @@ constexpr const char* kUsage =
     "usage: hueloom-sim [--out DIR] [--block-size N] [--silent] [--fail-at K --answer FF|AF|FE|55]\n"
     "                   [--delay MS] [--vanish-at K] [--drop-at K] [--stray-dd-at K]\n"
     "                   [--late-answer MS [--late-at K]]\n"
-    "                   [--duplicate] [--garbage] [--seed N]\n"
+    "                   [--duplicate] [--garbage] [--seed N] [--panel triggers|zone-modes]\n"
+    "                   [--framed-only]\n"
     "\n"
     "Opens a pseudo-terminal, prints the device path to use as the serial port,\n"
     "and answers as a controller: 8F to a connect (7E with the packet size N when\n"
@@ -30,6 +31,11 @@ constexpr const char* kUsage =
     "packet K (--late-at, default 0) back MS milliseconds, longer than the\n"
     "program's watchdog waits; --duplicate sends every answer twice; --garbage\n"
     "sends bytes that are no answer after every answer (--seed picks them).\n"
+    "--framed-only leaves short commands unanswered, as the single-colour models'\n"
+    "controllers do (pairs with --model 10 or 11).\n"
+    "--panel says which settings frame the controller asks for when a settings\n"
+    "send knocks: the trigger frame (EB, the default; pairs with 'hueloom-cli\n"
+    "triggers') or the zone-mode frame (E1; pairs with 'hueloom-cli zone-modes').\n"
     "Runs until interrupted.\n";
 
 volatile std::sig_atomic_t interrupted = 0;
@@ -51,7 +57,14 @@ bool parse(int argc, char** argv, hl::sim::ControllerBehaviour& b, std::string& 
     else if (arg == "--late-at" && hasValue) b.lateAtPacket = std::atoi(argv[++i]);
     else if (arg == "--duplicate") b.duplicate = true;
     else if (arg == "--garbage") b.garbage = true;
+    else if (arg == "--framed-only") b.framedCommandsOnly = true;
     else if (arg == "--seed" && hasValue) b.seed = static_cast<unsigned>(std::strtoul(argv[++i], nullptr, 10));
+    else if (arg == "--panel" && hasValue) {
+      const std::string panel = argv[++i];
+      if (panel == "triggers") b.handshakeAnswer = 0xEB;
+      else if (panel == "zone-modes") b.handshakeAnswer = 0xE1;
+      else return false;
+    }
     else return false;
   }
   if (b.lateAnswerMs > 0 && !b.lateAtPacket) b.lateAtPacket = 0;

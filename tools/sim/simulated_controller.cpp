@@ -97,7 +97,11 @@ void SimulatedController::handleFrame(const Bytes& f, std::vector<Reply>& replie
     return;
   }
   if (f[1] != 0xCC) return handleData(f.data() + 3, f.size() - 4, replies);
-  if (f[2] == 0x02) return handleCommand(f[3], f[4], replies);
+  if (f[2] == 0x02) {
+    // The settings handshake is short in every family.
+    if (behaviour_.framedCommandsOnly && f[3] != 0xBE) return;
+    return handleCommand(f[3], f[4], replies);
+  }
   if (f[3] != 0xAF) return handleCommand(f[6], f[7], replies);
   handleData(f.data() + 8, f.size() - 12, replies);
 }

@@ -35,6 +35,7 @@ struct ControllerBehaviour {
   bool garbage = false;                   // bytes that are no answer follow every answer
   unsigned seed = 1;                      // picks the garbage bytes
   std::uint8_t handshakeAnswer = 0xEB;    // EB asks for the trigger frame, E1 for the zone-mode frame
+  bool framedCommandsOnly = false;        // a single-colour controller: short commands go unanswered
   std::array<std::uint8_t, 5> address{10, 20, 30, 40, 50};  // the wireless address held
   std::uint8_t addressFirstByte = 0x00;   // first byte of the address answer
 
