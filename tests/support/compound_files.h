@@ -100,6 +100,9 @@ inline CompoundBytes compoundFileWithTable(const SectorTableLayout& t) {
 // locations, and every location, in the header and in those sectors, names
 // sector 0, as often as the file has room for. A reader that copies a
 // sector for each location needs a few hundred times the file's size.
+// With 4096-byte sectors the file is as hostile to a reader that wrongly
+// places sectors right after the 512 bytes of header: that reader finds
+// the same chain of location sectors through links set where it looks.
 inline CompoundBytes compoundFileRepeatingItsTable(unsigned sectorShift, std::size_t fileBytes) {
   const std::size_t sectorBytes = std::size_t(1) << sectorShift;
   SectorTableLayout t;
@@ -109,7 +112,11 @@ inline CompoundBytes compoundFileRepeatingItsTable(unsigned sectorShift, std::si
   for (std::uint32_t s = 1; s < t.sectors; ++s) t.locationSectors.push_back(s);
   t.chainedLocations.assign(t.locationSectors.size() * (sectorBytes / 4 - 1), 0);
   t.declared = std::uint32_t(109 + t.chainedLocations.size());
-  return compoundFileWithTable(t);
+  CompoundBytes b = compoundFileWithTable(t);
+  if (sectorBytes != 512)
+    for (std::uint32_t s : t.locationSectors)
+      putLe32(b, 512 + (s + 1) * sectorBytes - 4, s + 1 < t.sectors ? s + 1 : kEndOfChain);
+  return b;
 }
 
 }  // namespace hl::test

@@ -1,6 +1,7 @@
 // hueloom-cli convert from a hostile .xls: a small file whose sector table
-// lists one sector over and over is refused as damaged, quickly and within a
-// bounded amount of memory, with nothing written.
+// lists one sector over and over, or whose workbook stream is millions of
+// empty records, is refused as damaged, quickly and within a bounded amount
+// of memory, with nothing written.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -45,6 +46,25 @@ TEST(CliHostileXls, RefusedQuicklyWithinBoundedMemory) {
     if (kChildMemoryMeasurable) {
       EXPECT_LT(run.peakKilobytes, kMemoryLimitKilobytes) << c.what << ": peak " << run.peakKilobytes / 1024 << " MB";
     }
+  }
+}
+
+// A workbook stream of 32 MB that is one beginning record and then zeros,
+// which read as records of no length: eight million of them, refused
+// without an index of them all.
+TEST(CliHostileXls, StreamOfTinyRecordsIsReadWithoutAnIndexOfThem) {
+  CompoundBytes stream = {0x09, 0x08, 16, 0, 0x00, 0x06, 0x05, 0x00};
+  stream.resize(32 << 20, 0);
+  TempDir folder;
+  const std::string in = folder.file("tiny_records.xls"), out = folder.file("out.Aled");
+  writeBytes(in, compoundFileOf(stream, 512));
+  const ProgramRun run = runProgram(HUELOOM_CLI_PATH, {"convert", in, out}, kGuardSeconds);
+  EXPECT_FALSE(run.timedOut);
+  EXPECT_NE(run.status, 0);
+  EXPECT_NE(run.err.find("the workbook is damaged"), std::string::npos) << run.err;
+  EXPECT_FALSE(std::filesystem::exists(out));
+  if (kChildMemoryMeasurable) {
+    EXPECT_LT(run.peakKilobytes, kMemoryLimitKilobytes) << "peak " << run.peakKilobytes / 1024 << " MB";
   }
 }
 
