@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "formats/workbook_compound_check.h"
 #include "formats/workbook_xls.h"
@@ -78,12 +79,20 @@ struct XlsContainer : ::testing::Test {
 };
 
 TEST_F(XlsContainer, BothSectorSizesReadLikeTheOriginal) {
-  const CompoundBytes version3 = test::compoundFileOf(stream, 512);
-  const CompoundBytes version4 = test::compoundFileOf(stream, 4096);
-  ASSERT_EQ(version4.at(26), 4) << "version 4";
-  ASSERT_EQ(version4.at(30), 12) << "4096-byte sectors";
-  expectReadsLikeTheOriginal(version3, "512-byte sectors");
-  expectReadsLikeTheOriginal(version4, "4096-byte sectors");
+  // The stream is short, so kept in short sectors; four-byte runs of zeros
+  // read as empty records and make it long enough for whole sectors.
+  CompoundBytes longStream = stream;
+  longStream.resize(stream.size() + 4100, 0);
+  const std::pair<std::string, const CompoundBytes*> streams[] = {{" (short sectors)", &stream},
+                                                                   {" (whole sectors)", &longStream}};
+  for (const auto& [kept, s] : streams) {
+    const CompoundBytes version3 = test::compoundFileOf(*s, 512);
+    const CompoundBytes version4 = test::compoundFileOf(*s, 4096);
+    ASSERT_EQ(version4.at(26), 4) << "version 4";
+    ASSERT_EQ(version4.at(30), 12) << "4096-byte sectors";
+    expectReadsLikeTheOriginal(version3, "512-byte sectors" + kept);
+    expectReadsLikeTheOriginal(version4, "4096-byte sectors" + kept);
+  }
 }
 
 TEST_F(XlsContainer, ZerosAfterTheLastRecordAreNotRecords) {
