@@ -1,6 +1,8 @@
 #include "formats/workbook_biff.h"
 
+#include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "formats/workbook_palette.h"
@@ -48,19 +50,49 @@ std::uint32_t u32(std::span<const std::uint8_t> d, std::size_t at) {
   return std::uint32_t(u16(d, at)) | std::uint32_t(u16(d, at + 2)) << 16;
 }
 
-// Every record of the stream, each checked to lie inside it; nullopt when
-// one does not.
-std::optional<std::vector<Record>> splitRecords(std::span<const std::uint8_t> stream) {
-  std::vector<Record> records;
-  std::size_t at = 0;
-  while (at < stream.size()) {
-    if (stream.size() - at < 4) return std::nullopt;
-    const std::size_t length = u16(stream, at + 2);
-    if (length > kMaxRecordData || stream.size() - at - 4 < length) return std::nullopt;
-    records.push_back({u16(stream, at), stream.subspan(at + 4, length), at});
-    at += 4 + length;
+// Reads the records of a stream one after another, each checked to lie
+// inside it. Nothing is indexed, so a stream costs no memory beyond itself,
+// and bytes after the last record read (a writer's padding) are never looked
+// at.
+class RecordCursor {
+ public:
+  explicit RecordCursor(std::span<const std::uint8_t> stream) : stream_(stream) {}
+
+  // The next record; nullopt at the end of the stream or at a record that
+  // runs past it, which makes the cursor broken.
+  std::optional<Record> next() {
+    if (at_ >= stream_.size()) return std::nullopt;
+    const std::size_t length = stream_.size() - at_ >= 4 ? u16(stream_, at_ + 2) : 0;
+    if (stream_.size() - at_ < 4 || length > kMaxRecordData || stream_.size() - at_ - 4 < length) {
+      broken_ = true;
+      return std::nullopt;
+    }
+    const Record record{u16(stream_, at_), stream_.subspan(at_ + 4, length), at_};
+    at_ += 4 + length;
+    return record;
   }
-  return records;
+  bool broken() const { return broken_; }
+  std::size_t offset() const { return at_; }
+
+ private:
+  std::span<const std::uint8_t> stream_;
+  std::size_t at_ = 0;
+  bool broken_ = false;
+};
+
+// Why the records stopped before what was looked for (named by otherwise).
+WorkbookProblem recordsEnded(const RecordCursor& cursor, const char* otherwise) {
+  return {WorkbookProblemKind::Damaged, cursor.broken() ? "a record runs past the end of the stream" : otherwise};
+}
+
+// Calls visit for each record of records already checked whole; false as
+// soon as a call is.
+template <class Visit>
+bool forEachRecord(std::span<const std::uint8_t> records, Visit visit) {
+  RecordCursor cursor(records);
+  while (const auto record = cursor.next())
+    if (!visit(*record)) return false;
+  return true;
 }
 
 // The fixed colours of indexes 0..7.
@@ -86,7 +118,6 @@ struct Globals {
   std::vector<std::span<const std::uint8_t>> xfs;
   WorkbookPalette palette = standardWorkbookPalette();
   std::optional<std::uint32_t> firstSheetOffset;
-  std::size_t end = 0;  // index of the record after the globals' EOF
 };
 
 std::optional<WorkbookProblem> checkBof(const Record& record) {
@@ -99,17 +130,18 @@ std::optional<WorkbookProblem> checkBof(const Record& record) {
   return std::nullopt;
 }
 
-std::optional<WorkbookProblem> readGlobals(const std::vector<Record>& records, Globals& globals) {
-  if (records.empty()) return WorkbookProblem{WorkbookProblemKind::Damaged, "empty workbook stream"};
-  if (auto problem = checkBof(records.front())) return problem;
-  if (u16(records.front().data, 2) != kGlobalsSubstream)
+// Reads the globals up to their end record, where the cursor is left.
+std::optional<WorkbookProblem> readGlobals(RecordCursor& cursor, Globals& globals) {
+  const auto first = cursor.next();
+  if (!first) return recordsEnded(cursor, "empty workbook stream");
+  if (auto problem = checkBof(*first)) return problem;
+  if (u16(first->data, 2) != kGlobalsSubstream)
     return WorkbookProblem{WorkbookProblemKind::Damaged, "the stream does not begin with the workbook globals"};
   bool paletteSeen = false;
-  for (std::size_t i = 1; i < records.size(); ++i) {
-    const Record& r = records[i];
+  while (const auto record = cursor.next()) {
+    const Record& r = *record;
     switch (r.type) {
       case kEof:
-        globals.end = i + 1;
         return std::nullopt;
       case kFilePass:
         return WorkbookProblem{WorkbookProblemKind::Encrypted, {}};
@@ -139,7 +171,7 @@ std::optional<WorkbookProblem> readGlobals(const std::vector<Record>& records, G
         break;
     }
   }
-  return WorkbookProblem{WorkbookProblemKind::Damaged, "the workbook globals do not end"};
+  return recordsEnded(cursor, "the workbook globals do not end");
 }
 
 // Calls keep(row, column, xf) for each cell of a cell record (0-based row and
@@ -166,33 +198,44 @@ bool forEachCell(const Record& r, Keep keep) {
   }
 }
 
-// The index of the sheet's end record, counting charts embedded in the
-// sheet, which have their own beginning and end.
-std::optional<std::size_t> sheetEnd(const std::vector<Record>& records, std::size_t first) {
-  int depth = 0;
-  for (std::size_t i = first; i < records.size(); ++i) {
-    if (records[i].type == kBof) ++depth;
-    if (records[i].type == kEof && --depth == 0) return i;
+// The records of the first sheet, from its beginning to its end record,
+// counting charts embedded in the sheet, which have their own beginning and
+// end. The cursor stands after the globals.
+std::variant<std::span<const std::uint8_t>, WorkbookProblem> firstSheet(std::span<const std::uint8_t> stream,
+                                                                        RecordCursor& cursor, std::uint32_t offset) {
+  std::optional<Record> bof;
+  while ((bof = cursor.next()) && bof->offset < offset) {
   }
-  return std::nullopt;
+  if (!bof || bof->offset != offset) return recordsEnded(cursor, "the first sheet is not where the workbook says");
+  if (auto problem = checkBof(*bof)) return *problem;
+  for (int depth = 1; depth > 0;) {
+    const auto r = cursor.next();
+    if (!r) return recordsEnded(cursor, "the first sheet does not end");
+    if (r->type == kBof) ++depth;
+    if (r->type == kEof) --depth;
+  }
+  return stream.subspan(offset, cursor.offset() - offset);
 }
 
-bool applyLineFormats(std::span<const Record> records, const Globals& globals, WorkbookSheet& sheet) {
+bool applyLineFormats(std::span<const std::uint8_t> records, const Globals& globals, WorkbookSheet& sheet) {
   const auto fillOf = [&](std::size_t xf) { return fillOfXf(globals.xfs[xf], globals.palette); };
-  for (const Record& r : records) {
-    if (r.type != kColInfo) continue;
+  const bool columnsOk = forEachRecord(records, [&](const Record& r) {
+    if (r.type != kColInfo) return true;
     if (r.data.size() < 10 || u16(r.data, 6) >= globals.xfs.size()) return false;
     sheet.setColumnFormat(u16(r.data, 0) + 1, u16(r.data, 2) + 1, fillOf(u16(r.data, 6)));
-  }
-  for (const Record& r : records) {
-    if (r.type != kRow) continue;
+    return true;
+  });
+  const bool rowsOk = columnsOk && forEachRecord(records, [&](const Record& r) {
+    if (r.type != kRow) return true;
     if (r.data.size() < 16) return false;
     constexpr std::uint16_t kRowHasFormat = 0x80;
-    if (!(u16(r.data, 12) & kRowHasFormat)) continue;
+    if (!(u16(r.data, 12) & kRowHasFormat)) return true;
     const std::size_t xf = u16(r.data, 14) & 0x0FFF;
     if (xf >= globals.xfs.size()) return false;
     sheet.setRowFormat(u16(r.data, 0) + 1, fillOf(xf));
-  }
+    return true;
+  });
+  if (!rowsOk) return false;
   sheet.applyLineFormats();
   return true;
 }
@@ -200,35 +243,27 @@ bool applyLineFormats(std::span<const Record> records, const Globals& globals, W
 }  // namespace
 
 WorkbookRead readBiffWorkbookStream(std::span<const std::uint8_t> stream, CellWindow window) {
-  const auto records = splitRecords(stream);
-  if (!records) return workbookProblem(WorkbookProblemKind::Damaged, "a record runs past the end of the stream");
+  RecordCursor cursor(stream);
   Globals globals;
-  if (auto problem = readGlobals(*records, globals)) return {std::nullopt, problem};
+  if (auto problem = readGlobals(cursor, globals)) return {std::nullopt, problem};
   if (!globals.firstSheetOffset) return workbookProblem(WorkbookProblemKind::NoSheet, {});
-
-  std::size_t first = globals.end;
-  while (first < records->size() && (*records)[first].offset != *globals.firstSheetOffset) ++first;
-  if (first == records->size())
-    return workbookProblem(WorkbookProblemKind::Damaged, "the first sheet is not where the workbook says");
-  if (auto problem = checkBof((*records)[first])) return {std::nullopt, problem};
-
-  const auto end = sheetEnd(*records, first);
-  if (!end) return workbookProblem(WorkbookProblemKind::Damaged, "the first sheet does not end");
-  const std::span<const Record> sheetRecords(records->data() + first, *end - first);
+  const auto found = firstSheet(stream, cursor, *globals.firstSheetOffset);
+  if (const auto* problem = std::get_if<WorkbookProblem>(&found)) return {std::nullopt, *problem};
+  const auto sheetRecords = std::get<std::span<const std::uint8_t>>(found);
 
   WorkbookSheet sheet(window);
   sheet.palette = globals.palette;
   // Whole columns, then whole rows, then cells: each overrides the one before.
   if (!applyLineFormats(sheetRecords, globals, sheet))
     return workbookProblem(WorkbookProblemKind::Damaged, "bad row or column format");
-  for (const Record& r : sheetRecords) {
-    const bool ok = forEachCell(r, [&](std::uint16_t row, std::uint16_t column, std::uint16_t xf) {
+  const bool cellsOk = forEachRecord(sheetRecords, [&](const Record& r) {
+    return forEachCell(r, [&](std::uint16_t row, std::uint16_t column, std::uint16_t xf) {
       if (xf >= globals.xfs.size()) return false;
       if (window.holds(row + 1, column + 1)) sheet.setFill(row + 1, column + 1, fillOfXf(globals.xfs[xf], globals.palette));
       return true;
     });
-    if (!ok) return workbookProblem(WorkbookProblemKind::Damaged, "bad cell record");
-  }
+  });
+  if (!cellsOk) return workbookProblem(WorkbookProblemKind::Damaged, "bad cell record");
   return {std::move(sheet), std::nullopt};
 }
 

@@ -27,7 +27,11 @@ class CompoundFile {
     const unsigned shift = file_[30] | file_[31] << 8;
     if (shift != 9 && shift != 12) return "bad sector size";
     sectorBytes_ = std::size_t(1) << shift;
-    sectorCount_ = (file_.size() - kHeaderBytes) / sectorBytes_;
+    // The header takes the whole first sector: with 4096-byte sectors the
+    // 512 bytes of header are followed by padding up to 4096.
+    if (file_.size() < sectorBytes_) return "shorter than its header";
+    sectorCount_ = file_.size() / sectorBytes_ - 1;
+    claimed_.resize(sectorCount_);
     if (auto problem = readFat()) return problem;
     const std::uint32_t directoryStart = u32(file_, 48);
     std::vector<std::uint32_t> directory;
@@ -41,7 +45,7 @@ class CompoundFile {
   }
 
  private:
-  std::size_t offsetOf(std::uint32_t sector) const { return kHeaderBytes + std::size_t(sector) * sectorBytes_; }
+  std::size_t offsetOf(std::uint32_t sector) const { return (std::size_t(sector) + 1) * sectorBytes_; }
 
   // Follows a chain from start; false when it loops, leaves the table or the
   // file, meets a sector of another chain (claimed) or ends other than with
@@ -58,27 +62,35 @@ class CompoundFile {
     return true;
   }
 
+  // The sector table: its sectors are listed in the header, then in a chain
+  // of location sectors. It holds at most as many sectors as the file, each
+  // once and belonging to no other chain, so it costs no more memory than
+  // the file itself.
   std::optional<std::string> readFat() {
+    const std::uint32_t declared = u32(file_, 44);
+    if (declared == 0 || declared > sectorCount_) return "the sector table's size does not fit the file";
     std::vector<std::uint32_t> fatSectors;
-    for (std::size_t i = 0; i < kHeaderFatEntries; ++i) fatSectors.push_back(u32(file_, 76 + 4 * i));
-    // Further sector-table locations live in their own chain of sectors.
-    std::vector<bool> seen(sectorCount_);
-    for (std::uint32_t s = u32(file_, 68); s != kEndOfChain && s != kFreeSector;) {
-      if (s >= sectorCount_ || seen[s]) return "the sector table's locations loop or leave the file";
-      seen[s] = true;
-      const std::size_t entries = sectorBytes_ / 4 - 1;
-      for (std::size_t i = 0; i < entries; ++i) fatSectors.push_back(u32(file_, offsetOf(s) + 4 * i));
+    const auto take = [&](std::uint32_t s) {
+      if (s == kFreeSector || fatSectors.size() == declared) return true;
+      if (s >= sectorCount_ || claimed_[s]) return false;
+      claimed_[s] = true;
+      fatSectors.push_back(s);
+      return true;
+    };
+    for (std::size_t i = 0; i < kHeaderFatEntries; ++i)
+      if (!take(u32(file_, 76 + 4 * i))) return "the sector table leaves the file or repeats a sector";
+    const std::size_t entries = sectorBytes_ / 4 - 1;  // the last one links to the next location sector
+    for (std::uint32_t s = u32(file_, 68); s != kEndOfChain && s != kFreeSector && fatSectors.size() < declared;) {
+      if (s >= sectorCount_ || claimed_[s]) return "the sector table's locations loop or leave the file";
+      claimed_[s] = true;
+      for (std::size_t i = 0; i < entries; ++i)
+        if (!take(u32(file_, offsetOf(s) + 4 * i))) return "the sector table leaves the file or repeats a sector";
       s = u32(file_, offsetOf(s) + 4 * entries);
     }
-    const std::uint32_t declared = u32(file_, 44);
-    std::size_t used = 0;
-    for (std::uint32_t s : fatSectors) {
-      if (s == kFreeSector) continue;
-      if (s >= sectorCount_) return "the sector table leaves the file";
-      if (++used > declared) break;
+    if (fatSectors.size() < declared) return "the sector table is incomplete";
+    fat_.reserve(fatSectors.size() * (sectorBytes_ / 4));
+    for (std::uint32_t s : fatSectors)
       for (std::size_t i = 0; i < sectorBytes_ / 4; ++i) fat_.push_back(u32(file_, offsetOf(s) + 4 * i));
-    }
-    if (used < declared || declared == 0) return "the sector table is incomplete";
     return std::nullopt;
   }
 

@@ -158,6 +158,19 @@ TEST(WorkbookStream, OwnPaletteReplacesTheStandardOne) {
   EXPECT_EQ(read.sheet->fill(1, 1).colour, 0x030201u);
 }
 
+// Writers pad the stream, with zeros, to a whole block; a cut record after
+// the sheet's end is no part of the sheet either.
+TEST(WorkbookStream, BytesAfterTheSheetsEndAreNotRecords) {
+  const Bytes sheet = stream({{}, blank(0, 0, 1)});
+  const Bytes cutRecord = {0x01, 0x02, 0x30, 0x00, 0x05};
+  for (const Bytes& after : {Bytes(1, 0), Bytes(2, 0), Bytes(3, 0), Bytes(4, 0), Bytes(4097, 0),
+                             Bytes(4096 - sheet.size() % 4096, 0), cutRecord}) {
+    const WorkbookRead read = readBiffWorkbookStream(cat({sheet, after}), kWindow);
+    ASSERT_TRUE(read.sheet) << after.size() << " bytes after: " << describeWorkbookProblemEnglish(*read.problem);
+    EXPECT_EQ(read.sheet->fill(1, 1).colorIndex, 3) << after.size() << " bytes after";
+  }
+}
+
 TEST(WorkbookStream, RefusesBrokenStreams) {
   const Bytes good = stream({{}, blank(0, 0, 1)});
   Bytes cut = good;
