@@ -22,6 +22,8 @@ using Kind = ScriptedDialogHost::Kind;
 
 class SpreadsheetImport : public ::testing::Test, protected WindowFixture {
  protected:
+  // 50 lamps, so that the default 50 x 50 block fits the zone.
+  void SetUp() override { f.ComboBox4->userSelect(49); }
   CellColor cell(int channel, int frame) const { return f.project.cell(0, channel + 2, frame + 1); }
   void setCell(int channel, int frame, CellColor c) { f.project.setCell(0, channel + 2, frame + 1, c); }
   // Replaces a box's text as a user typing over it does.

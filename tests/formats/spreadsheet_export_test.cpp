@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include "formats/headless_project.h"
+
 namespace hl::test {
 namespace {
 
 TEST(SpreadsheetExportChecks, OnlyTheZoneWrittenCounts) {
   Project project;
-  project.resetProject();
+  prepareHeadlessProject(project, 0, 8);
   project.setCell(1, rowOfChannel(1), 2 + kFirstFrameColumn, 0x0000FF);  // zone 2, frame 3
   project.setCell(2, rowOfChannel(4), kFirstFrameColumn, 0x0000FF);      // zone 3, frame 1 alone
   EXPECT_FALSE(zoneHasPattern(project, 0, 8)) << "another zone's pattern is not this one's";
