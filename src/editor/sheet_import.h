@@ -11,6 +11,7 @@ namespace hl {
 
 // Nothing is read or written when the plan lies outside the zone (NoRoom).
 PictureImportOutcome importSheetCells(Project& project, int zone, const SpreadsheetWorksheet& sheet,
-                                      const SpreadsheetImportPlan& plan, const SpreadsheetImportProgress& progress = {});
+                                      const SpreadsheetImportPlan& plan,
+                                      const SpreadsheetImportProgress& progress = {});
 
 }  // namespace hl

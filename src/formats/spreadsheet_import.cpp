@@ -19,7 +19,8 @@ SpreadsheetImportPlan planSpreadsheetImport(const SpreadsheetImportBoxes& boxes,
   const long long lastRow = std::min<long long>(room.lastRow, kStoreRows - 1);
   const long long lastColumn = std::min<long long>(room.lastColumn, kStoreColumns - 1);
   const long long startRow = 1 + plan.rowOffset, startColumn = 1 + plan.columnOffset;
-  if (startRow < kFirstChannelRow || startRow > lastRow || startColumn < kFirstFrameColumn || startColumn > lastColumn) {
+  if (startRow < kFirstChannelRow || startRow > lastRow || startColumn < kFirstFrameColumn ||
+      startColumn > lastColumn) {
     plan.outside = true;
     return plan;
   }

@@ -5,9 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
-#include <utility>
-
 #include "editor/picture_import_text.h"
 
 namespace hl::test {
@@ -67,7 +64,8 @@ TEST_F(SheetImport, CellsTheZoneDoesNotHoldAreCutAndReported) {
     int lastChannel, lastFrame;
     const char* says;
   } cases[] = {
-      {fromA1(50, 50), 8, 20, 42, 30, 8, 20, "imported 20 frames x 8 channels; cut 30 frames after frame 20; cut 42 channels after channel 8"},
+      {fromA1(50, 50), 8, 20, 42, 30, 8, 20,
+       "imported 20 frames x 8 channels; cut 30 frames after frame 20; cut 42 channels after channel 8"},
       {fromA1(20, 8), 8, 20, 0, 0, 8, 20, "imported 20 frames x 8 channels"},
       {{5, 3, 10, 3}, 3, 10, 0, 0, 5, 14, "imported 10 frames x 3 channels"},
       {{15, 5, 300, 100000000}, 4, 6, 99999996, 294, 8, 20,
