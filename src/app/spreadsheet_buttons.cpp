@@ -1,12 +1,13 @@
 // The spreadsheet import box and the export button: the box's numbers are
 // read first, the workbook is opened (read and checked whole) before any
-// cell is written, and only the cells that land inside the zone are read.
-#include <cctype>
+// cell is written, and only the cells that land inside the zone shown are
+// read; what did not fit is reported as a picture import reports it.
 #include <string>
 
 #include "app/form2.h"
-#include "formats/pattern_image.h"
-#include "formats/spreadsheet_import.h"
+#include "editor/picture_import_text.h"
+#include "editor/sheet_import.h"
+#include "formats/spreadsheet_export.h"
 #include "formats/workbook_writer.h"
 
 namespace hl {
@@ -15,7 +16,6 @@ namespace {
 constexpr const char* kInfoTitle = "信息提示";
 constexpr const char* kImportFilter = "Excel files (*.xls;*.xlsx)|*.xls;*.xlsx|Excel 97-2003 (*.xls)|*.xls|Excel (*.xlsx)|*.xlsx";
 constexpr const char* kExportFilter = "Excel files (*.xlsx)|*.xlsx";
-constexpr std::string_view kExportExtension = ".xlsx";
 
 void showMessage(TForm2& form, const std::string& text) {
   form.application().dialogs().messageBox(text, kInfoTitle, MB_OK);
@@ -55,15 +55,9 @@ SpreadsheetImportBoxes readImportBoxes(const TForm2& form) {
   return boxes;
 }
 
-// The chosen name, with ".xlsx" added unless it already ends so.
-std::string withWorkbookExtension(const std::string& name) {
-  const std::size_t n = kExportExtension.size();
-  if (name.size() >= n) {
-    std::string tail = name.substr(name.size() - n);
-    for (char& c : tail) c = char(std::tolower(static_cast<unsigned char>(c)));
-    if (tail == kExportExtension) return name;
-  }
-  return name + std::string(kExportExtension);
+// The channel rows and frame columns the grid shows for the zone.
+SpreadsheetImportRoom shownRoom(const TForm2& form) {
+  return {form.StringGrid1->rowCount() - 1, form.StringGrid1->colCount() - 1};
 }
 
 std::string chooseWorkbook(TForm2& form) {
@@ -86,10 +80,15 @@ void TForm2::EXCEL1Click(TObject*) {
 void TForm2::Button22Click(TObject*) { GroupBox11->hide(); }
 
 void TForm2::BitBtn13Click(TObject*) {
-  const SpreadsheetImportPlan plan = planSpreadsheetImport(readImportBoxes(*this));
+  const SpreadsheetImportPlan plan = planSpreadsheetImport(readImportBoxes(*this), shownRoom(*this));
+  if (plan.outside) {
+    showMessage(*this, describePictureImport({PictureProblem::NoRoom}));
+    return;
+  }
   const std::string path = chooseWorkbook(*this);
   if (path.empty()) return;
   std::string refusal;
+  PictureImportOutcome outcome;
   {
     auto excel = SpreadsheetApplication::GetActiveObject();  // there is never a running instance to share
     if (!excel) excel = SpreadsheetApplication::CreateObject();
@@ -99,9 +98,10 @@ void TForm2::BitBtn13Click(TObject*) {
       SpreadsheetWorkbook& book = excel->Workbooks().Open(path, false, true, plan.window());
       excel->setVisible(true);
       const EditStep step{history};
-      importSheetCells(project, project.currentZone, book.Sheets(1), plan, [this](long long row, long long column) {
-        cxLabel3->setCaption(std::to_string(row) + "/" + std::to_string(column));
-      });
+      outcome = importSheetCells(project, project.currentZone, book.Sheets(1), plan,
+                                 [this](long long row, long long column) {
+                                   cxLabel3->setCaption(std::to_string(row) + "/" + std::to_string(column));
+                                 });
     } catch (const AutomationError& error) {
       refusal = error.what();
     }
@@ -113,6 +113,9 @@ void TForm2::BitBtn13Click(TObject*) {
   }
   StringGrid1->repaint();
   GroupBox11->hide();
+  const std::string text = describePictureImport(outcome);
+  if (outcome.framesCut > 0 || outcome.channelsCut > 0) showMessage(*this, text);
+  Label13->setCaption(text);
 }
 
 void TForm2::BitBtn14Click(TObject*) {
@@ -122,11 +125,11 @@ void TForm2::BitBtn14Click(TObject*) {
   dialog.setInitialDir(environment.executableDir + "/xls");
   if (!dialog.execute()) return;
   const int lamps = encoderInputs().lampCount;
-  if (!HasAnyPattern(project, lamps)) {
+  if (!zoneHasPattern(project, project.currentZone, lamps)) {
     showMessage(*this, "没有花样需要保存");
     return;
   }
-  const std::string path = withWorkbookExtension(dialog.fileName());
+  const std::string path = workbookExportPath(dialog.fileName());
   const HourglassCursor hourglass(application());
   if (const auto problem = writeZoneWorkbook(path, project, project.currentZone, lamps))
     showMessage(*this, "无法保存文件：\n" + path + "\n" + describeWorkbookWriteProblem(*problem));

@@ -2,50 +2,46 @@
 
 #include <algorithm>
 
+#include "formats/pattern_image.h"
 #include "model/limits.h"
 
 namespace hl {
-namespace {
-
-// Writes reach channel rows up to the last one a 1024-lamp zone shows, and
-// every frame column of the store.
-constexpr long long kLastImportRow = kFirstChannelRow + kMaxLampCount - 1;
-constexpr long long kLastImportColumn = kStoreColumns - 1;
-
-}  // namespace
 
 CellWindow SpreadsheetImportPlan::window() const {
   if (empty()) return {};
-  return {int(lastRow - firstRow + 1), int(lastColumn - firstColumn + 1), firstRow, firstColumn};
+  return {int(rows), int(columns), 1, 1};
 }
 
-SpreadsheetImportPlan planSpreadsheetImport(const SpreadsheetImportBoxes& boxes) {
+SpreadsheetImportPlan planSpreadsheetImport(const SpreadsheetImportBoxes& boxes, const SpreadsheetImportRoom& room) {
   SpreadsheetImportPlan plan;
   plan.rowOffset = boxes.firstChannel + 1;
   plan.columnOffset = boxes.firstFrame;
-  const long long frames = std::min(boxes.frames, kMaxImportFrames);
-  plan.firstRow = std::max(1LL, kFirstChannelRow - plan.rowOffset);
-  plan.lastRow = std::min(boxes.channels, kLastImportRow - plan.rowOffset);
-  plan.firstColumn = std::max(1LL, kFirstFrameColumn - plan.columnOffset);
-  plan.lastColumn = std::min(frames, kLastImportColumn - plan.columnOffset);
+  const long long lastRow = std::min<long long>(room.lastRow, kStoreRows - 1);
+  const long long lastColumn = std::min<long long>(room.lastColumn, kStoreColumns - 1);
+  const long long startRow = 1 + plan.rowOffset, startColumn = 1 + plan.columnOffset;
+  if (startRow < kFirstChannelRow || startRow > lastRow || startColumn < kFirstFrameColumn ||
+      startColumn > lastColumn) {
+    plan.outside = true;
+    return plan;
+  }
+  const long long rows = std::max(boxes.channels, 0LL), columns = std::max(boxes.frames, 0LL);
+  plan.rows = std::min(rows, lastRow - plan.rowOffset);
+  plan.columns = std::min({columns, kMaxImportFrames, lastColumn - plan.columnOffset});
+  plan.rowsCut = rows - plan.rows;
+  plan.columnsCut = columns - plan.columns;
   return plan;
+}
+
+SpreadsheetImportRoom spreadsheetImportRoom(const Project& project, int zone, int lampCount) {
+  const int lamps = std::clamp(lampCount, 1, kMaxLampCount);
+  const int rows = std::max(lamps, encodedChannelRows(project.familyMode, zone, lamps));
+  const int columns = frameCapacity(project.memoryBytes, lamps, project.familyMode, zone);
+  return {rowOfChannel(rows), columns - 1};
 }
 
 CellColor importedColour(const SpreadsheetInterior& interior) {
   const int index = interior.ColorIndex();
   return index >= 1 && index <= kWorkbookPaletteSize ? interior.Color() : 0;
-}
-
-void importSheetCells(Project& project, int zone, const SpreadsheetWorksheet& sheet, const SpreadsheetImportPlan& plan,
-                      const SpreadsheetImportProgress& progress) {
-  if (plan.empty()) return;
-  for (long long row = plan.firstRow; row <= plan.lastRow; ++row) {
-    for (long long column = plan.firstColumn; column <= plan.lastColumn; ++column) {
-      if (progress) progress(row, column);
-      const CellColor colour = importedColour(sheet.Cells(row, column).Interior());
-      project.setCell(zone, int(row + plan.rowOffset), int(column + plan.columnOffset), colour);
-    }
-  }
 }
 
 }  // namespace hl

@@ -1,7 +1,8 @@
 #pragma once
-// The spreadsheet import: which sheet cells the boxes ask for, where each
-// lands in the zone, and the colour it gets. Shared by the window's import
-// box and the command-line tool.
+// The spreadsheet import: which sheet cells the boxes ask for, which of them
+// land inside the zone, and the colour each gets. Shared by the window's
+// import box and the command-line tool; importSheetCells
+// (editor/sheet_import.h) writes them.
 #include <functional>
 
 #include "formats/spreadsheet_automation.h"
@@ -19,26 +20,36 @@ struct SpreadsheetImportBoxes {
   long long channels = 50;     // n: sheet rows to read
 };
 
-// The sheet rows and columns (from 1) whose cells land inside the zone's
-// channel rows and frame columns; the rest are never read.
+// The last channel row and frame column the zone holds: those of its lamps
+// (or level rows) and of its frame capacity.
+struct SpreadsheetImportRoom {
+  long long lastRow = kFirstChannelRow;
+  long long lastColumn = kFirstFrameColumn;
+};
+
+// The sheet block read from A1: rows by columns of it land inside the zone.
+// The rest the boxes ask for is cut, and never read.
 struct SpreadsheetImportPlan {
-  long long firstRow = 1, lastRow = 0, firstColumn = 1, lastColumn = 0;
+  bool outside = false;  // A1 lands outside the zone's channels and frames: nothing is read
+  long long rows = 0, columns = 0;
   long long rowOffset = 0, columnOffset = 0;  // grid row = sheet row + rowOffset, and so for columns
-  bool empty() const { return lastRow < firstRow || lastColumn < firstColumn; }
+  long long rowsCut = 0;
+  long long columnsCut = 0;  // those past kMaxImportFrames included
+  bool empty() const { return rows <= 0 || columns <= 0; }
   // The cells a workbook needs to keep for the plan.
   CellWindow window() const;
 };
 
-SpreadsheetImportPlan planSpreadsheetImport(const SpreadsheetImportBoxes& boxes);
+SpreadsheetImportPlan planSpreadsheetImport(const SpreadsheetImportBoxes& boxes, const SpreadsheetImportRoom& room);
+
+// The room of zone in project for lampCount lamps, as the encoder writes it:
+// every channel or level row, and the frames of the zone's own capacity.
+SpreadsheetImportRoom spreadsheetImportRoom(const Project& project, int zone, int lampCount);
 
 // The cell colour of a sheet cell: the colour its fill shows, black without one.
 CellColor importedColour(const SpreadsheetInterior& interior);
 
 // Called before each cell is read, with its sheet row and column.
 using SpreadsheetImportProgress = std::function<void(long long row, long long column)>;
-
-// Reads every planned cell of sheet into zone, row by row.
-void importSheetCells(Project& project, int zone, const SpreadsheetWorksheet& sheet, const SpreadsheetImportPlan& plan,
-                      const SpreadsheetImportProgress& progress = {});
 
 }  // namespace hl

@@ -21,6 +21,13 @@ lxw_color_t xlsxColour(CellColor colour) {
   return rgb == 0 ? lxw_color_t(LXW_COLOR_BLACK) : rgb;
 }
 
+// The fill of a cell: its colour, or for a brightness level v (at most 255)
+// the grey (v, v, v), whose brightness the import takes back as v.
+CellColor fillOf(CellColor value, bool level) {
+  if (!level) return value & 0xFFFFFF;
+  return std::min<CellColor>(value, 255) * 0x010101;
+}
+
 // A scratch file for xlsxwriter, removed when done.
 class ScratchFile {
  public:
@@ -50,10 +57,11 @@ std::optional<WorkbookWriteProblem> fillSheet(lxw_workbook* book, lxw_worksheet*
                                               const ZoneWorkbookShape& shape) {
   std::unordered_map<CellColor, lxw_format*> formats;
   std::vector<CellColor> run(std::size_t(shape.frames));
+  const bool levels = project.isSingleColourZone(zone);
   for (int channel = 0; channel < shape.channels; ++channel) {
     project.readCellRun(zone, kFirstChannelRow + channel, kFirstFrameColumn, shape.frames, run.data());
     for (int frame = 0; frame < shape.frames; ++frame) {
-      const CellColor colour = run[std::size_t(frame)] & 0xFFFFFF;
+      const CellColor colour = fillOf(run[std::size_t(frame)], levels);
       if (colour == 0) continue;
       lxw_format*& format = formats[colour];
       if (!format) {

@@ -1,7 +1,7 @@
 #pragma once
 // Writes the cells of a zone as an .xlsx workbook: one row per channel, one
 // column per frame from A1, each lit cell filled with its exact colour (a
-// brightness level v as the colour (v, 0, 0), whose cell value is v again).
+// brightness level v as the grey (v, v, v), whose brightness is v again).
 // Black cells stay without fill, which the import reads as black.
 #include <optional>
 #include <string>

@@ -22,6 +22,8 @@ using Kind = ScriptedDialogHost::Kind;
 
 class SpreadsheetImport : public ::testing::Test, protected WindowFixture {
  protected:
+  // 50 lamps, so that the default 50 x 50 block fits the zone.
+  void SetUp() override { f.ComboBox4->userSelect(49); }
   CellColor cell(int channel, int frame) const { return f.project.cell(0, channel + 2, frame + 1); }
   void setCell(int channel, int frame, CellColor c) { f.project.setCell(0, channel + 2, frame + 1, c); }
   // Replaces a box's text as a user typing over it does.
@@ -126,30 +128,75 @@ TEST_F(SpreadsheetImport, OwnPaletteAndExactColours) {
   }
 }
 
-// Only cells that land on channel rows 3..1026 and frame columns
-// 2..20499 are read; the rest of the store, headings included, is left.
-TEST_F(SpreadsheetImport, OnlyTargetsInsideTheZoneAreRead) {
-  const std::string book = spreadsheetFixture("standard_colours.xlsx");
-  f.project.setCell(0, 2, 2, kGrey);       // a heading row
-  f.project.setCell(0, 1027, 2, kGrey);    // past the 1024th channel
-  f.project.setCell(0, 3, 20499, kGrey);   // the last store column
-  f.editor.anchorCell = {2, 3};
-  f.EXCEL1->userClick();
-  typeOver(f.Edit22, "-3");  // sheet row 5 lands on channel 1
-  runImport(book, "50", "100000000");
-  EXPECT_EQ(f.project.cell(0, 2, 2), kGrey);
-  EXPECT_EQ(f.project.cell(0, 1027, 2), kGrey);
-  EXPECT_EQ(cell(46, 50), kBlue) << "AX50";
-  EXPECT_EQ(cell(1, 1), 0u) << "row 5 has no fill";
-
-  f.EXCEL1->userClick();
-  typeOver(f.Edit21, "20497");  // sheet column 2 lands on the last store column
-  typeOver(f.Edit22, "0");      // sheet row 1 would land on a heading row, row 2 on channel 1
-  runImport(book, "50", "2");
-  EXPECT_EQ(f.project.cell(0, 3, 20499), kCyan) << "B2";
-  EXPECT_EQ(f.project.cell(0, 2, 20499), 0u) << "B1 is not read";
-  EXPECT_EQ(f.project.cell(0, 2, 2), kGrey);
+// Model 11 keeps brightness levels in zone 1, as the grid shows them.
+TEST_F(SpreadsheetImport, SingleColourZoneTakesTheBrightnessAsLevels) {
+  f.ComboBox6->userSelect(11);
+  ASSERT_TRUE(f.project.isSingleColourZone(f.project.currentZone));
+  importFrom(spreadsheetFixture("standard_colours.xls"));
+  const struct {
+    int channel, frame;
+    CellColor level;
+    const char* what;
+  } cases[] = {{1, 1, 76, "red"},  {1, 2, 226, "yellow"}, {1, 5, 0, "no fill"},
+               {1, 7, 29, "blue"}, {2, 2, 179, "cyan"},   {50, 50, 29, "AX50 blue"}};
+  for (const auto& c : cases) EXPECT_EQ(cell(c.channel, c.frame), c.level) << c.what;
   EXPECT_TRUE(messages().empty());
+  EXPECT_EQ(f.Label13->caption(), "已导入 50 帧 × 50 路");
+}
+
+// Model 13 has 30 lamps and memory for 43 frames: the rest of the 50 x 50
+// block is neither read nor written, and the user is told.
+TEST_F(SpreadsheetImport, CellsPastTheLampsAndFramesAreCutAndReported) {
+  f.ComboBox6->userSelect(13);
+  ASSERT_EQ(f.StringGrid1->rowCount() - 1, rowOfChannel(30));
+  ASSERT_EQ(f.StringGrid1->colCount() - 1, 44) << "frame 43";
+  setCell(31, 1, kGrey);
+  setCell(1, 44, kGrey);
+  setCell(30, 43, kGrey);
+  importFrom(spreadsheetFixture("standard_colours.xlsx"));
+  EXPECT_EQ(cell(1, 1), kRed);
+  EXPECT_NE(cell(30, 43), kGrey) << "the last cell shown is written";
+  EXPECT_EQ(cell(31, 1), kGrey) << "channel 31 is past the lamps";
+  EXPECT_EQ(cell(1, 44), kGrey) << "frame 44 is past the memory";
+  EXPECT_EQ(f.cxLabel3->caption(), "30/43") << "the last cell read";
+  const std::string report = "已导入 43 帧 × 30 路；第 43 帧之后的 7 帧被裁掉；第 30 路之后的 20 路被裁掉";
+  EXPECT_EQ(messages(), std::vector<std::string>{report});
+  EXPECT_EQ(f.Label13->caption(), report);
+  EXPECT_FALSE(f.GroupBox11->visible());
+}
+
+// A start the zone does not show imports nothing, and no file is asked for.
+TEST_F(SpreadsheetImport, AStartOutsideTheZoneAsksForNoFile) {
+  f.ComboBox4->userSelect(7);  // 8 lamps
+  const std::string lastColumn = std::to_string(f.StringGrid1->colCount() - 1);
+  const struct {
+    TEdit* box;
+    std::string text;
+    const char* where;
+  } cases[] = {{f.Edit22, "-3", "above channel 1"},
+               {f.Edit22, "0", "on a heading row"},
+               {f.Edit22, "9", "below channel 8"},
+               {f.Edit21, "0", "left of frame 1"},
+               {f.Edit21, lastColumn, "right of the last frame"}};
+  for (const auto& c : cases) {
+    dialogs.clearShown();
+    f.project.clearZone(0);
+    f.project.setCell(0, 2, 2, kGrey);  // a heading row
+    setCell(8, 1, kGrey);
+    f.EXCEL1->userClick();
+    typeOver(c.box, c.text);
+    f.BitBtn13->userClick();
+    EXPECT_EQ(messages(), std::vector<std::string>{"起始格不在本区的路和帧内，未导入"}) << c.where;
+    EXPECT_TRUE(dialogs.shownOf(Kind::OpenDialog).empty()) << c.where;
+    EXPECT_EQ(f.project.cell(0, 2, 2), kGrey) << c.where;
+    EXPECT_EQ(cell(8, 1), kGrey) << c.where;
+    EXPECT_TRUE(f.GroupBox11->visible()) << c.where;
+  }
+  f.EXCEL1->userClick();
+  typeOver(f.Edit22, "8");  // sheet row 1 on channel 8, the last
+  runImport(spreadsheetFixture("standard_colours.xls"));
+  EXPECT_EQ(cell(8, 1), kRed);
+  EXPECT_EQ(messages().back(), "已导入 50 帧 × 1 路；第 8 路之后的 49 路被裁掉");
 }
 
 TEST_F(SpreadsheetImport, NumberThatIsNoNumberChangesNothing) {
@@ -258,6 +305,32 @@ TEST_F(SpreadsheetExport, NothingToSaveWritesNothing) {
   ASSERT_EQ(messages().size(), 1u);
   EXPECT_EQ(messages()[0], "没有花样需要保存");
   EXPECT_FALSE(std::filesystem::exists(folder.file("empty.xlsx")));
+}
+
+// The zone shown is the one written: another zone's pattern is no reason to
+// write an empty workbook.
+TEST_F(SpreadsheetExport, AnEmptyZoneShownIsNothingToSave) {
+  ASSERT_EQ(f.project.currentZone, 0);
+  f.project.setCell(1, 3, 5, kRed);  // zone 2, channel 1, frame 4
+  dialogs.queueSaveFile(folder.file("zone1.xlsx"));
+  f.BitBtn14->userClick();
+  EXPECT_EQ(messages(), std::vector<std::string>{"没有花样需要保存"});
+  EXPECT_FALSE(std::filesystem::exists(folder.file("zone1.xlsx")));
+}
+
+TEST_F(SpreadsheetExport, AChosenXlsBecomesXlsx) {
+  setCell(1, 2, kRed);
+  for (const char* name : {"a.xls", "b.XLS"}) {
+    dialogs.queueSaveFile(folder.file(name));
+    f.BitBtn14->userClick();
+  }
+  EXPECT_TRUE(messages().empty());
+  for (const char* written : {"a.xlsx", "b.xlsx"}) EXPECT_TRUE(std::filesystem::exists(folder.file(written))) << written;
+  for (const char* never : {"a.xls", "a.xls.xlsx", "b.XLS", "b.XLS.xlsx"})
+    EXPECT_FALSE(std::filesystem::exists(folder.file(never))) << never;
+  f.project.clearZone(0);
+  importFrom(folder.file("a.xlsx"), "2", "1");
+  EXPECT_EQ(cell(1, 2), kRed);
 }
 
 TEST_F(SpreadsheetExport, FailedWriteLeavesNoFile) {

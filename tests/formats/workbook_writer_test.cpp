@@ -45,6 +45,21 @@ TEST(WorkbookWriter, ColoursReadBackExactlyAndBlackStaysUnfilled) {
   EXPECT_FALSE(sheet.fill(3, 1).filled());
 }
 
+// A level comes back through the import's brightness: a grey of its value.
+TEST(WorkbookWriter, LevelsAreWrittenAsGreys) {
+  Project project;
+  prepareHeadlessProject(project, 11, 2);
+  ASSERT_TRUE(project.isSingleColourZone(0));
+  const CellColor levels[] = {1, 29, 200, 255, 300};
+  for (int i = 0; i < 5; ++i) project.setCell(0, kFirstChannelRow, kFirstFrameColumn + i, levels[i]);
+  test::TempDir dir;
+  ASSERT_FALSE(writeZoneWorkbook(dir.file("levels.xlsx"), project, 0, 2));
+  const WorkbookFileRead file = readWorkbookFile(dir.file("levels.xlsx"), CellWindow{2, 6});
+  ASSERT_TRUE(file.read.sheet);
+  const CellColor greys[] = {0x010101, 0x1D1D1D, 0xC8C8C8, 0xFFFFFF, 0xFFFFFF};
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(file.read.sheet->fill(1, i + 1).colour, greys[i]) << "level " << levels[i];
+}
+
 TEST(WorkbookWriter, MoreFramesThanASheetHoldsWritesNothing) {
   Project project;
   prepareHeadlessProject(project, 0, 1);

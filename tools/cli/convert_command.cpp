@@ -49,6 +49,9 @@ constexpr const char* kHelp =
     "  --channels C workbook rows to read, 1-1024 (default --lamps, else 1024)\n"
     "A foreign input has no model byte: --model defaults to 0 and --lamps to its\n"
     "highest lit channel.\n"
+    "A workbook's rows past --lamps and columns past the frames the model's\n"
+    "memory holds are cut with a note; a single-colour zone of the model takes\n"
+    "the brightness of each fill as its level.\n"
     "A conversion that would drop a lit lamp, channel or frame, or turn a zone's\n"
     "colours into brightness levels or back, is refused and nothing is written.\n"
     "A .ZKD cannot be read: it holds an upload image. The settings and working\n"
@@ -127,7 +130,8 @@ int writeConverted(const Project& project, const Options& options, PatternFileKi
   return 0;
 }
 
-// Reads an input made outside the system into zone K; gives "" or the problem.
+// Reads an input made outside the system into zone K; gives "" or the problem,
+// and leaves the project's family the one its cells were written for.
 using ImportedInput = std::function<std::string(Project& project)>;
 
 // A frame file, text list or workbook read into zone K of an empty pattern,
@@ -138,8 +142,6 @@ int convertImported(const Options& options, PatternFileKind outKind, std::ostrea
   prepareHeadlessProject(project, model, options.lamps.value_or(1));
   if (const std::string problem = read(project); !problem.empty()) return fail(err, problem);
   const int lamps = options.lamps.value_or(std::clamp(highestLitChannel(project, options.zone), 1, kMaxLampCount));
-  // The import writes colours whatever the model keeps in the zone.
-  project.familyMode = FamilyMode::Standard;
   const ConversionTarget target{model, lamps, zonesWritten(outKind, options.zone, controllerProfile(model).familyMode)};
   if (const auto loss = findConversionLoss(project, target))
     return fail(err, options.in + ": " + describeConversionLossEnglish(*loss, target) + "; nothing written");
@@ -162,13 +164,20 @@ int convertCommand(const Arguments& args, std::ostream& out, std::ostream& err) 
     return fail(err, options.out + ": OUT must end in .Aled, .led or .ZKD");
   if (const ForeignInputKind foreign = foreignInputKind(options.in); foreign != ForeignInputKind::None)
     return convertImported(options, outKind, err, [&](Project& project) {
-      return readForeignInput(project, foreign, options.in, options.zone, options.colour);
+      const std::string problem = readForeignInput(project, foreign, options.in, options.zone, options.colour);
+      // These inputs write colours whatever the model keeps in the zone.
+      project.familyMode = FamilyMode::Standard;
+      return problem;
     });
-  if (isSpreadsheetInput(options.in))
-    return convertImported(options, outKind, err, [&](Project& project) {
+  if (isSpreadsheetInput(options.in)) {
+    std::string note;
+    const int status = convertImported(options, outKind, err, [&](Project& project) {
       const int channels = options.channels.value_or(options.lamps.value_or(kMaxLampCount));
-      return readSpreadsheetInput(project, options.in, options.zone, options.frames, channels);
+      return readSpreadsheetInput(project, {options.in, options.zone, options.frames, channels, options.lamps}, note);
     });
+    if (status == 0) out << note << '\n';
+    return status;
+  }
   const PatternFileKind inKind = patternFileKind(options.in);
   if (inKind == PatternFileKind::Export)
     return fail(err, options.in + ": a .ZKD holds an upload image and cannot be read");

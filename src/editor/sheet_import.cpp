@@ -1,0 +1,42 @@
+#include "editor/sheet_import.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace hl {
+namespace {
+
+PictureImportOutcome outcomeOf(const SpreadsheetImportPlan& plan) {
+  PictureImportOutcome outcome;
+  if (plan.outside) {
+    outcome.problem = PictureProblem::NoRoom;
+    return outcome;
+  }
+  outcome.channels = int(plan.rows);
+  outcome.frames = int(plan.columns);
+  outcome.channelsCut = int(std::min<long long>(plan.rowsCut, std::numeric_limits<int>::max()));
+  outcome.framesCut = plan.columnsCut;
+  outcome.lastChannel = int(channelOfRow(plan.rows + plan.rowOffset));
+  outcome.lastFrame = int(frameOfColumn(plan.columns + plan.columnOffset));
+  return outcome;
+}
+
+}  // namespace
+
+PictureImportOutcome importSheetCells(Project& project, int zone, const SpreadsheetWorksheet& sheet,
+                                      const SpreadsheetImportPlan& plan, const SpreadsheetImportProgress& progress) {
+  const bool levels = project.isSingleColourZone(zone);
+  if (!plan.outside) {
+    for (long long row = 1; row <= plan.rows; ++row) {
+      for (long long column = 1; column <= plan.columns; ++column) {
+        if (progress) progress(row, column);
+        const CellColor colour = importedColour(sheet.Cells(row, column).Interior());
+        project.setCell(zone, int(row + plan.rowOffset), int(column + plan.columnOffset),
+                        levels ? brightnessOf(colour) : colour);
+      }
+    }
+  }
+  return outcomeOf(plan);
+}
+
+}  // namespace hl
