@@ -31,6 +31,7 @@ class SimulatorProcess {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
     posix_spawn_file_actions_addclose(&actions, fds[0]);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);  // the usage text on a refusal
     std::vector<std::string> args{HUELOOM_SIM_PATH, "--out", "/tmp"};
     args.insert(args.end(), options.begin(), options.end());
     std::vector<char*> argv;
