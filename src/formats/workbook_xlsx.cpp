@@ -21,10 +21,12 @@ struct PartRead {
   bool missing = false;
 };
 
-// Unpacks and parses one part piece by piece into reader. A missing part is
-// reported by missing only; why a reader stopped is the reader's to tell.
-PartRead readPart(const ZipPackage& package, const std::string& name, std::size_t limit, XmlElementReader& reader) {
-  XmlStream xml(reader);
+// Unpacks and parses one part piece by piece into reader, bounded in bytes
+// and elements. A missing part is reported by missing only; why a reader
+// stopped is the reader's to tell.
+PartRead readPart(const ZipPackage& package, const std::string& name, std::size_t limit, XmlElementReader& reader,
+                  std::size_t maxElements = SIZE_MAX) {
+  XmlStream xml(reader, maxElements);
   XmlStream::Status status = XmlStream::Status::Reading;
   const auto unpacked = package.stream(name, limit, [&](std::span<const char> piece) {
     status = xml.feed(piece, false);
@@ -311,7 +313,7 @@ WorkbookRead readXlsxWorkbook(std::span<const std::uint8_t> file, CellWindow win
   WorkbookSheet sheet(window);
   sheet.palette = fills.palette;
   SheetReader reader(fills, sheet);
-  const PartRead read = readPart(*package, parts.sheet, kMaxSheetXmlBytes, reader);
+  const PartRead read = readPart(*package, parts.sheet, kMaxSheetXmlBytes, reader, kMaxSheetXmlElements);
   if (read.problem) return {std::nullopt, read.problem};
   if (read.missing) return workbookProblem(WorkbookProblemKind::Damaged, parts.sheet + " is missing");
   if (reader.problem) return {std::nullopt, reader.problem};

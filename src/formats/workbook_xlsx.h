@@ -13,7 +13,10 @@ namespace hl {
 // An export of 16384 frames of 1027 channels writes up to 437 MB of sheet:
 // each cell at most 26 bytes, as <c r="XFD1027" s="60001"/>.
 inline constexpr std::size_t kMaxSheetXmlBytes = 512u << 20;
-// An export's style sheet of 60000 colours takes 11 MB.
+// Elements, which cost the parser the most time: four for each cell of the
+// largest export (a cell with a formula and a value takes three).
+inline constexpr std::size_t kMaxSheetXmlElements = 64u << 20;
+// An export's style sheet of 60000 colours takes 11.3 MB.
 inline constexpr std::size_t kMaxStylesXmlBytes = 32u << 20;
 // The other parts: relationships, the workbook part and its theme.
 inline constexpr std::size_t kMaxPartXmlBytes = 8u << 20;

@@ -94,7 +94,8 @@ void XmlFirstChildren::end(int depth) {
   if (open_ > 0 && depth == int(open_) + 1) --open_;
 }
 
-XmlStream::XmlStream(XmlElementReader& reader) : reader_(reader) {
+XmlStream::XmlStream(XmlElementReader& reader, std::size_t maxElements)
+    : reader_(reader), elementsLeft_(maxElements) {
   const ChargeTo charge(parserBytes_);
   parser_ = XML_ParserCreate_MM(nullptr, &kBoundedMemory, nullptr);
   if (!parser_) {
@@ -117,12 +118,15 @@ void XmlStream::stopWith(Status status) {
 
 void XmlStream::onStart(void* self, const char* name, const char** attributes) {
   auto& stream = *static_cast<XmlStream*>(self);
+  if (stream.status_ != Status::Reading) return;  // the parser may finish the token it stopped in
+  if (stream.elementsLeft_-- == 0) return stream.stopWith(Status::TooLarge);
   if (!stream.reader_.start(localName(name), ++stream.depth_, XmlAttributes(attributes)))
     stream.stopWith(Status::Stopped);
 }
 
 void XmlStream::onEnd(void* self, const char* name) {
   auto& stream = *static_cast<XmlStream*>(self);
+  if (stream.status_ != Status::Reading) return;
   if (!stream.reader_.end(localName(name), stream.depth_--)) stream.stopWith(Status::Stopped);
 }
 

@@ -5,6 +5,7 @@
 // declaration, which no package part has, is refused, so no entity is ever
 // expanded.
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -64,11 +65,11 @@ inline constexpr std::size_t kMaxXmlParserBytes = 8u << 20;
 
 class XmlStream {
  public:
-  // Stopped: the reader stopped it. TooLarge: the parser would pass its
-  // memory bound.
+  // Stopped: the reader stopped it. TooLarge: the document holds more
+  // elements than allowed, or the parser would pass its memory bound.
   enum class Status { Reading, Done, Stopped, Malformed, TooLarge };
 
-  explicit XmlStream(XmlElementReader& reader);
+  explicit XmlStream(XmlElementReader& reader, std::size_t maxElements = SIZE_MAX);
   ~XmlStream();
   XmlStream(const XmlStream&) = delete;
   XmlStream& operator=(const XmlStream&) = delete;
@@ -87,6 +88,7 @@ class XmlStream {
 
   XmlElementReader& reader_;
   std::size_t parserBytes_ = 0;  // what the parser holds now
+  std::size_t elementsLeft_;
   XML_ParserStruct* parser_ = nullptr;
   Status status_ = Status::Reading;
   int depth_ = 0;
