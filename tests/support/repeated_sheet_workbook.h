@@ -136,7 +136,7 @@ inline void writeRepeatedSheetWorkbook(const std::string& path, const RepeatedTe
     zip_source_free(source);
     throw std::runtime_error("cannot add the sheet");
   }
-  zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE, 9);
+  zip_set_file_compression(archive, zip_uint64_t(index), ZIP_CM_DEFLATE, 1);
   if (zip_close(archive) != 0) throw std::runtime_error("cannot write " + path);
 }
 

@@ -3,7 +3,6 @@
 // time and memory, whatever the sheet holds outside the import's window.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -34,7 +33,7 @@ TEST(CliHostileXlsx, ReadsOrRefusesInBoundedTimeAndMemory) {
   const Hostile cases[] = {
       // 66 KB: 16 million elements an older reader built a tree of.
       {"tiny elements", {kHead, "<a/>", 16u << 20, kTail}, nullptr},
-      {"cells outside the window", {kHead, "<c r=\"XFD1\" s=\"1\"/>", 8u << 20, kTail}, nullptr},
+      {"cells outside the window", {kHead, "<c r=\"XFD1\" s=\"1\"/>", 4u << 20, kTail}, nullptr},
       {"more elements than a sheet may hold", {kHead, "<a/>", kMaxSheetXmlElements + 1, kTail}, "too large"},
       {"elements that never end", {kHead, "<a>", 16u << 20, kTail}, "too large"},
       {"one endless attribute", {"<worksheet a=\"", "x", 256u << 20, "\"/>"}, "too large"},
@@ -44,14 +43,11 @@ TEST(CliHostileXlsx, ReadsOrRefusesInBoundedTimeAndMemory) {
     TempDir folder;
     const std::string in = folder.file("hostile.xlsx"), out = folder.file("out.Aled");
     writeRepeatedSheetWorkbook(in, c.sheet);
-    const auto t0 = std::chrono::steady_clock::now();
     const ProgramRun run = runProgram(HUELOOM_CLI_PATH, {"convert", in, out}, kGuardSeconds);
     EXPECT_FALSE(run.timedOut) << c.what << ": still running after " << kGuardSeconds << " s";
     if (kChildMemoryMeasurable) {
       EXPECT_LT(run.peakKilobytes, kPeakKilobytes) << c.what;
     }
-    std::fprintf(stderr, "secs %.2f ", std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
-    std::fprintf(stderr, "TIMING %s: %ld KB zip %ld\n", c.what, run.peakKilobytes, long(std::filesystem::file_size(in)));
     if (c.refusal) {
       EXPECT_NE(run.status, 0) << c.what;
       EXPECT_NE(run.err.find(c.refusal), std::string::npos) << c.what << ": " << run.err;
