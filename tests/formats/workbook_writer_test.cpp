@@ -6,7 +6,6 @@
 #include <zip.h>
 
 #include <filesystem>
-#include <iostream>
 
 #include "formats/headless_project.h"
 #include "formats/workbook_reader.h"
@@ -77,8 +76,9 @@ struct LargeZoneWorkbook : ::testing::Test {
   static constexpr int kLamps = 1024;
   Project project;
   test::TempDir dir;
-  void SetUp() override { prepareHeadlessProject(project, 4, kLamps); }
   zip_uint64_t sheetBytes = 0, stylesBytes = 0;  // as exported, unpacked
+
+  void SetUp() override { prepareHeadlessProject(project, 4, kLamps); }
   // Exports the zone and reads its channels by frames back.
   WorkbookSheet exportAndRead(int frames) {
     const std::string path = dir.file("large.xlsx");
@@ -97,17 +97,17 @@ struct LargeZoneWorkbook : ::testing::Test {
 
 TEST_F(LargeZoneWorkbook, EveryColourAnExportMayHoldReadsBack) {
   // 60000 distinct colours over 1024 channels of 59 frames, spread over the
-  // colour cube so that neighbours differ in every component.
+  // colour cube.
   const int frames = int((kMaxWorkbookColours + kLamps - 1) / kLamps);
   ASSERT_LE(frames, kMaxWindowColumns);
-  const auto colourOf = [](std::size_t i) { return CellColor((i + 1) * 0x9E3779u % 0xFFFFFFu) | 0x010101u; };
+  const auto colourOf = [](std::size_t i) { return CellColor((i + 1) * 277); };
+  ASSERT_LE(colourOf(kMaxWorkbookColours - 1), 0xFFFFFFu);
   std::size_t written = 0;
   for (int frame = 0; frame < frames; ++frame)
     for (int channel = 0; channel < kLamps && written < kMaxWorkbookColours; ++channel)
       project.setCell(0, kFirstChannelRow + channel, kFirstFrameColumn + frame, colourOf(written++));
   const WorkbookSheet sheet = exportAndRead(frames);
   EXPECT_GT(stylesBytes, zip_uint64_t(8) << 20) << "over the bound of an older reader";
-  std::cout << "styles " << stylesBytes << "\n";
   std::size_t checked = 0;
   for (int frame = 0; frame < frames; ++frame)
     for (int channel = 0; channel < kLamps && checked < kMaxWorkbookColours; ++channel) {
@@ -120,17 +120,16 @@ TEST_F(LargeZoneWorkbook, EveryColourAnExportMayHoldReadsBack) {
 }
 
 TEST_F(LargeZoneWorkbook, AnExportWhoseSheetPassesTheOldBoundReadsBack) {
-  // Every cell of 1024 channels by 3200 frames filled: a sheet of some 70 MB,
+  // Every cell of 1024 channels by 3500 frames filled: a sheet of some 74 MB,
   // over the 64 MiB an older reader took.
-  const int frames = 3200;
+  const int frames = 3500;
   ASSERT_GE(project.frameColumns - kFirstFrameColumn, frames);
   for (int frame = 0; frame < frames; ++frame)
     for (int channel = 0; channel < kLamps; ++channel)
-      project.setCell(0, kFirstChannelRow + channel, kFirstFrameColumn + frame, frame == frames - 1 ? 0x00FF00u : 0x0000FFu);
+      project.setCell(0, kFirstChannelRow + channel, kFirstFrameColumn + frame, 0x0000FFu);
   project.setCell(0, kFirstChannelRow + 5, kFirstFrameColumn + 7, 0xFF0000u);
   const WorkbookSheet sheet = exportAndRead(kMaxWindowColumns);
   EXPECT_GT(sheetBytes, zip_uint64_t(64) << 20) << "over the bound of an older reader";
-  std::cout << "sheet " << sheetBytes << "\n";
   EXPECT_EQ(sheet.fill(6, 8).colour, 0xFF0000u);
   EXPECT_EQ(sheet.fill(1, 1).colour, 0x0000FFu);
   EXPECT_EQ(sheet.fill(kLamps, kMaxWindowColumns).colour, 0x0000FFu);
