@@ -31,8 +31,9 @@ struct Hostile {
 
 TEST(CliHostileXlsx, ReadsOrRefusesInBoundedTimeAndMemory) {
   const Hostile cases[] = {
-      // 66 KB: 16 million elements an older reader built a tree of.
-      {"tiny elements", {kHead, "<a/>", 16u << 20, kTail}, nullptr},
+      // Some 66 KB: a sheet just under 64 MiB of 16 million elements, of which
+      // an older reader built a tree of over a gigabyte.
+      {"tiny elements", {kHead, "<a/>", (16u << 20) - 32, kTail}, nullptr},
       {"cells outside the window", {kHead, "<c r=\"XFD1\" s=\"1\"/>", 4u << 20, kTail}, nullptr},
       {"more elements than a sheet may hold", {kHead, "<a/>", kMaxSheetXmlElements + 1, kTail}, "too large"},
       {"elements that never end", {kHead, "<a>", 16u << 20, kTail}, "too large"},
@@ -54,7 +55,8 @@ TEST(CliHostileXlsx, ReadsOrRefusesInBoundedTimeAndMemory) {
       EXPECT_FALSE(std::filesystem::exists(out)) << c.what;
       continue;
     }
-    ASSERT_EQ(run.status, 0) << c.what << ": " << run.err;
+    EXPECT_EQ(run.status, 0) << c.what << ": " << run.err;
+    if (run.status != 0) continue;
     Project project;
     prepareHeadlessProject(project, 0, 1);
     EXPECT_FALSE(ReadPatternImages(project, readFileBytes(out).bytes, {PatternReadUse::AllZones, 0}).problem) << c.what;
