@@ -10,8 +10,9 @@
 
 namespace hl {
 
-// An export of 16384 frames of 1027 channels writes up to 437 MB of sheet:
-// each cell at most 26 bytes, as <c r="XFD1027" s="60001"/>.
+// An export of 16384 frames of 1027 channels writes up to 437 MB of sheet,
+// each cell at most 26 bytes as <c r="XFD1027" s="60001"/> (414 MB for 1024
+// lamps in 60000 colours).
 inline constexpr std::size_t kMaxSheetXmlBytes = 512u << 20;
 // Elements, which cost the parser the most time: four for each cell of the
 // largest export (a cell with a formula and a value takes three).
