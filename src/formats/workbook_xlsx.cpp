@@ -1,7 +1,9 @@
 #include "formats/workbook_xlsx.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "formats/workbook_palette.h"
 #include "formats/workbook_xlsx_styles.h"
@@ -14,30 +16,39 @@ namespace {
 constexpr long long kMaxSheetRows = 1048576;
 constexpr long long kMaxSheetColumns = 16384;
 
-struct Loaded {
-  pugi::xml_document document;
+struct PartRead {
   std::optional<WorkbookProblem> problem;
   bool missing = false;
 };
 
-// Reads and parses one part; a missing part is reported by missing only.
-void loadPart(const ZipPackage& package, const std::string& name, std::size_t limit, Loaded& out) {
-  ZipPackage::Part part = package.read(name, limit);
-  switch (part.status) {
+// Unpacks and parses one part piece by piece into reader, bounded in bytes
+// and elements. A missing part is reported by missing only; why a reader
+// stopped is the reader's to tell.
+PartRead readPart(const ZipPackage& package, const std::string& name, std::size_t limit, XmlElementReader& reader,
+                  std::size_t maxElements = SIZE_MAX) {
+  XmlStream xml(reader, maxElements);
+  XmlStream::Status status = XmlStream::Status::Reading;
+  const auto unpacked = package.stream(name, limit, [&](std::span<const char> piece) {
+    status = xml.feed(piece, false);
+    return status == XmlStream::Status::Reading;
+  });
+  switch (unpacked) {
     case ZipPackage::PartStatus::Missing:
-      out.missing = true;
-      return;
+      return {std::nullopt, true};
     case ZipPackage::PartStatus::TooLarge:
-      out.problem = WorkbookProblem{WorkbookProblemKind::TooLarge, name};
-      return;
+      return {WorkbookProblem{WorkbookProblemKind::TooLarge, name}};
     case ZipPackage::PartStatus::Damaged:
-      out.problem = WorkbookProblem{WorkbookProblemKind::Damaged, name + " cannot be unpacked"};
-      return;
+      return {WorkbookProblem{WorkbookProblemKind::Damaged, name + " cannot be unpacked"}};
     case ZipPackage::PartStatus::Ok:
+      status = xml.feed({}, true);
+      break;
+    case ZipPackage::PartStatus::Stopped:
       break;
   }
-  const pugi::xml_parse_result parsed = out.document.load_buffer(part.bytes.data(), part.bytes.size());
-  if (!parsed) out.problem = WorkbookProblem{WorkbookProblemKind::Damaged, name + ": " + parsed.description()};
+  if (status == XmlStream::Status::Malformed)
+    return {WorkbookProblem{WorkbookProblemKind::Damaged, name + ": " + xml.error()}};
+  if (status == XmlStream::Status::TooLarge) return {WorkbookProblem{WorkbookProblemKind::TooLarge, name}};
+  return {};
 }
 
 std::string folderOf(const std::string& part) {
@@ -51,142 +62,225 @@ std::string relationshipsOf(const std::string& part) {
   return folderOf(part) + "_rels/" + file + ".rels";
 }
 
-bool typeEndsWith(pugi::xml_node relationship, std::string_view suffix) {
-  const std::string_view type = attributeNamed(relationship, "Type").value();
+bool typeEndsWith(const XmlAttributes& relationship, std::string_view suffix) {
+  const std::string_view type = relationship.value("Type");
   return type.size() >= suffix.size() && type.substr(type.size() - suffix.size()) == suffix;
 }
 
-// The target (resolved) of the first relationship that matches, or "".
-template <class Match>
-std::string targetOf(const pugi::xml_document& rels, const std::string& base, Match match) {
-  for (pugi::xml_node r : rels.document_element().children())
-    if (r.type() == pugi::node_element && localName(r.name()) == "Relationship" && match(r))
-      return resolvePartName(base, attributeNamed(r, "Target").value());
-  return {};
-}
+// The targets (resolved) of the first relationship each match accepts.
+class RelationshipsReader : public XmlElementReader {
+ public:
+  using Match = std::function<bool(const XmlAttributes&)>;
+  RelationshipsReader(std::string base, std::vector<Match> matches)
+      : base_(std::move(base)), matches_(std::move(matches)), targets_(matches_.size()) {}
+  bool start(std::string_view name, int depth, const XmlAttributes& attributes) override {
+    if (depth != 2 || name != "Relationship") return true;
+    for (std::size_t i = 0; i < matches_.size(); ++i)
+      if (!targets_[i] && matches_[i](attributes))
+        targets_[i] = resolvePartName(base_, std::string(attributes.value("Target")));
+    return true;
+  }
+  // "" where nothing matched.
+  std::string target(std::size_t match) const { return targets_[match].value_or(std::string()); }
+
+ private:
+  std::string base_;
+  std::vector<Match> matches_;
+  std::vector<std::optional<std::string>> targets_;
+};
+
+// The workbook part's root and its first sheet.
+class WorkbookReader : public XmlElementReader {
+ public:
+  bool start(std::string_view name, int depth, const XmlAttributes& attributes) override {
+    if (depth == 1) isWorkbook_ = name == "workbook";
+    sheets_.start(name, depth);
+    if (sheets_.holdsChild(depth) && name == "sheet" && !firstSheet_) firstSheet_ = std::string(attributes.value("id"));
+    return true;
+  }
+  bool end(std::string_view, int depth) override {
+    sheets_.end(depth);
+    return true;
+  }
+  bool isWorkbook() const { return isWorkbook_; }
+  // The relationship id of the first sheet, if there is one.
+  const std::optional<std::string>& firstSheet() const { return firstSheet_; }
+
+ private:
+  bool isWorkbook_ = false;
+  XmlFirstChildren sheets_{"sheets"};
+  std::optional<std::string> firstSheet_;
+};
 
 struct WorkbookParts {
   std::string sheet, styles, theme;
 };
 
 std::optional<WorkbookProblem> findParts(const ZipPackage& package, WorkbookParts& parts) {
-  Loaded root;
-  loadPart(package, "_rels/.rels", kMaxPartXmlBytes, root);
-  if (root.missing) return WorkbookProblem{WorkbookProblemKind::NotAWorkbook, "not an Office Open XML package"};
-  if (root.problem) return root.problem;
-  const std::string book = targetOf(root.document, "", [](pugi::xml_node r) { return typeEndsWith(r, "/officeDocument"); });
-  Loaded workbook;
-  if (!book.empty()) loadPart(package, book, kMaxPartXmlBytes, workbook);
-  if (book.empty() || workbook.missing || localName(workbook.document.document_element().name()) != "workbook")
-    return workbook.problem ? workbook.problem : WorkbookProblem{WorkbookProblemKind::NotAWorkbook, "no workbook part"};
-  if (workbook.problem) return workbook.problem;
-  const pugi::xml_node first = childNamed(childNamed(workbook.document.document_element(), "sheets"), "sheet");
-  if (!first) return WorkbookProblem{WorkbookProblemKind::NoSheet, {}};
-  const std::string id = attributeNamed(first, "id").value();
+  RelationshipsReader root("", {[](const XmlAttributes& r) { return typeEndsWith(r, "/officeDocument"); }});
+  const PartRead rootRead = readPart(package, "_rels/.rels", kMaxPartXmlBytes, root);
+  if (rootRead.missing) return WorkbookProblem{WorkbookProblemKind::NotAWorkbook, "not an Office Open XML package"};
+  if (rootRead.problem) return rootRead.problem;
+  const std::string book = root.target(0);
+  WorkbookReader workbook;
+  PartRead bookRead;
+  if (!book.empty()) bookRead = readPart(package, book, kMaxPartXmlBytes, workbook);
+  if (book.empty() || bookRead.missing || bookRead.problem || !workbook.isWorkbook())
+    return bookRead.problem ? bookRead.problem : WorkbookProblem{WorkbookProblemKind::NotAWorkbook, "no workbook part"};
+  if (!workbook.firstSheet()) return WorkbookProblem{WorkbookProblemKind::NoSheet, {}};
+  const std::string id = *workbook.firstSheet();
 
-  Loaded rels;
-  loadPart(package, relationshipsOf(book), kMaxPartXmlBytes, rels);
-  if (rels.problem) return rels.problem;
-  if (rels.missing) return WorkbookProblem{WorkbookProblemKind::Damaged, "the workbook's relationships are missing"};
-  const std::string base = folderOf(book);
-  parts.sheet = targetOf(rels.document, base, [&](pugi::xml_node r) { return id == attributeNamed(r, "Id").value(); });
-  parts.styles = targetOf(rels.document, base, [](pugi::xml_node r) { return typeEndsWith(r, "/styles"); });
-  parts.theme = targetOf(rels.document, base, [](pugi::xml_node r) { return typeEndsWith(r, "/theme"); });
+  RelationshipsReader rels(folderOf(book), {[&](const XmlAttributes& r) { return r.value("Id") == id; },
+                                            [](const XmlAttributes& r) { return typeEndsWith(r, "/styles"); },
+                                            [](const XmlAttributes& r) { return typeEndsWith(r, "/theme"); }});
+  const PartRead relsRead = readPart(package, relationshipsOf(book), kMaxPartXmlBytes, rels);
+  if (relsRead.problem) return relsRead.problem;
+  if (relsRead.missing) return WorkbookProblem{WorkbookProblemKind::Damaged, "the workbook's relationships are missing"};
+  parts = {rels.target(0), rels.target(1), rels.target(2)};
   if (parts.sheet.empty()) return WorkbookProblem{WorkbookProblemKind::Damaged, "the first sheet has no part"};
+  return std::nullopt;
+}
+
+std::optional<WorkbookProblem> readTheme(const ZipPackage& package, const std::string& name, ThemeColours& theme) {
+  theme = defaultThemeColours();
+  if (name.empty()) return std::nullopt;
+  ThemeReader reader;
+  const PartRead read = readPart(package, name, kMaxPartXmlBytes, reader);
+  if (read.problem || read.missing) return read.problem;
+  const auto colours = reader.colours();
+  if (!colours) return WorkbookProblem{WorkbookProblemKind::Damaged, name + " is not a theme"};
+  theme = *colours;
   return std::nullopt;
 }
 
 // The cell formats' fills; a workbook without styles has none.
 std::optional<WorkbookProblem> readFills(const ZipPackage& package, const WorkbookParts& parts, CellFormatFills& fills) {
-  ThemeColours theme = defaultThemeColours();
-  if (!parts.theme.empty()) {
-    Loaded part;
-    loadPart(package, parts.theme, kMaxPartXmlBytes, part);
-    if (part.problem) return part.problem;
-    if (!part.missing) {
-      const auto colours = readThemeColours(part.document);
-      if (!colours) return WorkbookProblem{WorkbookProblemKind::Damaged, parts.theme + " is not a theme"};
-      theme = *colours;
-    }
-  }
+  ThemeColours theme;
+  if (auto problem = readTheme(package, parts.theme, theme)) return problem;
   fills.palette = standardWorkbookPalette();
   if (parts.styles.empty()) return std::nullopt;
-  Loaded part;
-  loadPart(package, parts.styles, kMaxPartXmlBytes, part);
-  if (part.problem) return part.problem;
-  if (part.missing) return WorkbookProblem{WorkbookProblemKind::Damaged, parts.styles + " is missing"};
-  const auto read = readCellFormatFills(part.document, theme);
-  if (!read) return WorkbookProblem{WorkbookProblemKind::Damaged, parts.styles + " is not a style sheet"};
-  fills = *read;
+  CellFormatFillsReader reader(theme);
+  const PartRead read = readPart(package, parts.styles, kMaxStylesXmlBytes, reader);
+  if (read.problem) return read.problem;
+  if (read.missing) return WorkbookProblem{WorkbookProblemKind::Damaged, parts.styles + " is missing"};
+  if (reader.tooMany()) return WorkbookProblem{WorkbookProblemKind::TooLarge, parts.styles + ": too many cell formats"};
+  const auto resolvedFills = reader.fills();
+  if (!resolvedFills) return WorkbookProblem{WorkbookProblemKind::Damaged, parts.styles + " is not a style sheet"};
+  fills = *resolvedFills;
   return std::nullopt;
 }
 
-long long numberOf(pugi::xml_attribute a, long long fallback) {
-  if (!a) return fallback;
-  const std::string_view text = a.value();
+long long numberOf(const char* text, long long fallback) {
+  if (!text) return fallback;
+  const std::string_view digits = text;
   long long value = 0;
-  if (text.empty() || text.size() > 9) return -1;
-  for (char c : text) {
+  if (digits.empty() || digits.size() > 9) return -1;
+  for (char c : digits) {
     if (c < '0' || c > '9') return -1;
     value = value * 10 + (c - '0');
   }
   return value;
 }
 
-std::optional<WorkbookProblem> readCells(const pugi::xml_document& sheetXml, const CellFormatFills& fills,
-                                         WorkbookSheet& sheet) {
-  const pugi::xml_node root = sheetXml.document_element();
-  if (localName(root.name()) != "worksheet")
-    return WorkbookProblem{WorkbookProblemKind::Damaged, "the first sheet is not a worksheet"};
-  const auto formatFill = [&](pugi::xml_attribute style) -> std::optional<CellFill> {
-    const long long format = numberOf(style, 0);
-    if (format < 0 || (format > 0 && format >= static_cast<long long>(fills.byFormat.size()))) return std::nullopt;
-    return format < static_cast<long long>(fills.byFormat.size()) ? fills.byFormat[std::size_t(format)] : CellFill{};
-  };
-  // Whole columns, then whole rows, then cells: each overrides the one before.
-  for (pugi::xml_node col : childNamed(root, "cols").children()) {
-    if (col.type() != pugi::node_element || localName(col.name()) != "col" || !attributeNamed(col, "style")) continue;
-    const long long first = numberOf(attributeNamed(col, "min"), -1), last = numberOf(attributeNamed(col, "max"), -1);
-    const auto fill = formatFill(attributeNamed(col, "style"));
-    if (first < 1 || last < first || last > kMaxSheetColumns || !fill)
-      return WorkbookProblem{WorkbookProblemKind::Damaged, "bad column format"};
-    sheet.setColumnFormat(first, last, *fill);
-  }
-  long long formatRow = 0;
-  for (pugi::xml_node rowNode : childNamed(root, "sheetData").children()) {
-    if (rowNode.type() != pugi::node_element || localName(rowNode.name()) != "row") continue;
-    formatRow = numberOf(attributeNamed(rowNode, "r"), formatRow + 1);
-    if (formatRow < 1 || formatRow > kMaxSheetRows) return WorkbookProblem{WorkbookProblemKind::Damaged, "bad row number"};
-    const std::string_view custom = attributeNamed(rowNode, "customFormat").value();
-    if (custom != "1" && custom != "true") continue;
-    const auto fill = formatFill(attributeNamed(rowNode, "s"));
-    if (!fill) return WorkbookProblem{WorkbookProblemKind::Damaged, "bad row format"};
-    sheet.setRowFormat(formatRow, *fill);
-  }
-  sheet.applyLineFormats();
+// Reads the sheet's cells as they stream past, keeping those inside the
+// window. Whole columns, then whole rows, then cells each override the one
+// before, wherever they stand in the part; so the cells' own fills wait
+// until the end of the part, when the line formats are known.
+class SheetReader : public XmlElementReader {
+ public:
+  SheetReader(const CellFormatFills& fills, WorkbookSheet& sheet)
+      : fills_(fills), sheet_(sheet),
+        ownFills_(std::size_t(sheet.window().rows) * std::size_t(sheet.window().columns)) {}
 
-  long long row = 0;
-  for (pugi::xml_node rowNode : childNamed(root, "sheetData").children()) {
-    if (rowNode.type() != pugi::node_element || localName(rowNode.name()) != "row") continue;
-    row = numberOf(attributeNamed(rowNode, "r"), row + 1);
-    if (row < 1 || row > kMaxSheetRows) return WorkbookProblem{WorkbookProblemKind::Damaged, "bad row number"};
-    long long column = 0;
-    for (pugi::xml_node cell : rowNode.children()) {
-      if (cell.type() != pugi::node_element || localName(cell.name()) != "c") continue;
-      if (pugi::xml_attribute ref = attributeNamed(cell, "r")) {
-        const auto at = cellReference(ref.value());
-        if (!at || at->first != row) return WorkbookProblem{WorkbookProblemKind::Damaged, "bad cell reference"};
-        column = at->second;
-      } else if (++column > kMaxSheetColumns) {
-        return WorkbookProblem{WorkbookProblemKind::Damaged, "bad cell reference"};
-      }
-      const auto fill = formatFill(attributeNamed(cell, "s"));
-      if (!fill) return WorkbookProblem{WorkbookProblemKind::Damaged, "a cell names a format that does not exist"};
-      sheet.setFill(row, column, *fill);
-    }
+  bool start(std::string_view name, int depth, const XmlAttributes& attributes) override {
+    if (depth == 1 && name != "worksheet") return refuse("the first sheet is not a worksheet");
+    columns_.start(name, depth);
+    rows_.start(name, depth);
+    if (columns_.holdsChild(depth) && name == "col") return readColumn(attributes);
+    if (rows_.holdsChild(depth) && name == "row") return readRow(attributes);
+    if (inRow_ && depth == 4 && name == "c") return readCell(attributes);
+    return true;
   }
-  return std::nullopt;
-}
+
+  bool end(std::string_view, int depth) override {
+    if (depth == 3) inRow_ = false;
+    columns_.end(depth);
+    rows_.end(depth);
+    return true;
+  }
+
+  // Sets the kept cells' fills once the whole part has been read.
+  void finish() {
+    sheet_.applyLineFormats();
+    const CellWindow& window = sheet_.window();
+    for (int r = 0; r < window.rows; ++r)
+      for (int c = 0; c < window.columns; ++c)
+        if (const auto& fill = ownFills_[std::size_t(r) * std::size_t(window.columns) + std::size_t(c)])
+          sheet_.setFill(window.firstRow + r, window.firstColumn + c, *fill);
+  }
+
+  std::optional<WorkbookProblem> problem;
+
+ private:
+  bool refuse(std::string detail) {
+    problem = WorkbookProblem{WorkbookProblemKind::Damaged, std::move(detail)};
+    return false;
+  }
+
+  std::optional<CellFill> formatFill(const char* style) const {
+    const long long format = numberOf(style, 0);
+    const auto count = static_cast<long long>(fills_.byFormat.size());
+    if (format < 0 || (format > 0 && format >= count)) return std::nullopt;
+    return format < count ? fills_.byFormat[std::size_t(format)] : CellFill{};
+  }
+
+  bool readColumn(const XmlAttributes& column) {
+    const char* style = column.find("style");
+    if (!style) return true;
+    const long long first = numberOf(column.find("min"), -1), last = numberOf(column.find("max"), -1);
+    const auto fill = formatFill(style);
+    if (first < 1 || last < first || last > kMaxSheetColumns || !fill) return refuse("bad column format");
+    sheet_.setColumnFormat(first, last, *fill);
+    return true;
+  }
+
+  bool readRow(const XmlAttributes& row) {
+    row_ = numberOf(row.find("r"), row_ + 1);
+    if (row_ < 1 || row_ > kMaxSheetRows) return refuse("bad row number");
+    inRow_ = true;
+    column_ = 0;
+    const std::string_view custom = row.value("customFormat");
+    if (custom != "1" && custom != "true") return true;
+    const auto fill = formatFill(row.find("s"));
+    if (!fill) return refuse("bad row format");
+    sheet_.setRowFormat(row_, *fill);
+    return true;
+  }
+
+  bool readCell(const XmlAttributes& cell) {
+    if (const char* ref = cell.find("r")) {
+      const auto at = cellReference(ref);
+      if (!at || at->first != row_) return refuse("bad cell reference");
+      column_ = at->second;
+    } else if (++column_ > kMaxSheetColumns) {
+      return refuse("bad cell reference");
+    }
+    const auto fill = formatFill(cell.find("s"));
+    if (!fill) return refuse("a cell names a format that does not exist");
+    const CellWindow& window = sheet_.window();
+    if (window.holds(row_, column_))
+      ownFills_[std::size_t(row_ - window.firstRow) * std::size_t(window.columns) +
+                std::size_t(column_ - window.firstColumn)] = *fill;
+    return true;
+  }
+
+  const CellFormatFills& fills_;
+  WorkbookSheet& sheet_;
+  std::vector<std::optional<CellFill>> ownFills_;  // the window's cells, row by row
+  XmlFirstChildren columns_{"cols"}, rows_{"sheetData"};
+  bool inRow_ = false;
+  long long row_ = 0, column_ = 0;
+};
 
 }  // namespace
 
@@ -216,13 +310,14 @@ WorkbookRead readXlsxWorkbook(std::span<const std::uint8_t> file, CellWindow win
   if (auto problem = findParts(*package, parts)) return {std::nullopt, problem};
   CellFormatFills fills;
   if (auto problem = readFills(*package, parts, fills)) return {std::nullopt, problem};
-  Loaded sheetXml;
-  loadPart(*package, parts.sheet, kMaxSheetXmlBytes, sheetXml);
-  if (sheetXml.problem) return {std::nullopt, sheetXml.problem};
-  if (sheetXml.missing) return workbookProblem(WorkbookProblemKind::Damaged, parts.sheet + " is missing");
   WorkbookSheet sheet(window);
   sheet.palette = fills.palette;
-  if (auto problem = readCells(sheetXml.document, fills, sheet)) return {std::nullopt, problem};
+  SheetReader reader(fills, sheet);
+  const PartRead read = readPart(*package, parts.sheet, kMaxSheetXmlBytes, reader, kMaxSheetXmlElements);
+  if (read.problem) return {std::nullopt, read.problem};
+  if (read.missing) return workbookProblem(WorkbookProblemKind::Damaged, parts.sheet + " is missing");
+  if (reader.problem) return {std::nullopt, reader.problem};
+  reader.finish();
   return {std::move(sheet), std::nullopt};
 }
 

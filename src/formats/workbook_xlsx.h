@@ -1,6 +1,8 @@
 #pragma once
 // Office Open XML workbooks (.xlsx): the package through libzip, its parts
-// through pugixml. Every part read is bounded in size.
+// unpacked and parsed as a stream (expat), so memory follows the window's
+// cells, not the sheet's size. Every part read is bounded in size, which
+// bounds the time it takes.
 #include <cstdint>
 #include <span>
 
@@ -8,7 +10,16 @@
 
 namespace hl {
 
-inline constexpr std::size_t kMaxSheetXmlBytes = 64u << 20;
+// An export of 16384 frames of 1027 channels writes up to 437 MB of sheet,
+// each cell at most 26 bytes as <c r="XFD1027" s="60001"/> (414 MB for 1024
+// lamps in 60000 colours).
+inline constexpr std::size_t kMaxSheetXmlBytes = 512u << 20;
+// Elements, which cost the parser the most time: four for each cell of the
+// largest export (a cell with a formula and a value takes three).
+inline constexpr std::size_t kMaxSheetXmlElements = 64u << 20;
+// An export's style sheet of 60000 colours takes 11.3 MB.
+inline constexpr std::size_t kMaxStylesXmlBytes = 32u << 20;
+// The other parts: relationships, the workbook part and its theme.
 inline constexpr std::size_t kMaxPartXmlBytes = 8u << 20;
 
 bool looksLikeZip(std::span<const std::uint8_t> file);

@@ -3,6 +3,7 @@
 #include <zip.h>
 
 #include <sstream>
+#include <vector>
 
 namespace hl {
 
@@ -33,35 +34,39 @@ std::unique_ptr<ZipPackage> ZipPackage::open(std::span<const std::uint8_t> bytes
 
 ZipPackage::~ZipPackage() { zip_discard(archive_); }
 
-ZipPackage::Part ZipPackage::read(const std::string& name, std::size_t limit) const {
-  Part part;
+ZipPackage::PartStatus ZipPackage::stream(const std::string& name, std::size_t limit, const Consumer& consume) const {
   const zip_int64_t index = zip_name_locate(archive_, name.c_str(), 0);
-  if (index < 0) return part;
+  if (index < 0) return PartStatus::Missing;
   zip_stat_t stat;
   zip_stat_init(&stat);
-  if (zip_stat_index(archive_, zip_uint64_t(index), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE)) {
-    part.status = PartStatus::Damaged;
-    return part;
-  }
-  if (stat.size > limit) {
-    part.status = PartStatus::TooLarge;
-    return part;
-  }
+  if (zip_stat_index(archive_, zip_uint64_t(index), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE))
+    return PartStatus::Damaged;
+  if (stat.size > limit) return PartStatus::TooLarge;
   zip_file_t* file = zip_fopen_index(archive_, zip_uint64_t(index), 0);
-  if (!file) {
-    part.status = PartStatus::Damaged;
-    return part;
+  if (!file) return PartStatus::Damaged;
+  std::vector<char> piece(kZipPieceBytes);
+  zip_uint64_t total = 0;
+  PartStatus status = PartStatus::Ok;
+  // Reading on to the end, where a read gives nothing, checks the stored
+  // checksum; the data may not outrun its stated size.
+  for (;;) {
+    const zip_int64_t got = zip_fread(file, piece.data(), piece.size());
+    if (got < 0 || zip_uint64_t(got) > stat.size - total) {
+      status = PartStatus::Damaged;
+      break;
+    }
+    if (got == 0) {
+      if (total != stat.size) status = PartStatus::Damaged;
+      break;
+    }
+    total += zip_uint64_t(got);
+    if (!consume(std::span<const char>(piece.data(), std::size_t(got)))) {
+      status = PartStatus::Stopped;
+      break;
+    }
   }
-  part.bytes.resize(std::size_t(stat.size));
-  const zip_int64_t got = zip_fread(file, part.bytes.data(), stat.size);
-  // One more read must give nothing: the data may not outrun its size, and
-  // reaching the end checks the stored checksum.
-  char extra = 0;
-  const zip_int64_t more = zip_fread(file, &extra, 1);
   zip_fclose(file);
-  part.status = got == zip_int64_t(stat.size) && more == 0 ? PartStatus::Ok : PartStatus::Damaged;
-  if (part.status != PartStatus::Ok) part.bytes.clear();
-  return part;
+  return status;
 }
 
 std::string resolvePartName(const std::string& baseFolder, const std::string& target) {

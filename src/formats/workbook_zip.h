@@ -1,18 +1,19 @@
 #pragma once
-// Parts of a zip package read from memory with libzip, each bounded in size
-// and checked against its stored checksum.
+// Parts of a zip package read from memory with libzip, each bounded in size,
+// unpacked piece by piece and checked against its stored checksum.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
-#include <vector>
 
 struct zip;
 
 namespace hl {
 
 inline constexpr std::size_t kMaxPackageEntries = 10000;
+inline constexpr std::size_t kZipPieceBytes = 64u << 10;
 
 class ZipPackage {
  public:
@@ -22,13 +23,15 @@ class ZipPackage {
   ZipPackage(const ZipPackage&) = delete;
   ZipPackage& operator=(const ZipPackage&) = delete;
 
-  enum class PartStatus { Ok, Missing, TooLarge, Damaged };
-  struct Part {
-    PartStatus status = PartStatus::Missing;
-    std::vector<char> bytes;
-  };
-  // The part named name (no leading slash), at most limit bytes unpacked.
-  Part read(const std::string& name, std::size_t limit) const;
+  // Stopped: the consumer asked to stop before the end.
+  enum class PartStatus { Ok, Missing, TooLarge, Damaged, Stopped };
+  using Consumer = std::function<bool(std::span<const char> piece)>;
+  // Unpacks the part named name (no leading slash) and hands it to consume in
+  // order, at most kZipPieceBytes at a time; consume returns false to stop.
+  // A part whose stated size passes limit is refused before any piece; one
+  // whose data outruns its stated size or fails its checksum is Damaged,
+  // possibly after some pieces were handed on.
+  PartStatus stream(const std::string& name, std::size_t limit, const Consumer& consume) const;
 
  private:
   explicit ZipPackage(zip* archive) : archive_(archive) {}

@@ -6,6 +6,8 @@
 
 #include "formats/workbook_palette.h"
 #include "formats/workbook_xlsx.h"
+#include "formats/workbook_xlsx_styles.h"
+#include "support/repeated_sheet_workbook.h"
 #include "support/temp_dir.h"
 #include "support/workbook_files.h"
 
@@ -217,6 +219,13 @@ TEST(WorkbookReader, RefusesDamagedAndForeignFiles) {
   }
 }
 
+std::string repeated(const std::string& piece, std::size_t count) {
+  std::string text;
+  text.reserve(piece.size() * count);
+  for (std::size_t i = 0; i < count; ++i) text += piece;
+  return text;
+}
+
 TEST(WorkbookReader, RefusesBrokenPackageParts) {
   const std::string fills = "<fill/>" + solid("rgb=\"FFFF0000\"") + "<fill/><fill/><fill/>";
   auto parts = [&](const std::string& name, const std::string& content) {
@@ -240,7 +249,14 @@ TEST(WorkbookReader, RefusesBrokenPackageParts) {
        WorkbookProblemKind::Damaged},
       {"workbook without sheets", parts("xl/workbook.xml", "<workbook><sheets/></workbook>"), WorkbookProblemKind::NoSheet},
       {"styles that are no style sheet", parts("xl/styles.xml", "<other/>"), WorkbookProblemKind::Damaged},
-      {"sheet part larger than allowed", parts("xl/worksheets/sheet1.xml", std::string(kMaxSheetXmlBytes + 1, ' ')),
+      {"sheet with a document type declaration",
+       parts("xl/worksheets/sheet1.xml", "<!DOCTYPE worksheet [<!ENTITY a \"aaaa\">]><worksheet>&a;</worksheet>"),
+       WorkbookProblemKind::Damaged},
+      {"more cell formats than a style sheet may hold",
+       parts("xl/styles.xml", "<styleSheet><cellXfs>" + repeated("<xf/>", kMaxCellFormats + 1) + "</cellXfs></styleSheet>"),
+       WorkbookProblemKind::TooLarge},
+      {"more fills than a style sheet may hold",
+       parts("xl/styles.xml", "<styleSheet><fills>" + repeated("<fill/>", kMaxCellFormats + 1) + "</fills></styleSheet>"),
        WorkbookProblemKind::TooLarge},
   };
   for (const Case& c : cases) {
@@ -248,6 +264,14 @@ TEST(WorkbookReader, RefusesBrokenPackageParts) {
     ASSERT_TRUE(read.problem) << c.what;
     EXPECT_EQ(read.problem->kind, c.kind) << c.what << ": " << describeWorkbookProblemEnglish(*read.problem);
   }
+}
+
+TEST(WorkbookReader, RefusesASheetPartLargerThanAllowedBeforeUnpackingIt) {
+  test::TempDir dir;
+  test::writeRepeatedSheetWorkbook(dir.file("book.xlsx"), {"<worksheet>", " ", kMaxSheetXmlBytes, "</worksheet>"});
+  const WorkbookRead read = readWorkbook(fileBytes(dir.file("book.xlsx")), kWide);
+  ASSERT_TRUE(read.problem);
+  EXPECT_EQ(read.problem->kind, WorkbookProblemKind::TooLarge) << describeWorkbookProblemEnglish(*read.problem);
 }
 
 }  // namespace

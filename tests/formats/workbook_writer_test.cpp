@@ -3,11 +3,13 @@
 #include "formats/workbook_writer.h"
 
 #include <gtest/gtest.h>
+#include <zip.h>
 
 #include <filesystem>
 
 #include "formats/headless_project.h"
 #include "formats/workbook_reader.h"
+#include "formats/workbook_xlsx.h"
 #include "support/temp_dir.h"
 
 namespace hl {
@@ -70,6 +72,82 @@ TEST(WorkbookWriter, MoreFramesThanASheetHoldsWritesNothing) {
   ASSERT_TRUE(problem);
   EXPECT_EQ(problem->kind, WorkbookWriteProblemKind::TooManyFrames);
   EXPECT_FALSE(std::filesystem::exists(dir.file("wide.xlsx")));
+}
+
+// The unpacked size of a part of the package at path, or 0.
+zip_uint64_t partSize(const std::string& path, const char* part) {
+  int error = 0;
+  zip_t* archive = zip_open(path.c_str(), ZIP_RDONLY, &error);
+  if (!archive) return 0;
+  zip_stat_t stat;
+  zip_stat_init(&stat);
+  const zip_uint64_t size = zip_stat(archive, part, 0, &stat) == 0 ? stat.size : 0;
+  zip_discard(archive);
+  return size;
+}
+
+// A zone of 1024 lamps that models 4 and 5 can export whole.
+struct LargeZoneWorkbook : ::testing::Test {
+  static constexpr int kLamps = 1024;
+  Project project;
+  test::TempDir dir;
+  zip_uint64_t sheetBytes = 0, stylesBytes = 0;  // as exported, unpacked
+
+  void SetUp() override { prepareHeadlessProject(project, 4, kLamps); }
+  // Exports the zone and reads its channels by frames back.
+  WorkbookSheet exportAndRead(int frames) {
+    const std::string path = dir.file("large.xlsx");
+    if (const auto problem = writeZoneWorkbook(path, project, 0, kLamps))
+      ADD_FAILURE() << describeWorkbookWriteProblemEnglish(*problem);
+    sheetBytes = partSize(path, "xl/worksheets/sheet1.xml");
+    stylesBytes = partSize(path, "xl/styles.xml");
+    WorkbookFileRead file = readWorkbookFile(path, CellWindow{kLamps, frames});
+    if (!file.read.sheet) {
+      ADD_FAILURE() << (file.read.problem ? describeWorkbookProblemEnglish(*file.read.problem) : file.failure);
+      return WorkbookSheet(CellWindow{});
+    }
+    return std::move(*file.read.sheet);
+  }
+};
+
+TEST_F(LargeZoneWorkbook, EveryColourAnExportMayHoldReadsBack) {
+  // 60000 distinct colours over 1024 channels of 59 frames, spread over the
+  // colour cube.
+  const int frames = int((kMaxWorkbookColours + kLamps - 1) / kLamps);
+  ASSERT_LE(frames, kMaxWindowColumns);
+  const auto colourOf = [](std::size_t i) { return CellColor((i + 1) * 277); };
+  ASSERT_LE(colourOf(kMaxWorkbookColours - 1), 0xFFFFFFu);
+  std::size_t written = 0;
+  for (int frame = 0; frame < frames; ++frame)
+    for (int channel = 0; channel < kLamps && written < kMaxWorkbookColours; ++channel)
+      project.setCell(0, kFirstChannelRow + channel, kFirstFrameColumn + frame, colourOf(written++));
+  const WorkbookSheet sheet = exportAndRead(frames);
+  EXPECT_GT(stylesBytes, zip_uint64_t(8) << 20) << "over the bound of an older reader";
+  std::size_t checked = 0;
+  for (int frame = 0; frame < frames; ++frame)
+    for (int channel = 0; channel < kLamps && checked < kMaxWorkbookColours; ++channel) {
+      const CellColor expected = project.cell(0, kFirstChannelRow + channel, kFirstFrameColumn + frame);
+      if (sheet.fill(channel + 1, frame + 1).colour != expected)
+        FAIL() << "channel " << channel + 1 << ", frame " << frame + 1;
+      ++checked;
+    }
+  EXPECT_EQ(checked, kMaxWorkbookColours);
+}
+
+TEST_F(LargeZoneWorkbook, AnExportWhoseSheetPassesTheOldBoundReadsBack) {
+  // Every cell of 1024 channels by 3500 frames filled: a sheet of some 74 MB,
+  // over the 64 MiB an older reader took.
+  const int frames = 3500;
+  ASSERT_GE(project.frameColumns - kFirstFrameColumn, frames);
+  for (int frame = 0; frame < frames; ++frame)
+    for (int channel = 0; channel < kLamps; ++channel)
+      project.setCell(0, kFirstChannelRow + channel, kFirstFrameColumn + frame, 0x0000FFu);
+  project.setCell(0, kFirstChannelRow + 5, kFirstFrameColumn + 7, 0xFF0000u);
+  const WorkbookSheet sheet = exportAndRead(kMaxWindowColumns);
+  EXPECT_GT(sheetBytes, zip_uint64_t(64) << 20) << "over the bound of an older reader";
+  EXPECT_EQ(sheet.fill(6, 8).colour, 0xFF0000u);
+  EXPECT_EQ(sheet.fill(1, 1).colour, 0x0000FFu);
+  EXPECT_EQ(sheet.fill(kLamps, kMaxWindowColumns).colour, 0x0000FFu);
 }
 
 }  // namespace
