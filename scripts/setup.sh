@@ -15,7 +15,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   dpkg-dev file desktop-file-utils  # the Debian package (scripts/package.sh) and its checks
-  libgsf-1-dev libzip-dev libpugixml-dev libxlsxwriter-dev libexpat1-dev
+  libgsf-1-dev libzip-dev libxlsxwriter-dev libexpat1-dev
 )
 
 install_missing_packages() {
