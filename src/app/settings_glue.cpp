@@ -124,6 +124,14 @@ void readKeys(TForm2& f, const TIniFile& ini) {
   if (ini.ValueExists(kSection, "Languages")) f.project.englishCaptions = readIndex(ini, "Languages", "0");
 }
 
+// The settings file and the working pattern get the lamp count in force
+// (the grid's), never the text of a lamp-count box emptied or mistyped at
+// the moment of closing.
+void showLampCountInForce(TForm2& f) {
+  const std::string inForce = std::to_string(std::max(f.project.gridRows - kFirstChannelRow, 1));
+  if (f.ComboBox4->text() != inForce) f.ComboBox4->setText(inForce);
+}
+
 void writeKeys(TForm2& f, TIniFile& ini) {
   ini.WriteString(kSection, "COM", f.ComboBox5->text());
   for (const auto& [key, box] : leadingLists(f)) ini.WriteInteger(kSection, key, box->itemIndex());
@@ -161,9 +169,7 @@ void loadSettingsFile(TForm2& form) {
 }
 
 void saveSettingsFile(TForm2& form) {
-  // The file and the working pattern get the lamp count in force, never
-  // what an emptied or mistyped box shows at the moment of closing.
-  form.ComboBox4Exit(&form);
+  showLampCountInForce(form);
   std::string failure;
   try {
     // Every key reaches the disk in one replacement: a kill part-way

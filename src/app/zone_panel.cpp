@@ -1,5 +1,4 @@
 // The zone bar: showing a zone, the zone grid set-up and the preview layout.
-#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -84,16 +83,15 @@ void TForm2::sizeGridForCurrentZone(int lamps) {
   grid.repaint();
 }
 
-// An emptied lamp count changes nothing until a number is typed, nor does
-// text that is not one; left so, the box shows the count in force again.
+// An emptied lamp count changes nothing until a number is typed; left
+// empty, the box shows the count in force again.
 void TForm2::ComboBox4Change(TObject*) {
   if (ComboBox4->text().empty()) return;
   SetupZoneGrid();
 }
 
 void TForm2::ComboBox4Exit(TObject*) {
-  const std::string inForce = std::to_string(std::max(project.gridRows - kFirstChannelRow, 1));
-  if (ComboBox4->text() != inForce) ComboBox4->setText(inForce);
+  if (ComboBox4->text().empty()) ComboBox4->setText(std::to_string(project.gridRows - kFirstChannelRow));
 }
 
 void TForm2::TabControl1Change(TObject*) {
