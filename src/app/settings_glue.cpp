@@ -1,6 +1,7 @@
 // Config.ini and the working pattern of the main window.
 #include "app/settings_glue.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -76,6 +77,32 @@ int readIndex(const TIniFile& ini, const std::string& key, const std::string& fa
   return StrToInt(ini.ReadString(kSection, key, fallback));
 }
 
+// Start-up reads the file twice; a note says its piece once.
+void logOnce(TForm2& f, const std::string& line) {
+  const auto& lines = f.Memo1->lines();
+  if (std::find(lines.begin(), lines.end(), line) == lines.end()) f.Memo1->addLine(line);
+}
+
+bool holdsFieldValue(const std::string& text) {
+  try {
+    StrToIntInRange(text, 0, kMaxTwoByteValue);
+    return true;
+  } catch (const EConvertError&) {
+    return false;
+  }
+}
+
+// The text of a default time key. A value the pattern image cannot hold
+// would be stored wrapped once the box is read: its default is taken
+// instead, with a note in the log.
+std::string readTime(TForm2& f, const TIniFile& ini, const std::string& key, const std::string& fallback) {
+  const std::string text = ini.ReadString(kSection, key, fallback);
+  if (holdsFieldValue(text)) return text;
+  logOnce(f, "配置文件 " + key + "=" + text + " 不是 0.." + std::to_string(kMaxTwoByteValue) + " 的整数，已用默认值 " +
+                 fallback);
+  return fallback;
+}
+
 // Every key in order; raises EConvertError at the first value that is not
 // a number, leaving the keys before it applied.
 void readKeys(TForm2& f, const TIniFile& ini) {
@@ -89,12 +116,20 @@ void readKeys(TForm2& f, const TIniFile& ini) {
   const char* const timeDefaults[] = {"1000", "800", "600", "400", "200"};
   const auto boxes = f.defaultTimeBoxes();
   for (std::size_t k = 0; k < boxes.size(); ++k)
-    boxes[k].value->setText(ini.ReadString(kSection, "TIME" + std::to_string(k + 1), timeDefaults[k]));
+    boxes[k].value->setText(readTime(f, ini, "TIME" + std::to_string(k + 1), timeDefaults[k]));
   for (const IndexKey& key : keysAfterTimes(f)) key.apply(readIndex(ini, key.key, key.fallback));
   f.ComboBox6Change(&f);
   // Without a stored flag the grid set-up's 1 stays, as it always did on a
   // first start.
   if (ini.ValueExists(kSection, "Languages")) f.project.englishCaptions = readIndex(ini, "Languages", "0");
+}
+
+// The settings file and the working pattern get the lamp count in force
+// (the grid's), never the text of a lamp-count box emptied or mistyped at
+// the moment of closing.
+void showLampCountInForce(TForm2& f) {
+  const std::string inForce = std::to_string(std::max(f.project.gridRows - kFirstChannelRow, 1));
+  if (f.ComboBox4->text() != inForce) f.ComboBox4->setText(inForce);
 }
 
 void writeKeys(TForm2& f, TIniFile& ini) {
@@ -134,6 +169,7 @@ void loadSettingsFile(TForm2& form) {
 }
 
 void saveSettingsFile(TForm2& form) {
+  showLampCountInForce(form);
   std::string failure;
   try {
     // Every key reaches the disk in one replacement: a kill part-way

@@ -8,10 +8,14 @@
 namespace hl {
 namespace {
 
+// A time or count goes to the pattern image's two-byte fields: text that is
+// not a number, or a number those fields cannot hold, raises the conversion
+// error and the stored value stays.
+int fieldValueOf(const std::string& text) { return StrToIntInRange(text, 0, kMaxTwoByteValue); }
+
 // A number box emptied while typing stores nothing, so the stored value
-// stays until a number is typed; text that is not a number still raises the
-// conversion error.
-int typedNumberOr(const TTextBox& box, int stored) { return box.text().empty() ? stored : StrToInt(box.text()); }
+// stays until a number is typed.
+int typedNumberOr(const TTextBox& box, int stored) { return box.text().empty() ? stored : fieldValueOf(box.text()); }
 
 }  // namespace
 
@@ -136,7 +140,7 @@ void TForm2::TimeComb2Change(TObject*) {
   const GridEdit edit{*this};
   if (TimeComb2->text().empty()) return;
   const int column = clickedCell.x;
-  const int value = StrToInt(TimeComb2->text());
+  const int value = fieldValueOf(TimeComb2->text());
   if (column >= kFirstFrameColumn && column < kStoreColumns) project.setFrameTimeValue(project.currentZone, column, value);
   closeTimeEditor(*TimeComb2);
 }

@@ -73,6 +73,11 @@ inline constexpr std::size_t kFamilyModeAt = 29;
 // Offset of default time k (0-based) in the header.
 constexpr std::size_t defaultTimeAt(int k) { return kDefaultTimesAt + kFrameTimeBytes * std::size_t(k); }
 
+// The largest value a two-byte field holds. The window, the settings file
+// and the command line refuse a larger time or count rather than let the
+// field keep its low 16 bits.
+inline constexpr int kMaxTwoByteValue = 0xFFFF;
+
 inline void putU16(std::uint8_t* at, std::int64_t value) {
   at[0] = static_cast<std::uint8_t>((value >> 8) & 0xFF);
   at[1] = static_cast<std::uint8_t>(value & 0xFF);

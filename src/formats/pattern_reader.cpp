@@ -45,14 +45,19 @@ std::size_t recordSize(int channelBytes, bool merged) {
   return kFrameTimeBytes + recordColourBytes(channelBytes) * (merged ? 2 : 1);
 }
 
-void readSettings(ZoneSettings& settings, const ImageHeader& header, bool replaceZeroDefaults) {
+bool isEndAction(int code) { return code >= EndAction::NextZone && code <= EndAction::AllOff; }
+
+void readSettings(ZoneSettings& settings, const ImageHeader& header, PatternReadUse use) {
   for (int k = 0; k < kDefaultTimeCount; ++k) {
     DefaultTime time = header.defaultTimes[k];
-    if (replaceZeroDefaults && time.value == 0) time.value = kReplacedZeroDefaults[k];
+    if (use != PatternReadUse::OneZone && time.value == 0) time.value = kReplacedZeroDefaults[k];
     settings.defaultTimes[k] = time;
   }
   settings.loopMode = header.loopMode;
   settings.loopCount = header.loopCount;
+  // The working pattern's end actions come from the settings file, read
+  // before it; a file the user opens brings its own.
+  if (use != PatternReadUse::WorkingPattern && isEndAction(header.endAction)) settings.endAction = header.endAction;
 }
 
 // Gathers rows 0..rows-1 of count records (the first row's bytes at first)
@@ -208,11 +213,10 @@ PatternReadResult ReadPatternImages(Project& project, PatternBytes& bytes, const
   if (result.unreadable) return result;
   result.problem = checkWalk(walk, request, project.familyMode);
   if (result.problem) return result;
-  const bool replaceZeroDefaults = request.use != PatternReadUse::OneZone;
   for (std::size_t i = 0; i < walk.images.size(); ++i) {
     const ImageSpan& image = walk.images[i];
     const int zone = request.firstZone + static_cast<int>(i);
-    readSettings(project.zoneSettings(zone), image.header, replaceZeroDefaults);
+    readSettings(project.zoneSettings(zone), image.header, request.use);
     const ZoneFill fill = fillOf(project.familyMode, request.use, zone, image.header.channelBytes);
     if (!readImage(project, bytes, zone, image, fill)) {
       result.unreadable = true;

@@ -6,10 +6,12 @@
 // store, and a ten-image use must find ten images. A file that fails leaves
 // the project exactly as it was and gives the first problem found.
 //
-// What a read keeps: the zone's end action, the selected model, the lamp
-// count and the chip are never taken from an image. Cells, frame times and
-// units outside what an image covers keep their values (the zone is not
-// cleared first). Settings go to the record of the zone's own index.
+// What a read keeps: the selected model, the lamp count and the chip are
+// never taken from an image, nor is the end action by the working-pattern
+// restore (the settings file holds it) or when the image's code is none of
+// the three. Cells, frame times and units outside what an image covers keep
+// their values (the zone is not cleared first). Settings go to the record
+// of the zone's own index.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -22,7 +24,7 @@
 namespace hl {
 
 enum class PatternReadUse {
-  WorkingPattern,  // ten images into zones 0-9; zero default times replaced;
+  WorkingPattern,  // ten images into zones 0-9; zero default times replaced; end actions kept;
                    // a SingleBank single-colour zone takes its first 3 colour bytes
   AllZones,        // ten images into zones 0-9; zero default times replaced
   OneZone,         // one image into the target zone; default times stored as read

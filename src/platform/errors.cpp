@@ -47,6 +47,14 @@ int StrToInt(const std::string& text) {
   throw EConvertError("'" + text + "' is not a valid integer value");
 }
 
+int StrToIntInRange(const std::string& text, int low, int high) {
+  const int value = StrToInt(text);
+  if (value < low || value > high)
+    throw EConvertError("'" + text + "' is not a valid integer value (" + std::to_string(low) + " to " +
+                        std::to_string(high) + ")");
+  return value;
+}
+
 int StrToIntDef(const std::string& text, int fallback) { return parseInteger(text).value_or(fallback); }
 
 std::string IntToStr(long long value) { return std::to_string(value); }

@@ -114,9 +114,10 @@ TEST_F(PatternFiles, AFileThatCannotBeWrittenIsReportedWithTheReason) {
   EXPECT_NE(messages()[0].find("No such file or directory"), std::string::npos);
 }
 
-TEST_F(PatternFiles, OpeningAllZonesRestoresPatternsButKeepsModelLampsAndEndActions) {
+TEST_F(PatternFiles, OpeningAllZonesRestoresPatternsAndEndActionsButKeepsModelAndLamps) {
   twoFrames(3);
   f.project.zoneSettings(3).loopCount = 12;
+  f.project.zoneSettings(3).endAction = EndAction::KeepLast;
   f.project.zoneSettings(0).defaultTimes[2].value = 0;
   saveWith(f.BitBtn6, folder.file("show.Aled"));
   f.ClearAllZones();
@@ -126,11 +127,61 @@ TEST_F(PatternFiles, OpeningAllZonesRestoresPatternsButKeepsModelLampsAndEndActi
   f.BitBtn4->userClick();
   EXPECT_EQ(f.project.cell(3, 6, 3), 0x00FF00);
   EXPECT_EQ(f.project.zoneSettings(3).loopCount, 12);
-  EXPECT_EQ(f.project.zoneSettings(3).endAction, EndAction::AllOff);
+  EXPECT_EQ(f.project.zoneSettings(3).endAction, EndAction::KeepLast) << "the file's end action";
   EXPECT_EQ(f.project.zoneSettings(0).defaultTimes[2].value, 1000) << "a zero default time is replaced";
   EXPECT_EQ(f.time3->text(), "1000") << "the panel shows the zone";
   EXPECT_EQ(f.ComboBox4->text(), "8");
   EXPECT_TRUE(messages().empty());
+}
+
+// Zone settings set through the zone bar survive saving, clearing and
+// opening; saving again writes the same bytes.
+TEST_F(PatternFiles, SaveOpenSaveGivesTheSameBytesWithEachZonesEndAction) {
+  twoFrames(4);
+  const struct {
+    int tab, endAction;
+    const char* loops;
+  } zones[] = {{0, EndAction::KeepLast, "3"}, {2, EndAction::AllOff, "7"}, {4, EndAction::KeepLast, "65535"},
+               {5, EndAction::AllOff, "12"}};  // model 0 shows six zones
+  for (const auto& z : zones) {
+    f.TabControl1->userSelectTab(z.tab);
+    f.RadioButton2->userClick();
+    f.Edit6->selectAll();
+    f.Edit6->userType(z.loops);
+    f.ComboBox11->userSelect(z.endAction);
+  }
+  ASSERT_EQ(errorBoxes(), 0u);
+  const struct {
+    TBitBtn *save, *open;
+    const char* name;
+  } files[] = {{f.BitBtn6, f.BitBtn4, "all.Aled"}, {f.BitBtn8, f.BitBtn9, "zone.led"}};
+  for (const auto& file : files) {
+    SCOPED_TRACE(file.name);
+    f.TabControl1->userSelectTab(2);
+    saveWith(file.save, folder.file(file.name));
+    const std::string saved = folder.read(file.name);
+    f.BitBtn3->userClick();  // clear all
+    ASSERT_EQ(f.ComboBox11->itemIndex(), EndAction::NextZone);
+    dialogs.queueOpenFile(folder.file(file.name));
+    file.open->userClick();
+    EXPECT_EQ(f.ComboBox11->itemIndex(), EndAction::AllOff) << "the panel shows the zone's end action";
+    EXPECT_EQ(f.Edit6->text(), "7");
+    twoFrames(4);  // something to save after a one-zone open
+    saveWith(file.save, folder.file(std::string("again-") + file.name));
+    EXPECT_EQ(folder.read(std::string("again-") + file.name), saved);
+  }
+  for (const auto& z : zones) {
+    EXPECT_EQ(f.project.zoneSettings(z.tab).endAction, z.tab == 2 ? z.endAction : EndAction::NextZone)
+        << "the one-zone file brought zone 3 alone back, zone " << z.tab + 1;
+  }
+  f.TabControl1->userSelectTab(0);
+  dialogs.queueOpenFile(folder.file("all.Aled"));
+  f.BitBtn4->userClick();
+  for (const auto& z : zones) {
+    EXPECT_EQ(f.project.zoneSettings(z.tab).endAction, z.endAction) << "zone " << z.tab + 1;
+    EXPECT_EQ(f.project.zoneSettings(z.tab).loopCount, std::stoi(z.loops)) << "zone " << z.tab + 1;
+  }
+  EXPECT_EQ(f.ComboBox11->itemIndex(), EndAction::KeepLast);
 }
 
 TEST_F(PatternFiles, OpeningOneZoneKeepsAZeroDefaultTime) {

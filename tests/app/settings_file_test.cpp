@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -158,6 +159,55 @@ TEST_F(SettingsFile, AValueThatIsNotANumberStopsTheReadingWithItsBox) {
   EXPECT_EQ(boxes[0].flags, unsigned(MB_OK | MB_ICONINFORMATION));
   EXPECT_EQ(f.ComboBox8->itemIndex(), 2) << "keys before the bad one are applied";
   EXPECT_EQ(f.project.zoneSettings(0).endAction, 0) << "keys after it are skipped";
+}
+
+TEST_F(SettingsFile, ADefaultTimeTheImageCannotHoldIsReadAsItsDefaultWithOneLogLine) {
+  startDir.write("Config.ini",
+                 "[Config]\r\nTIME1=99999999\r\nTIME2=65535\r\nTIME3=65536\r\nTIME4=-1\r\nTIMETYPE1=1\r\n"
+                 "XunHuanType1=2\r\n");
+  TForm2& f = start();
+  EXPECT_EQ(f.time1->text(), "1000");
+  EXPECT_EQ(f.time2->text(), "65535");
+  EXPECT_EQ(f.time3->text(), "600");
+  EXPECT_EQ(f.time4->text(), "400");
+  EXPECT_TRUE(dialogs.shown().empty()) << "no failure box: the reading goes on";
+  EXPECT_EQ(f.timeT1->itemIndex(), 1);
+  EXPECT_EQ(f.project.zoneSettings(0).endAction, EndAction::AllOff);
+  const auto& log = f.Memo1->lines();
+  const auto count = [&](const std::string& piece) {
+    return std::count_if(log.begin(), log.end(), [&](const std::string& l) { return l.find(piece) != l.npos; });
+  };
+  EXPECT_EQ(count("TIME1=99999999"), 1) << "one line, though start-up reads the file twice";
+  EXPECT_EQ(count("TIME3=65536"), 1);
+  EXPECT_EQ(count("TIME4=-1"), 1);
+  EXPECT_EQ(count("TIME2="), 0);
+  EXPECT_NE(std::find(log.begin(), log.end(), "配置文件 TIME1=99999999 不是 0..65535 的整数，已用默认值 1000"), log.end());
+}
+
+// The lamp count box emptied or mistyped by the user when the window closes:
+// the settings file and the working pattern still get the count in force.
+TEST_F(SettingsFile, ClosingWithTheLampCountBoxEmptiedKeepsTheCountAndTheLampsWork) {
+  setSettingsWriteFailureExit(recordExit);
+  exitStatus = 0;
+  for (const char* left : {"", "12a"}) {
+    SCOPED_TRACE(std::string("box left as '") + left + "'");
+    TForm2& f = form ? *form : start();
+    f.ComboBox4->userSelect(99);  // 100 lamps
+    f.project.setCell(0, rowOfChannel(100), 3, 0x00FF00);
+    f.ComboBox4->selectAll();
+    f.ComboBox4->userKeyPress(VK_BACK);
+    if (*left) f.ComboBox4->userSetText(left);  // the widget's own edit, past the digit filter
+    ASSERT_EQ(f.ComboBox4->text(), left);
+    ASSERT_EQ(f.StringGrid1->rowCount(), 103);
+    TForm2& g = restart();
+    EXPECT_EQ(exitStatus, 0) << "the close wrote both files";
+    EXPECT_NE(config().find("\nNUM=99\r"), std::string::npos) << config();
+    EXPECT_EQ(startDir.read("tempRGB.bin").substr(0, 2), "\x01\x2C") << "300 channel bytes: 100 lamps";
+    EXPECT_EQ(g.ComboBox4->text(), "100");
+    EXPECT_EQ(g.StringGrid1->rowCount(), 103);
+    EXPECT_EQ(g.project.cell(0, rowOfChannel(100), 3), 0x00FF00) << "the last lamp's work came back";
+  }
+  setSettingsWriteFailureExit(nullptr);
 }
 
 TEST_F(SettingsFile, SingleBankKeepsItsOwnWorkingPattern) {

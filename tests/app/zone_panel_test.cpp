@@ -141,6 +141,57 @@ TEST_F(ZonePanel, TextThatIsNotANumberLeavesTheStoredValue) {
   EXPECT_EQ(settings(0).loopCount, 3);
 }
 
+// The pattern image holds times and counts in two bytes: a larger number
+// is refused as text that is not a number is, and nothing is stored wrapped.
+TEST_F(ZonePanel, NumbersTheImageCannotHoldAreRefusedAndTheStoredValueKept) {
+  const struct {
+    TTextBox* box;
+    const char* typed;
+    std::int32_t ZoneSettings::*count;  // the loop count, or else
+    int time;                           // the default time (from 0) the box stores
+  } cases[] = {{f.Edit6, "999999999", &ZoneSettings::loopCount, -1},
+               {f.time1, "99999999", nullptr, 0},
+               {f.time4, "65536", nullptr, 3}};
+  const auto stored = [&](const auto& c) {
+    return c.count ? settings(0).*c.count : settings(0).defaultTimes[c.time].value;
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.box->name());
+    const std::size_t before = errorBoxes();
+    c.box->selectAll();
+    c.box->userType(c.typed);
+    const std::string accepted(c.typed, 4);  // five digits are too many
+    EXPECT_EQ(stored(c), std::stoi(accepted));
+    const auto boxes = dialogs.shownOf(ScriptedDialogHost::Kind::Exception);
+    ASSERT_EQ(boxes.size(), before + std::string(c.typed).size() - 4) << "each digit past the fourth";
+    EXPECT_EQ(boxes[before].text, "'" + accepted + c.typed[4] + "' is not a valid integer value (0 to 65535)");
+    c.box->userExit();
+    EXPECT_EQ(stored(c), std::stoi(accepted));
+    c.box->selectAll();
+    c.box->userPaste("70000");
+    EXPECT_EQ(dialogs.shown().back().text, "'70000' is not a valid integer value (0 to 65535)");
+    EXPECT_EQ(stored(c), std::stoi(accepted));
+    // A box left holding a number it stores: the next case's handler reads
+    // all five time boxes.
+    c.box->selectAll();
+    c.box->userType("65535");
+    EXPECT_EQ(stored(c), 65535) << "the largest number the image holds";
+  }
+}
+
+TEST_F(ZonePanel, TheFrameTimeEditorRefusesANumberTheImageCannotHold) {
+  f.clickedCell = {5, 1};
+  f.TimeComb2->show();
+  f.TimeComb2->userPaste("65536");
+  EXPECT_EQ(errorBoxes(), 1u);
+  EXPECT_EQ(f.project.frameTime(0, 5), kResetFrameTime);
+  EXPECT_TRUE(f.TimeComb2->visible()) << "the editor stays for a number it can store";
+  f.TimeComb2->selectAll();
+  f.TimeComb2->userPaste("65535");
+  EXPECT_EQ(f.project.frameTime(0, 5).value, 65535);
+  EXPECT_FALSE(f.TimeComb2->visible());
+}
+
 TEST_F(ZonePanel, ALampCountAboveTheModelsMaximumIsLowered) {
   model(2);
   f.ComboBox4->userSetText("500");

@@ -27,7 +27,7 @@ TEST(PatternReader, SavedAndReadBackGivesTheSameZones) {
     ZoneSettings& s = saved.zoneSettings(zone);
     s.loopMode = zone % 3 + 1;
     s.loopCount = 10 * zone;
-    s.endAction = EndAction::KeepLast;
+    s.endAction = zone % 3;  // each of the three end actions
     s.defaultTimes[zone % 5] = DefaultTime{zone == 4 ? 0 : 40 + zone, DefaultTimeUnit::Seconds};
     for (int f = 0; f < zone + 2; ++f) {
       saved.setFrameTime(zone, kFirstFrameColumn + f, f + 1, f % 4);
@@ -42,7 +42,7 @@ TEST(PatternReader, SavedAndReadBackGivesTheSameZones) {
     const ZoneSettings& r = read.zoneSettings(zone);
     EXPECT_EQ(r.loopMode, s.loopMode);
     EXPECT_EQ(r.loopCount, s.loopCount);
-    EXPECT_EQ(r.endAction, EndAction::NextZone) << "end actions stay as they were";
+    EXPECT_EQ(r.endAction, s.endAction) << "zone " << zone;
     for (int k = 0; k < kDefaultTimeCount; ++k) {
       constexpr int kReplaced[] = {100, 500, 1000, 2000, 2500};
       const DefaultTime expected =
@@ -53,6 +53,35 @@ TEST(PatternReader, SavedAndReadBackGivesTheSameZones) {
       EXPECT_EQ(read.frameTime(zone, kFirstFrameColumn + f), saved.frameTime(zone, kFirstFrameColumn + f));
       for (int c = 0; c < 3; ++c) EXPECT_EQ(cellAt(read, zone, c, f), cellAt(saved, zone, c, f));
     }
+  }
+}
+
+TEST(PatternReader, TheFilesEndActionIsTakenUnlessItNamesNoneOrIsTheWorkingPattern) {
+  constexpr int kHeld = EndAction::KeepLast;  // the zone's own before reading
+  const struct {
+    PatternReadUse use;
+    std::uint8_t code;  // the image's end action byte
+    int expected;
+  } cases[] = {{PatternReadUse::AllZones, EndAction::AllOff, EndAction::AllOff},
+               {PatternReadUse::AllZones, EndAction::NextZone, EndAction::NextZone},
+               {PatternReadUse::OneZone, EndAction::AllOff, EndAction::AllOff},
+               {PatternReadUse::AllZones, 3, kHeld},
+               {PatternReadUse::OneZone, 255, kHeld},
+               {PatternReadUse::WorkingPattern, EndAction::AllOff, kHeld}};
+  Project source;
+  prepareHeadlessProject(source, 0, 1);
+  for (const auto& c : cases) {
+    auto image = EncodePatternImage(source, headlessInputs(0, 1), 0, ImagePurpose::File, false);
+    image[kEndActionAt] = c.code;
+    std::vector<std::uint8_t> bytes;
+    for (int i = 0; i < imageCountOf(c.use); ++i) bytes.insert(bytes.end(), image.begin(), image.end());
+    Project project;
+    prepareHeadlessProject(project, 0, 1);
+    for (int zone = 0; zone < kZoneSlots; ++zone) project.zoneSettings(zone).endAction = kHeld;
+    ASSERT_FALSE(ReadPatternImages(project, bytes, {c.use, 0}).problem);
+    for (int zone = 0; zone < imageCountOf(c.use); ++zone)
+      EXPECT_EQ(project.zoneSettings(zone).endAction, c.expected)
+          << "use " << static_cast<int>(c.use) << ", code " << int(c.code) << ", zone " << zone;
   }
 }
 

@@ -40,6 +40,27 @@ INSTANTIATE_TEST_SUITE_P(Toolkit, StrictConversion,
                                            ConversionCase{"abc", std::nullopt}, ConversionCase{"1.5", std::nullopt},
                                            ConversionCase{"-", std::nullopt}, ConversionCase{"１２", std::nullopt}));
 
+TEST(StrictConversion, TheBoundedVariantRefusesNumbersOutsideItsRange) {
+  EXPECT_EQ(StrToIntInRange("0", 0, 65535), 0);
+  EXPECT_EQ(StrToIntInRange("65535", 0, 65535), 65535);
+  EXPECT_EQ(StrToIntInRange("$FFFF", 0, 65535), 65535);
+  const struct {
+    std::string text, message;
+  } refused[] = {{"65536", "'65536' is not a valid integer value (0 to 65535)"},
+                 {"-1", "'-1' is not a valid integer value (0 to 65535)"},
+                 {"$FFFFFFFF", "'$FFFFFFFF' is not a valid integer value (0 to 65535)"},  // -1 as hexadecimal
+                 {"99999999999", "'99999999999' is not a valid integer value"},
+                 {"", "'' is not a valid integer value"}};
+  for (const auto& c : refused) {
+    try {
+      StrToIntInRange(c.text, 0, 65535);
+      ADD_FAILURE() << "no error for '" << c.text << "'";
+    } catch (const EConvertError& e) {
+      EXPECT_EQ(std::string(e.what()), c.message);
+    }
+  }
+}
+
 TEST(StrictConversion, DefaultVariantNeverRaises) {
   EXPECT_EQ(StrToIntDef("x", 9), 9);
   EXPECT_EQ(StrToIntDef("10", 9), 10);

@@ -40,6 +40,10 @@ TEST_F(CliPictures, AStillPictureIntoZoneKScaledToTheChannels) {
   EXPECT_EQ(p.cell(1, rowOfChannel(2), columnOfFrame(3)), 0x204080);
   EXPECT_EQ(p.frameTime(1, columnOfFrame(3)), (FrameTime{250, TimeUnit::Milliseconds}));
 
+  ASSERT_EQ(cli({"convert", fixture("still_3x2.png"), file("longest.Aled"), "--hold", "65535"}).status, 0);
+  readBack(p, "longest.Aled", 2);
+  EXPECT_EQ(p.frameTime(0, columnOfFrame(1)), (FrameTime{65535, TimeUnit::Milliseconds})) << "the largest hold";
+
   const ProgramRun wider = cli({"convert", fixture("still_3x2.png"), file("wide.Aled"), "--channels", "4", "--frames", "9"});
   ASSERT_EQ(wider.status, 0) << wider.err;
   EXPECT_EQ(wider.out, "imported 9 frames x 4 channels\n");
@@ -82,6 +86,8 @@ TEST_F(CliPictures, RefusalsWriteNothing) {
       {{"convert", fixture("missing.png"), file("c.Aled")}, file("c.Aled"), "no such file"},
       {{"convert", fixture("still_3x2.png"), file("d.Aled"), "--channels", "0"}, file("d.Aled"), "--channels must be 1 to 1024"},
       {{"convert", fixture("still_3x2.png"), file("e.Aled"), "--frames", "0"}, file("e.Aled"), "--frames must be"},
+      {{"convert", fixture("still_3x2.png"), file("k.Aled"), "--hold", "65536"}, file("k.Aled"),
+       "--hold must be 1 to 65535, not '65536'"},
       {{"convert", fixture("still_3x2.png"), file("f.txt")}, file("f.txt"), "OUT must end in"},
       {{"render", file("blank-zone.Aled"), file("g.gif")}, file("g.gif"), "zone 1 has no lit frame"},
       {{"render", file("blank-zone.Aled"), file("h.png"), "--zone", "3"}, file("h.png"), "OUT must end in .gif"},

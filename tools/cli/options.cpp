@@ -8,11 +8,10 @@ namespace hl::cli {
 
 std::optional<int> integerIn(const std::string& text, int low, int high) {
   try {
-    const int value = StrToInt(text);
-    if (value >= low && value <= high) return value;
+    return StrToIntInRange(text, low, high);
   } catch (const EConvertError&) {
+    return std::nullopt;
   }
-  return std::nullopt;
 }
 
 SplitArguments splitArguments(const std::vector<std::string>& args, const std::vector<std::string>& flags,

@@ -38,8 +38,8 @@ constexpr const char* kHelp =
     "                animated picture's width, at most 1024)\n"
     "  --frames F    a still picture's width in frames; the first F frames of\n"
     "                an animated picture\n"
-    "  --hold MS     hold time of every frame in milliseconds instead of the\n"
-    "                animated picture's delays\n"
+    "  --hold MS     hold time of every frame in milliseconds (1-65535) instead\n"
+    "                of the animated picture's delays\n"
     "Frames past what the model's memory holds are cut with a note; a pattern\n"
     "the output cannot hold whole is refused and nothing is written.\n";
 
@@ -61,7 +61,8 @@ std::string parse(const Arguments& args, Options& options) {
     }
     if (arg == "--channels") return takeNumber(arg, value, 1, kMaxLampCount, options.channels);
     if (arg == "--frames") return takeNumber(arg, value, 1, kMaxFrameColumns - kFirstFrameColumn, options.frames);
-    if (arg == "--hold") return takeNumber(arg, value, 1, 3600000, options.holdMs);
+    // What a frame's two-byte time field holds in milliseconds.
+    if (arg == "--hold") return takeNumber(arg, value, 1, kMaxTwoByteValue, options.holdMs);
     return "unknown option " + arg;
   });
   return takeInAndOut(split, "PICTURE and OUT", options.in, options.out);
