@@ -132,6 +132,12 @@ void showLampCountInForce(TForm2& f) {
   if (f.ComboBox4->text() != inForce) f.ComboBox4->setText(inForce);
 }
 
+// The same for the preview width: the lamps per row the preview draws.
+void showPreviewWidthInForce(TForm2& f) {
+  const std::string inForce = std::to_string(std::max(f.previewLampsPerRow, 1));
+  if (f.ComboBox9->text() != inForce) f.ComboBox9->setText(inForce);
+}
+
 void writeKeys(TForm2& f, TIniFile& ini) {
   ini.WriteString(kSection, "COM", f.ComboBox5->text());
   for (const auto& [key, box] : leadingLists(f)) ini.WriteInteger(kSection, key, box->itemIndex());
@@ -170,6 +176,7 @@ void loadSettingsFile(TForm2& form) {
 
 void saveSettingsFile(TForm2& form) {
   showLampCountInForce(form);
+  showPreviewWidthInForce(form);
   std::string failure;
   try {
     // Every key reaches the disk in one replacement: a kill part-way

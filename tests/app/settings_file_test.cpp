@@ -210,6 +210,24 @@ TEST_F(SettingsFile, ClosingWithTheLampCountBoxEmptiedKeepsTheCountAndTheLampsWo
   setSettingsWriteFailureExit(nullptr);
 }
 
+TEST_F(SettingsFile, ClosingWithThePreviewWidthBoxEmptiedKeepsTheWidthInForce) {
+  for (const char* left : {"", "7x"}) {
+    SCOPED_TRACE(std::string("box left as '") + left + "'");
+    TForm2& f = form ? *form : start();
+    f.ComboBox4->userSelect(63);  // 64 lamps
+    f.ComboBox9->userSelect(7);   // 8 a row
+    ASSERT_EQ(f.previewLampsPerRow, 8);
+    f.ComboBox9->selectAll();
+    f.ComboBox9->userKeyPress(VK_BACK);
+    if (*left) f.ComboBox9->userSetText(left);
+    ASSERT_EQ(f.ComboBox9->text(), left);
+    TForm2& g = restart();
+    EXPECT_NE(config().find("\nLEFT=7\r"), std::string::npos) << config();
+    EXPECT_EQ(g.ComboBox9->text(), "8");
+    EXPECT_EQ(g.previewLampsPerRow, 8);
+  }
+}
+
 TEST_F(SettingsFile, SingleBankKeepsItsOwnWorkingPattern) {
   startDir.write("tempRGB.bin", std::string(300, '\0'));
   TForm2& f = start();
