@@ -21,8 +21,8 @@ struct FileRead {
   std::vector<std::uint8_t> bytes;
   std::string reason;      // why, when not Ok: the system's text or what the path is instead of a file
   std::uint64_t size = 0;  // the file's size when it was opened, also when TooLarge
-  // More bytes followed those read (readFileStart only).
-  bool cut() const { return size > bytes.size(); }
+  // Read, and more bytes followed those read (readFileStart only).
+  bool cut() const { return status == Status::Ok && size > bytes.size(); }
 };
 
 // The whole of a regular file; one longer than maxBytes is refused with
