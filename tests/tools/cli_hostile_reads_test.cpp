@@ -104,5 +104,21 @@ TEST_F(CliHostileReads, EndPromptlyWithinBoundedMemoryAndWriteNothingOnRefusal) 
   }
 }
 
+// The other commands that read a pattern file whole take regular files only.
+TEST_F(CliHostileReads, InfoAndRenderRefuseWhatIsNotAFile) {
+  for (const char* name : {"pipe-x.Aled", "zero-x.Aled"}) {
+    SCOPED_TRACE(name);
+    const std::string gif = file(std::string(name) + ".gif");
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"info", file(name)}, std::vector<std::string>{"render", file(name), gif}}) {
+      const ProgramRun run = runProgram(HUELOOM_CLI_PATH, args, kRefusalGuardSeconds);
+      EXPECT_FALSE(run.timedOut) << args[0];
+      EXPECT_EQ(run.status, 1) << args[0];
+      EXPECT_NE(run.err.find("not a regular file"), std::string::npos) << run.err;
+    }
+    EXPECT_FALSE(std::filesystem::exists(gif));
+  }
+}
+
 }  // namespace
 }  // namespace hl::test
