@@ -109,7 +109,7 @@ FileRead readFileBytes(const std::string& path, std::uint64_t maxBytes) {
   if (read.status != FileRead::Status::Ok) return read;
   if (file.size > maxBytes) {
     read.status = FileRead::Status::TooLarge;
-    read.reason = "is larger than " + std::to_string(maxBytes) + " bytes";
+    read.reason = "Is larger than " + std::to_string(maxBytes) + " bytes";
   } else {
     readStart(file.fd, file.size, read);
   }
