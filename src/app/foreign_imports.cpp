@@ -1,6 +1,7 @@
 // The "Plore" and "TXT" buttons: frame files and text channel lists into the
-// zone shown. The file is read whole before the zone is cleared, so a file
-// that cannot be used leaves the zone as it was.
+// zone shown. A file that cannot be opened or is empty leaves the zone as it
+// was. Neither reads more of the file than it can use: a frame file is read
+// a batch of blocks at a time, a text list only as far as its usable lines.
 #include <string>
 
 #include "app/form2.h"
@@ -14,7 +15,7 @@ namespace {
 constexpr const char* kFrameFileFilter = "Pixlore Dat files (*.Dat)|*.Dat|Pixlore cfg files (*.cfg)|*.cfg";
 constexpr const char* kTextListFilter = "(*.txt)|*.txt";
 
-// The first chosen file, or "" when the dialog was cancelled.
+// The chosen file (the dialog takes one), or "" when it was cancelled.
 std::string chooseImportFile(TForm2& form, const char* filter) {
   TOpenDialog& dialog = *form.OpenDialog1;
   dialog.setFilter(filter);
@@ -28,17 +29,22 @@ std::string pastCapacityNote(long long frames) {
   return std::to_string(frames) + " 帧超出本区容量，不会显示也不会保存";
 }
 
-// Why bytes read from path cannot be imported as a frame file, or "".
-std::string frameFileProblem(const FileRead& file, const std::string& path) {
-  switch (file.status) {
+std::string unreadableFrameFile(const std::string& path, const std::string& reason) {
+  return "无法读取帧文件：" + path + " " + reason;
+}
+
+// Why an opened frame file cannot be imported, or "".
+std::string frameFileProblem(const FileBlockReader& file, const std::string& path) {
+  switch (file.status()) {
     case FileRead::Status::Missing:
       return "找不到帧文件：" + path;
     case FileRead::Status::Failed:
-      return "无法读取帧文件：" + path + " " + file.reason;
+    case FileRead::Status::TooLarge:
+      return unreadableFrameFile(path, file.reason());
     case FileRead::Status::Ok:
       break;
   }
-  return file.bytes.empty() ? "帧文件为空：" + path : std::string();
+  return file.size() == 0 ? "帧文件为空：" + path : std::string();
 }
 
 }  // namespace
@@ -48,15 +54,19 @@ void TForm2::BitBtn11Click(TObject*) {
   const std::string chosen = chooseImportFile(*this, kFrameFileFilter);
   if (chosen.empty()) return;
   const FrameFileNames names = frameFileNamesFor(chosen);
-  const FileRead file = readFileBytes(names.frameFile);
+  FileBlockReader file(names.frameFile);
   if (const std::string problem = frameFileProblem(file, names.frameFile); !problem.empty()) {
     Label13->setCaption(problem);
     return;
   }
   BitBtn10Click(this);
-  writeFrameBlocks(project, project.currentZone, file.bytes);
-  const long long past = framesPastCapacity(frameBlockCount(file.bytes.size()), project.frameColumns);
-  Label13->setCaption(past > 0 ? names.companion + "（" + pastCapacityNote(past) + "）" : names.companion);
+  if (!writeFrameBlocks(project, project.currentZone, file)) {
+    // Rare: the file shrank or failed while read. The frames before stay; undo restores the zone.
+    Label13->setCaption(unreadableFrameFile(names.frameFile, file.reason()));
+  } else {
+    const long long past = framesPastCapacity(frameBlockCount(file.size()), project.frameColumns);
+    Label13->setCaption(past > 0 ? names.companion + "（" + pastCapacityNote(past) + "）" : names.companion);
+  }
   StringGrid1->repaint();
 }
 
@@ -64,7 +74,7 @@ void TForm2::BitBtn15Click(TObject*) {
   const EditStep step{history};
   const std::string chosen = chooseImportFile(*this, kTextListFilter);
   if (chosen.empty()) return;
-  const FileRead file = readFileBytes(chosen);
+  const FileRead file = readFileStart(chosen, kChannelListReadBytes);
   Memo1->clearLines();
   if (file.status != FileRead::Status::Ok) {
     Memo1->addLine("文件打开失败！");

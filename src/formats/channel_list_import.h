@@ -14,6 +14,13 @@ namespace hl {
 inline constexpr int kChannelListMaxLines = 1024;
 inline constexpr int kChannelListLineLimit = 80;  // a line this long or longer ends the reading
 inline constexpr int kDarkenOffset = 1000;
+// The most bytes of a file that readChannelList can use: a byte-order mark,
+// kChannelListMaxLines lines of the longest usable kind with their line
+// ends, and one byte more. Any longer file reads the same from its first
+// kChannelListReadBytes bytes: a line starting inside them shows there
+// whether it is too long, and the byte past the last usable line shows
+// that more lines follow.
+inline constexpr int kChannelListReadBytes = 3 + kChannelListMaxLines * (kChannelListLineLimit + 1) + 1;
 
 struct ChannelList {
   std::vector<std::string> lines;  // as read, without line ends, at most kChannelListMaxLines

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <span>
 #include <system_error>
+#include <vector>
 
 namespace hl {
 namespace {
@@ -29,6 +31,18 @@ std::string siblingDatFile(const std::filesystem::path& path) {
   return *std::min_element(found.begin(), found.end());
 }
 
+// Blocks read and written together: rows are written in runs this long.
+constexpr int kBlocksAtOnce = 256;
+
+// The bytes the import uses of a block into `into` (kFrameBlockUsedBytes);
+// those past the end of the file are zero.
+bool readUsedBytes(ByteSource& blocks, long long block, std::span<std::uint8_t> into) {
+  const std::uint64_t offset = static_cast<std::uint64_t>(block) * kFrameBlockBytes;
+  const std::uint64_t present = blocks.size() > offset ? std::min<std::uint64_t>(into.size(), blocks.size() - offset) : 0;
+  std::fill(into.begin() + static_cast<std::ptrdiff_t>(present), into.end(), std::uint8_t{0});
+  return present == 0 || blocks.readAt(offset, into.first(static_cast<std::size_t>(present)));
+}
+
 }  // namespace
 
 FrameFileNames frameFileNamesFor(const std::string& chosen) {
@@ -43,23 +57,41 @@ FrameFileNames frameFileNamesFor(const std::string& chosen) {
   return names;
 }
 
-long long frameBlockCount(std::size_t fileBytes) {
-  return (static_cast<long long>(fileBytes) + kFrameBlockBytes - 1) / kFrameBlockBytes;
+long long frameBlockCount(std::uint64_t fileBytes) {
+  return static_cast<long long>(fileBytes / kFrameBlockBytes + (fileBytes % kFrameBlockBytes != 0 ? 1 : 0));
 }
 
-int writeFrameBlocks(Project& project, int zone, const std::vector<std::uint8_t>& bytes) {
-  const int frames = static_cast<int>(std::min<long long>(frameBlockCount(bytes.size()), kStoreFrames));
-  auto byteAt = [&bytes](std::size_t offset) -> CellColor { return offset < bytes.size() ? bytes[offset] : 0; };
-  std::vector<CellColor> run(static_cast<std::size_t>(frames));
-  // One channel row at a time, so each row is written as one run.
-  for (int pixel = 0; pixel < kFrameFilePixels; ++pixel) {
-    for (int k = 0; k < frames; ++k) {
-      const std::size_t at = static_cast<std::size_t>(k) * kFrameBlockBytes + 3u * static_cast<std::size_t>(pixel);
-      run[static_cast<std::size_t>(k)] = byteAt(at) | byteAt(at + 1) << 8 | byteAt(at + 2) << 16;
+std::optional<int> writeFrameBlocks(Project& project, int zone, ByteSource& blocks) {
+  const int frames = static_cast<int>(std::min<long long>(frameBlockCount(blocks.size()), kStoreFrames));
+  if (frames == 0) return 0;
+  Project::CellRectWriter writer = project.cellRectWriter(
+      zone, kFirstChannelRow, kFirstChannelRow + kFrameFilePixels - 1, kFirstFrameColumn, kFirstFrameColumn + frames - 1);
+  std::vector<std::uint8_t> used(std::size_t{kBlocksAtOnce} * kFrameBlockUsedBytes);
+  std::vector<CellColor> run(kBlocksAtOnce);
+  for (int first = 0; first < frames; first += kBlocksAtOnce) {
+    const int count = std::min(kBlocksAtOnce, frames - first);
+    for (int k = 0; k < count; ++k)
+      if (!readUsedBytes(blocks, first + k, std::span(used).subspan(std::size_t(k) * kFrameBlockUsedBytes, kFrameBlockUsedBytes)))
+        return std::nullopt;
+    // One channel row at a time, so each row of the batch is written as one run.
+    for (int pixel = 0; pixel < kFrameFilePixels; ++pixel) {
+      for (int k = 0; k < count; ++k) {
+        const std::uint8_t* rgb = used.data() + std::size_t(k) * kFrameBlockUsedBytes + 3 * std::size_t(pixel);
+        run[std::size_t(k)] = CellColor{rgb[0]} | CellColor{rgb[1]} << 8 | CellColor{rgb[2]} << 16;
+      }
+      writer.writeRun(kFirstChannelRow + pixel, kFirstFrameColumn + first, count, run.data());
     }
-    project.writeCellRun(zone, kFirstChannelRow + pixel, kFirstFrameColumn, frames, run.data());
   }
   return frames;
+}
+
+std::optional<bool> litPastStore(ByteSource& blocks) {
+  std::vector<std::uint8_t> used(kFrameBlockUsedBytes);
+  for (long long block = kStoreFrames; block < frameBlockCount(blocks.size()); ++block) {
+    if (!readUsedBytes(blocks, block, used)) return std::nullopt;
+    if (std::any_of(used.begin(), used.end(), [](std::uint8_t byte) { return byte != 0; })) return true;
+  }
+  return false;
 }
 
 }  // namespace hl

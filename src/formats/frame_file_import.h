@@ -5,15 +5,17 @@
 // The tool writes a companion .cfg beside each frame file; its content plays
 // no part, but users may choose either file.
 #include <cstdint>
+#include <optional>
 #include <string>
-#include <vector>
 
 #include "model/project.h"
+#include "platform/file_bytes.h"
 
 namespace hl {
 
 inline constexpr int kFrameBlockBytes = 6144;
 inline constexpr int kFrameFilePixels = 1024;
+inline constexpr int kFrameBlockUsedBytes = 3 * kFrameFilePixels;  // the start of each block
 // Frames the store holds from the first frame column to its last column.
 inline constexpr int kStoreFrames = kStoreColumns - kFirstFrameColumn;
 
@@ -30,14 +32,22 @@ struct FrameFileNames {
 FrameFileNames frameFileNamesFor(const std::string& chosen);
 
 // Blocks a file of this many bytes holds: a block cut short counts.
-long long frameBlockCount(std::size_t fileBytes);
+long long frameBlockCount(std::uint64_t fileBytes);
 
-// Writes the blocks of bytes as frames 1.. of zone: pixel p of block k goes
-// to row p + kFirstChannelRow, column k + kFirstFrameColumn. Missing bytes
-// of a block cut short are black; blocks past the store's last column are
-// not read. Meant for a cleared zone: black pixels are written as well.
-// Gives the number of frames written.
-int writeFrameBlocks(Project& project, int zone, const std::vector<std::uint8_t>& bytes);
+// Writes the blocks of a frame file as frames 1.. of zone: pixel p of block
+// k goes to row p + kFirstChannelRow, column k + kFirstFrameColumn. Reads a
+// batch of blocks at a time and only the bytes of each that it uses, so the
+// file's size costs no memory. Missing bytes of a block cut short are black;
+// blocks past the store's last column are not read. Meant for a cleared
+// zone: black pixels are written as well. Gives the number of frames
+// written, or nullopt when a read failed (blocks.reason() says why), with
+// the frames before it written.
+std::optional<int> writeFrameBlocks(Project& project, int zone, ByteSource& blocks);
+
+// Whether a block past the store's last frame lights a pixel the import
+// uses, which no import can keep. Looks at those blocks one at a time;
+// nullopt when a read failed (blocks.reason() says why).
+std::optional<bool> litPastStore(ByteSource& blocks);
 
 }  // namespace hl
 

@@ -1,7 +1,5 @@
 #include "formats/workbook_reader.h"
 
-#include <filesystem>
-
 #include "formats/workbook_xls.h"
 #include "formats/workbook_xlsx.h"
 #include "platform/file_bytes.h"
@@ -15,12 +13,10 @@ WorkbookRead readWorkbook(std::span<const std::uint8_t> file, CellWindow window)
 }
 
 WorkbookFileRead readWorkbookFile(const std::string& path, CellWindow window) {
-  std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(path, error);
-  if (!error && size > kMaxWorkbookFileBytes) return {workbookProblem(WorkbookProblemKind::TooLarge, {}), {}};
-  const FileRead file = readFileBytes(path);
+  // The size is checked before a byte is read; only a regular file is read.
+  const FileRead file = readFileBytes(path, kMaxWorkbookFileBytes);
+  if (file.status == FileRead::Status::TooLarge) return {workbookProblem(WorkbookProblemKind::TooLarge, {}), {}};
   if (file.status != FileRead::Status::Ok) return {{}, file.reason.empty() ? "cannot be read" : file.reason};
-  if (file.bytes.size() > kMaxWorkbookFileBytes) return {workbookProblem(WorkbookProblemKind::TooLarge, {}), {}};
   return {readWorkbook(file.bytes, window), {}};
 }
 

@@ -4,10 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 
 namespace hl {
 namespace {
@@ -28,53 +28,119 @@ void syncFolderOf(const std::string& path) {
   ::close(fd);
 }
 
+// What a path names instead of a regular file, as the reason of a refusal.
+std::string notARegularFile(mode_t mode) {
+  if (S_ISDIR(mode)) return std::strerror(EISDIR);
+  if (S_ISFIFO(mode)) return "Is a named pipe, not a regular file";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "Is a device, not a regular file";
+  if (S_ISSOCK(mode)) return "Is a socket, not a regular file";
+  return "Is not a regular file";
+}
+
+struct OpenedFile {
+  int fd = -1;  // open when status is Ok
+  FileRead::Status status = FileRead::Status::Ok;
+  std::string reason;
+  std::uint64_t size = 0;
+};
+
+OpenedFile failedOpen(int error) {
+  return {-1, error == ENOENT ? FileRead::Status::Missing : FileRead::Status::Failed, std::strerror(error), 0};
+}
+
+// Opens path for reading only when it names a regular file (through any
+// links). It is looked at before it is opened: opening a pipe waits for a
+// writer and opening a device may act on the device. The open itself cannot
+// wait either, and what was opened is looked at again in case the path
+// changed in between.
+OpenedFile openRegularFile(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return failedOpen(errno);
+  if (!S_ISREG(info.st_mode)) return {-1, FileRead::Status::Failed, notARegularFile(info.st_mode), 0};
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+  if (fd < 0) return failedOpen(errno);
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    const int error = errno;
+    ::close(fd);
+    return S_ISREG(info.st_mode) ? failedOpen(error) : OpenedFile{-1, FileRead::Status::Failed, notARegularFile(info.st_mode), 0};
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return {fd, FileRead::Status::Ok, {}, static_cast<std::uint64_t>(info.st_size)};
+}
+
+// Reads into from offset until it is full or the file ends; gives the count
+// read, or -1 with errno on a failed read.
+ssize_t readFully(int fd, std::uint64_t offset, std::span<std::uint8_t> into) {
+  std::size_t done = 0;
+  while (done < into.size()) {
+    const ssize_t n = ::pread(fd, into.data() + done, into.size() - done, static_cast<off_t>(offset + done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return -1;
+    if (n == 0) break;
+    done += std::size_t(n);
+  }
+  return static_cast<ssize_t>(done);
+}
+
+// The first count bytes of an open file into read; a file that has shrunk
+// since it was opened gives what it still holds.
+void readStart(int fd, std::uint64_t count, FileRead& read) {
+  read.bytes.resize(static_cast<std::size_t>(count));
+  const ssize_t done = readFully(fd, 0, read.bytes);
+  if (done < 0) {
+    read.status = FileRead::Status::Failed;
+    read.reason = std::strerror(errno);
+    read.bytes = {};
+    return;
+  }
+  if (static_cast<std::uint64_t>(done) < count) {
+    read.bytes.resize(static_cast<std::size_t>(done));
+    read.size = read.bytes.size();
+  }
+}
+
 }  // namespace
 
 void setFileReplacedObserver(FileReplacedObserver observer) { replacedObserver = observer; }
 
-FileRead readFileBytes(const std::string& path) {
-  FileRead read;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    read.status = errno == ENOENT ? FileRead::Status::Missing : FileRead::Status::Failed;
-    read.reason = std::strerror(errno);
-    return read;
+FileRead readFileBytes(const std::string& path, std::uint64_t maxBytes) {
+  OpenedFile file = openRegularFile(path);
+  FileRead read{file.status, {}, std::move(file.reason), file.size};
+  if (read.status != FileRead::Status::Ok) return read;
+  if (file.size > maxBytes) {
+    read.status = FileRead::Status::TooLarge;
+    read.reason = "Is larger than " + std::to_string(maxBytes) + " bytes";
+  } else {
+    readStart(file.fd, file.size, read);
   }
-  // Room for the whole file at once: no regrowth, so no second copy.
-  struct stat info {};
-  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) read.bytes.reserve(static_cast<std::size_t>(info.st_size));
-  std::uint8_t buffer[1 << 16];
-  for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      read.status = FileRead::Status::Failed;
-      read.reason = std::strerror(errno);
-      read.bytes.clear();
-      break;
-    }
-    if (n == 0) break;
-    read.bytes.insert(read.bytes.end(), buffer, buffer + n);
-  }
-  ::close(fd);
+  ::close(file.fd);
   return read;
 }
 
+FileRead readFileStart(const std::string& path, std::uint64_t maxBytes) {
+  OpenedFile file = openRegularFile(path);
+  FileRead read{file.status, {}, std::move(file.reason), file.size};
+  if (read.status != FileRead::Status::Ok) return read;
+  readStart(file.fd, std::min(file.size, maxBytes), read);
+  ::close(file.fd);
+  return read;
+}
+
+bool ByteSpanSource::readAt(std::uint64_t offset, std::span<std::uint8_t> into) {
+  if (offset > bytes_.size() || into.size() > bytes_.size() - offset) {
+    reason_ = "the bytes end first";
+    return false;
+  }
+  std::copy_n(bytes_.begin() + static_cast<std::ptrdiff_t>(offset), into.size(), into.begin());
+  return true;
+}
+
 FileBlockReader::FileBlockReader(const std::string& path) {
-  fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd_ < 0) {
-    status_ = errno == ENOENT ? FileRead::Status::Missing : FileRead::Status::Failed;
-    reason_ = std::strerror(errno);
-    return;
-  }
-  struct stat info {};
-  if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
-    const int error = errno;
-    status_ = FileRead::Status::Failed;
-    reason_ = std::strerror(S_ISDIR(info.st_mode) ? EISDIR : (S_ISREG(info.st_mode) ? error : EINVAL));
-    return;
-  }
-  size_ = static_cast<std::uint64_t>(info.st_size);
+  OpenedFile file = openRegularFile(path);
+  fd_ = file.fd;
+  status_ = file.status;
+  reason_ = std::move(file.reason);
+  size_ = file.size;
 }
 
 FileBlockReader::~FileBlockReader() {
@@ -83,17 +149,10 @@ FileBlockReader::~FileBlockReader() {
 
 bool FileBlockReader::readAt(std::uint64_t offset, std::span<std::uint8_t> into) {
   if (status_ != FileRead::Status::Ok) return false;
-  std::size_t done = 0;
-  while (done < into.size()) {
-    const ssize_t n = ::pread(fd_, into.data() + done, into.size() - done, static_cast<off_t>(offset + done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      reason_ = n < 0 ? std::strerror(errno) : "the file ended early: it changed while it was read";
-      return false;
-    }
-    done += std::size_t(n);
-  }
-  return true;
+  const ssize_t done = readFully(fd_, offset, into);
+  if (done == static_cast<ssize_t>(into.size())) return true;
+  reason_ = done < 0 ? std::strerror(errno) : "the file ended early: it changed while it was read";
+  return false;
 }
 
 ReplacingFileWriter::ReplacingFileWriter(std::string path) : path_(std::move(path)) {

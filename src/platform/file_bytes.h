@@ -1,26 +1,70 @@
 #pragma once
-// Whole-file reads and writes in byte mode, with the system's reason on
-// failure.
+// Reads of regular files, whole, from their start or a block at a time,
+// and whole-file writes in byte mode, with the system's reason on failure.
+// Reads take regular files only: a pipe, a device or a link to one is
+// refused before it is opened for reading, so no read waits for a writer,
+// runs without end or wakes a device.
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <string>
 #include <vector>
 
 namespace hl {
 
+inline constexpr std::uint64_t kAnyFileSize = std::numeric_limits<std::uint64_t>::max();
+
 struct FileRead {
-  enum class Status { Ok, Missing, Failed };
+  // TooLarge: the file is longer than the caller takes; nothing was read.
+  enum class Status { Ok, Missing, Failed, TooLarge };
   Status status = Status::Ok;
   std::vector<std::uint8_t> bytes;
-  std::string reason;  // the system's text when not Ok
+  std::string reason;      // why, when not Ok: the system's text or what the path is instead of a file
+  std::uint64_t size = 0;  // the file's size when it was opened, also when TooLarge
+  // Read, and more bytes followed those read (readFileStart only).
+  bool cut() const { return status == Status::Ok && size > bytes.size(); }
 };
 
-FileRead readFileBytes(const std::string& path);
+// The whole of a regular file; one longer than maxBytes is refused with
+// TooLarge before a byte of it is read.
+FileRead readFileBytes(const std::string& path, std::uint64_t maxBytes = kAnyFileSize);
+
+// The first maxBytes of a regular file, or all of a shorter one; cut()
+// tells whether more followed.
+FileRead readFileStart(const std::string& path, std::uint64_t maxBytes);
+
+// Bytes fetched by offset, so that a large input is read a block at a time
+// instead of held whole.
+class ByteSource {
+ public:
+  virtual std::uint64_t size() const = 0;
+  // Fills into from offset; false when the bytes cannot be had, which
+  // reason() then explains.
+  virtual bool readAt(std::uint64_t offset, std::span<std::uint8_t> into) = 0;
+  virtual const std::string& reason() const = 0;
+
+ protected:
+  ~ByteSource() = default;
+};
+
+// Bytes already in memory as a ByteSource (tests, fuzzing); they must
+// outlive it.
+class ByteSpanSource final : public ByteSource {
+ public:
+  explicit ByteSpanSource(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+  std::uint64_t size() const override { return bytes_.size(); }
+  bool readAt(std::uint64_t offset, std::span<std::uint8_t> into) override;
+  const std::string& reason() const override { return reason_; }
+
+ private:
+  std::span<const std::uint8_t> bytes_;
+  std::string reason_;
+};
 
 // A regular file opened for reads at any offset, for files read a block at
 // a time instead of whole. status() is Ok when it opened; Failed also for a
-// path that is not a regular file (a folder, a pipe).
-class FileBlockReader {
+// path that is not a regular file (a folder, a pipe, a device).
+class FileBlockReader final : public ByteSource {
  public:
   explicit FileBlockReader(const std::string& path);
   ~FileBlockReader();
@@ -28,11 +72,11 @@ class FileBlockReader {
   FileBlockReader& operator=(const FileBlockReader&) = delete;
 
   FileRead::Status status() const { return status_; }
-  const std::string& reason() const { return reason_; }  // the system's text when not Ok
-  std::uint64_t size() const { return size_; }            // as it was when opened
+  const std::string& reason() const override { return reason_; }  // why, when not Ok
+  std::uint64_t size() const override { return size_; }           // as it was when opened
   // Fills into from offset; false, with the reason, when a read fails or the
   // file ends first (it shrank since it was opened).
-  bool readAt(std::uint64_t offset, std::span<std::uint8_t> into);
+  bool readAt(std::uint64_t offset, std::span<std::uint8_t> into) override;
 
  private:
   int fd_ = -1;

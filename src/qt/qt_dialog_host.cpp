@@ -72,7 +72,8 @@ QString startFolderOf(const FileDialogRequest& request) {
 bool runFileDialog(QWidget* parent, FileDialogRequest& request, QFileDialog::AcceptMode mode) {
   QFileDialog dialog(parent, toQString(request.title), startFolderOf(request));
   dialog.setAcceptMode(mode);
-  dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  // An open dialog takes one existing file, never several: each caller reads one.
+  dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFiles : QFileDialog::AnyFile);
   // The program's save dialogs ask no overwrite question; it decides itself.
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
   const QStringList filters = toQtNameFilters(request.filter);

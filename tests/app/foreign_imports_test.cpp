@@ -1,9 +1,15 @@
 // The "Plore" and "TXT" buttons of the window with real files: what they
 // write into the zone shown, and that a file they cannot use leaves the
 // zone as it was.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <filesystem>
 #include <string>
+#include <thread>
 
 #include "window_fixture.h"
 
@@ -11,6 +17,26 @@ namespace hl::test {
 namespace {
 
 constexpr CellColor kRed = 0x0000FF, kGreen = 0x00FF00;
+
+// A named pipe that holds bytes and whose writer goes away soon after, so
+// that a read of it would end: the import must refuse it all the same.
+class PipeWithBytes {
+ public:
+  PipeWithBytes(const std::string& path, const std::string& bytes) {
+    EXPECT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    writer_ = ::open(path.c_str(), O_RDWR | O_NONBLOCK);
+    EXPECT_EQ(::write(writer_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    closer_ = std::thread([this] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      ::close(writer_);
+    });
+  }
+  ~PipeWithBytes() { closer_.join(); }
+
+ private:
+  int writer_ = -1;
+  std::thread closer_;
+};
 
 class ForeignImports : public ::testing::Test, protected WindowFixture {
  protected:
@@ -131,6 +157,34 @@ TEST_F(ForeignImports, UnreadableTextListLeavesTheZone) {
   choose(f.BitBtn15, folder.file("missing.txt"));
   EXPECT_EQ(f.Memo1->lines(), std::vector<std::string>{"文件打开失败！"});
   EXPECT_TRUE(zoneUntouched());
+}
+
+TEST_F(ForeignImports, APipeIsRefusedAndLeavesTheZone) {
+  {
+    const PipeWithBytes pipe(folder.file("pipe.Dat"), std::string(6144, '\x01'));
+    choose(f.BitBtn11, folder.file("pipe.Dat"));
+  }
+  EXPECT_TRUE(zoneUntouched());
+  EXPECT_EQ(f.Label13->caption().rfind("无法读取帧文件：", 0), 0u) << f.Label13->caption();
+  EXPECT_NE(f.Label13->caption().find("named pipe"), std::string::npos) << f.Label13->caption();
+  {
+    const PipeWithBytes pipe(folder.file("pipe.txt"), "1\n2\n");
+    choose(f.BitBtn15, folder.file("pipe.txt"));
+  }
+  EXPECT_TRUE(zoneUntouched());
+  EXPECT_EQ(f.Memo1->lines(), std::vector<std::string>{"文件打开失败！"});
+}
+
+// Only the start of a long list is read; what it shows is as before.
+TEST_F(ForeignImports, ALongTextListStillTellsThatLinesWereLeftOut) {
+  std::string lines;
+  for (int i = 0; i < 1100; ++i) lines += "1\n";
+  folder.write("long.txt", lines);
+  std::filesystem::resize_file(folder.file("long.txt"), 100u << 20);  // a hole of zero bytes follows
+  choose(f.BitBtn15, folder.file("long.txt"));
+  ASSERT_EQ(f.Memo1->lines().size(), 1025u);
+  EXPECT_EQ(f.Memo1->lines().back(), "只使用前 1024 行");
+  EXPECT_EQ(cell(1, 1024), kRed);
 }
 
 TEST_F(ForeignImports, OverlayKeepsTheZone) {

@@ -4,15 +4,17 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <vector>
+#include <optional>
 
 #include "formats/frame_file_import.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static hl::Project* project = new hl::Project;  // one store for all runs, as the window keeps one
-  const std::vector<std::uint8_t> bytes(data, data + size);
+  hl::ByteSpanSource bytes({data, size});
   const int zone = size > 0 ? data[0] % hl::kZoneSlots : 0;
-  const int frames = hl::writeFrameBlocks(*project, zone, bytes);
+  const std::optional<int> written = hl::writeFrameBlocks(*project, zone, bytes);
+  if (!written) std::abort();
+  const int frames = *written;
   if (frames < 0 || frames > hl::kStoreFrames || frames > hl::frameBlockCount(size)) std::abort();
   if (frames > 0 && (project->cell(zone, hl::kFirstChannelRow, hl::kFirstFrameColumn) & ~0xFFFFFFu) != 0) std::abort();
   return 0;

@@ -11,12 +11,30 @@
 namespace hl::cli {
 namespace {
 
-// A lit pixel in a block past the store's last frame, which no import keeps.
-bool litPastStore(const std::vector<std::uint8_t>& bytes) {
-  for (std::size_t block = kStoreFrames * std::size_t{kFrameBlockBytes}; block < bytes.size(); block += kFrameBlockBytes)
-    for (std::size_t i = block; i < std::min(bytes.size(), block + 3 * kFrameFilePixels); ++i)
-      if (bytes[i] != 0) return true;
-  return false;
+// Read a block at a time: a frame file's size costs no memory, though the
+// blocks past the store are still looked at for lit pixels.
+std::string readFrameFile(Project& project, const std::string& file, int zone) {
+  FileBlockReader blocks(file);
+  if (blocks.status() != FileRead::Status::Ok) return file + ": " + blocks.reason();
+  if (blocks.size() == 0) return file + ": the frame file is empty";
+  const std::optional<bool> lost = litPastStore(blocks);
+  if (!lost) return file + ": " + blocks.reason();
+  if (*lost) return file + ": lit frames past frame " + std::to_string(kStoreFrames) + " would be lost";
+  if (!writeFrameBlocks(project, zone, blocks)) return file + ": " + blocks.reason();
+  return {};
+}
+
+// Only as much of the file is read as a list can use.
+std::string readChannelListFile(Project& project, const std::string& file, int zone, CellColor light) {
+  const FileRead read = readFileStart(file, kChannelListReadBytes);
+  if (read.status != FileRead::Status::Ok) return file + ": " + read.reason;
+  const ChannelList list = readChannelList(read.bytes);
+  if (list.longLine)
+    return file + ": line " + std::to_string(*list.longLine) + " has 80 or more characters; the lines from it on would be lost";
+  if (list.linesLeftOver)
+    return file + ": more than " + std::to_string(kChannelListMaxLines) + " lines; the lines past them would be lost";
+  writeChannelList(project, zone, list.values, light, false);
+  return {};
 }
 
 }  // namespace
@@ -29,23 +47,8 @@ ForeignInputKind foreignInputKind(const std::string& path) {
 
 std::string readForeignInput(Project& project, ForeignInputKind kind, const std::string& path, int zone,
                              CellColor light) {
-  const std::string file = kind == ForeignInputKind::FrameFile ? frameFileNamesFor(path).frameFile : path;
-  const FileRead read = readFileBytes(file);
-  if (read.status != FileRead::Status::Ok) return file + ": " + read.reason;
-  if (kind == ForeignInputKind::FrameFile) {
-    if (read.bytes.empty()) return file + ": the frame file is empty";
-    if (litPastStore(read.bytes))
-      return file + ": lit frames past frame " + std::to_string(kStoreFrames) + " would be lost";
-    writeFrameBlocks(project, zone, read.bytes);
-    return {};
-  }
-  const ChannelList list = readChannelList(read.bytes);
-  if (list.longLine)
-    return file + ": line " + std::to_string(*list.longLine) + " has 80 or more characters; the lines from it on would be lost";
-  if (list.linesLeftOver)
-    return file + ": more than " + std::to_string(kChannelListMaxLines) + " lines; the lines past them would be lost";
-  writeChannelList(project, zone, list.values, light, false);
-  return {};
+  if (kind == ForeignInputKind::FrameFile) return readFrameFile(project, frameFileNamesFor(path).frameFile, zone);
+  return readChannelListFile(project, path, zone, light);
 }
 
 std::optional<CellColor> colourFromHex(const std::string& text) {

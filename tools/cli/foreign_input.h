@@ -14,8 +14,10 @@ enum class ForeignInputKind { None, FrameFile, ChannelList };
 ForeignInputKind foreignInputKind(const std::string& path);
 
 // Reads path into zone of a prepared project, as the window's import
-// buttons do into a cleared zone (light is the text list's lamp colour).
-// Gives "" or the problem in words; on a problem the zone is untouched.
+// buttons do into a cleared zone (light is the text list's lamp colour),
+// reading no more of the file than it can use. Gives "" or the problem in
+// words; on a problem the project is not to be written (a read failing
+// midway leaves the frames before it).
 std::string readForeignInput(Project& project, ForeignInputKind kind, const std::string& path, int zone,
                              CellColor light);
 
