@@ -72,6 +72,6 @@ void copyChannelFrames(const Project& project, int zone, long long channel, long
 // into channel rows and frame columns of the store; gives the number of
 // cells written.
 long long pasteChannelFrames(Project& project, int zone, long long row, long long column, long long count,
-                        const CustomCopy& copy);
+                             const CustomCopy& copy);
 
 }  // namespace hl
