@@ -11,6 +11,7 @@
 
 #include "app/form2_controls.h"
 #include "app/form_link.h"
+#include "app/language_texts.h"
 #include "app/main_form.h"
 #include "editor/edit_history.h"
 #include "editor/editor_state.h"
@@ -49,6 +50,9 @@ class TForm2 : public Form2Controls {
 
   std::string languageCode = "English";
   std::unique_ptr<TIniFile> languageIni;
+  // The interface texts the window is made with: what a language shows
+  // where its file lacks a key.
+  const OwnTexts ownTexts = ownInterfaceTexts(*this);
   bool deleteAfterCopy = false;
   bool fillAfterCopy = false;
   // Lamps of the preview field, one per channel, owned by the window.
@@ -121,6 +125,9 @@ class TForm2 : public Form2Controls {
   // The code stored by the language buttons, else the locale's language.
   std::string startupLanguageCode() const;
   void refillBuiltInLists(const std::string& code);
+  // The preview button's caption in the language shown: start or stop, as
+  // the preview is stopped or playing.
+  void showPreviewButtonCaption();
   // A language button: apply the language, then store the choice.
   void switchLanguage(const std::string& code);
   // Grid mouse glue (grid_mouse.cpp): a mouse-up on a channel cell, a left

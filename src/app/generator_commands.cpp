@@ -121,8 +121,10 @@ void TForm2::Button18Click(TObject*) {
   const bool advance = CheckBox5->checked();
   const long long frameStep = advance ? numberIn(*Edit19) : 0;
   const long long channelStep = advance ? numberIn(*Edit20) : 0;
-  pasteChannelFrames(project, project.currentZone, row, column, count, customCopy);
-  if (advance) {
+  const long long written = pasteChannelFrames(project, project.currentZone, row, column, count, customCopy);
+  // The target moves on only from a paste that wrote: presses before a
+  // target cell is chosen leave it unchosen.
+  if (advance && written > 0) {
     Label41->setCaption(std::to_string(row + channelStep));
     Label42->setCaption(std::to_string(column + frameStep));
   }

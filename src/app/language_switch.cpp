@@ -25,8 +25,9 @@ std::string TForm2::startupLanguageCode() const {
 
 void TForm2::ApplyLanguage(const std::string& code) {
   // 1. and 2. Caption and component texts; a missing file, section or key
-  // keeps the text a component has.
-  if (languageIni) applyInterfaceTexts(*this, *languageIni, code);
+  // gives the window's own text. A playing preview keeps its stop caption.
+  if (languageIni) applyInterfaceTexts(*this, *languageIni, code, ownTexts);
+  showPreviewButtonCaption();
   // 3. to 5. The built-in lists, keeping what was selected in them.
   refillBuiltInLists(code);
   ComboTrigger1Change(this);

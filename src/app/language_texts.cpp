@@ -59,6 +59,25 @@ std::optional<std::string> valueIfPresent(const TIniFile& texts, const std::stri
   return texts.ReadString(section, key, "");
 }
 
+// Caption and hint of a control or menu item; none for other components.
+std::optional<ComponentTexts> shownTexts(const TComponent& component) {
+  if (const auto* control = dynamic_cast<const TControl*>(&component))
+    return ComponentTexts{control->caption(), control->hint()};
+  if (const auto* item = dynamic_cast<const TMenuItem*>(&component)) return ComponentTexts{item->caption(), item->hint()};
+  return std::nullopt;
+}
+
+// Sets the texts given of a control or menu item.
+void setTexts(TComponent& component, const ComponentTexts& texts) {
+  if (auto* control = dynamic_cast<TControl*>(&component)) {
+    if (texts.caption) control->setCaption(*texts.caption);
+    if (texts.hint) control->setHint(*texts.hint);
+  } else if (auto* item = dynamic_cast<TMenuItem*>(&component)) {
+    if (texts.caption) item->setCaption(*texts.caption);
+    if (texts.hint) item->setHint(*texts.hint);
+  }
+}
+
 }  // namespace
 
 bool sameLanguageCode(const std::string& a, const std::string& b) { return equalsNoCase(a, b); }
@@ -103,19 +122,44 @@ ComponentTexts componentTexts(const TIniFile& texts, const std::string& language
   return found;
 }
 
-void applyInterfaceTexts(TComponent& form, const TIniFile& texts, const std::string& languageCode) {
-  if (auto* window = dynamic_cast<TControl*>(&form))
-    if (auto caption = valueIfPresent(texts, languageCode, form.name() + ".Caption")) window->setCaption(*caption);
-  for (TComponent* component : form.components()) {
-    const ComponentTexts found = componentTexts(texts, languageCode, component->name(), translatedTexts(*component));
-    if (auto* control = dynamic_cast<TControl*>(component)) {
-      if (found.caption) control->setCaption(*found.caption);
-      if (found.hint) control->setHint(*found.hint);
-    } else if (auto* item = dynamic_cast<TMenuItem*>(component)) {
-      if (found.caption) item->setCaption(*found.caption);
-      if (found.hint) item->setHint(*found.hint);
-    }
+OwnTexts ownInterfaceTexts(const TComponent& form) {
+  OwnTexts own;
+  if (const auto* window = dynamic_cast<const TControl*>(&form)) own.formCaption = window->caption();
+  for (const TComponent* component : form.components()) {
+    const TranslatedTexts which = translatedTexts(*component);
+    const std::optional<ComponentTexts> shown = shownTexts(*component);
+    if (which == TranslatedTexts::None || !shown) continue;
+    ComponentTexts& texts = own.components[component->name()];
+    if (which != TranslatedTexts::Hint) texts.caption = shown->caption;
+    if (which == TranslatedTexts::CaptionAndHint || which == TranslatedTexts::Hint) texts.hint = shown->hint;
   }
+  return own;
+}
+
+void applyInterfaceTexts(TComponent& form, const TIniFile& texts, const std::string& languageCode,
+                         const OwnTexts& own) {
+  if (auto* window = dynamic_cast<TControl*>(&form))
+    window->setCaption(interfaceText(texts, languageCode, form.name() + ".Caption", own.formCaption));
+  for (TComponent* component : form.components()) {
+    ComponentTexts found = componentTexts(texts, languageCode, component->name(), translatedTexts(*component));
+    if (const auto ownTexts = own.components.find(component->name()); ownTexts != own.components.end()) {
+      if (!found.caption) found.caption = ownTexts->second.caption;
+      if (!found.hint) found.hint = ownTexts->second.hint;
+    }
+    setTexts(*component, found);
+  }
+}
+
+std::string interfaceText(const TIniFile& texts, const std::string& languageCode, const std::string& key,
+                          const std::string& ownText) {
+  return valueIfPresent(texts, languageCode, key).value_or(ownText);
+}
+
+std::string componentCaption(const TIniFile& texts, const std::string& languageCode, const OwnTexts& own,
+                             const std::string& name) {
+  const auto ownTexts = own.components.find(name);
+  const bool hasOwn = ownTexts != own.components.end() && ownTexts->second.caption;
+  return interfaceText(texts, languageCode, name + ".Caption", hasOwn ? *ownTexts->second.caption : "");
 }
 
 }  // namespace hl

@@ -2,6 +2,7 @@
 // The interface languages: language codes, the language a locale asks for,
 // the item lists built into the program for each language, and the texts a
 // language switch gives the window's components from Language.ini.
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,9 +55,33 @@ struct ComponentTexts {
 ComponentTexts componentTexts(const TIniFile& texts, const std::string& languageCode, const std::string& name,
                               TranslatedTexts which);
 
+// The texts a switch may change, as the window had them when it was made:
+// what a language shows where its section lacks a key, so that no text of
+// the language shown before stays behind.
+struct OwnTexts {
+  std::string formCaption;
+  std::map<std::string, ComponentTexts> components;  // by component name
+};
+OwnTexts ownInterfaceTexts(const TComponent& form);
+
 // Gives the form its caption (key "<form name>.Caption") and every owned
 // component, in creation order, the texts translatedTexts names. A missing
-// key keeps the text the component has.
-void applyInterfaceTexts(TComponent& form, const TIniFile& texts, const std::string& languageCode);
+// key gives the component's own text; a component made after the own texts
+// were taken keeps the text it has.
+void applyInterfaceTexts(TComponent& form, const TIniFile& texts, const std::string& languageCode,
+                         const OwnTexts& own);
+
+// A text of a language's section that belongs to no component, or
+// ownText when the section lacks the key.
+std::string interfaceText(const TIniFile& texts, const std::string& languageCode, const std::string& key,
+                          const std::string& ownText);
+
+// The caption a language gives a component: its key, else the component's
+// own caption ("" for a component without one).
+std::string componentCaption(const TIniFile& texts, const std::string& languageCode, const OwnTexts& own,
+                             const std::string& name);
+
+// The caption of the preview button while the preview plays.
+inline constexpr const char* kPreviewStopCaptionKey = "BitBtn1.StopCaption";
 
 }  // namespace hl

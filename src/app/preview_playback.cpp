@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/form2.h"
+#include "app/language_texts.h"
 #include "formats/pattern_image.h"
 
 namespace hl {
@@ -10,23 +11,36 @@ namespace {
 
 constexpr int kPanelTop = 137;
 constexpr int kPanelHeightMargin = 185;
+// The window's own caption of the preview button while the preview plays.
+constexpr const char* kOwnStopCaption = "停止";
 
 }  // namespace
 
 void TForm2::BitBtn1Click(TObject*) {
-  restartPreview(preview, FindLastUsedColumn(project, project.currentZone, StrToInt(ComboBox4->text())));
+  // Stopping reads no box: whatever the boxes hold, a press stops.
   if (Timer3->enabled()) {
     Timer3->setEnabled(false);
-    BitBtn1->setCaption("预览");
     Panel1->hide();
+    showPreviewButtonCaption();
     return;
   }
+  // The lamp count in force, which the lamps were laid out for; the lamp
+  // count box may hold a number the grid set-up refused.
+  const int lamps = project.gridRows - kFirstChannelRow;
+  restartPreview(preview, FindLastUsedColumn(project, project.currentZone, lamps));
   if (preview.lastColumn <= 0) return;
   Timer3->setEnabled(true);
-  BitBtn1->setCaption("停止");
+  showPreviewButtonCaption();
   Panel1->setTop(kPanelTop);
   Panel1->setHeight(std::max(height() - kPanelHeightMargin, 0));
   Panel1->show();
+}
+
+void TForm2::showPreviewButtonCaption() {
+  if (!languageIni) return;  // read at start-up, before any button can be pressed
+  const TIniFile& texts = *languageIni;
+  BitBtn1->setCaption(Timer3->enabled() ? interfaceText(texts, languageCode, kPreviewStopCaptionKey, kOwnStopCaption)
+                                        : componentCaption(texts, languageCode, ownTexts, BitBtn1->name()));
 }
 
 void TForm2::Timer3Timer(TObject*) {

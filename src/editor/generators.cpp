@@ -102,14 +102,15 @@ void copyChannelFrames(const Project& project, int zone, long long channel, long
                              : 0);
 }
 
-void pasteChannelFrames(Project& project, int zone, long long row, long long column, long long count,
-                        const CustomCopy& copy) {
-  if (row < kFirstChannelRow || row > kLastRow) return;
+long long pasteChannelFrames(Project& project, int zone, long long row, long long column, long long count,
+                             const CustomCopy& copy) {
+  if (row < kFirstChannelRow || row > kLastRow) return 0;
   const long long n = std::min(count, static_cast<long long>(copy.cells.size()));
   const long long first = std::max(0LL, kFirstFrameColumn - column);
   const long long last = std::min(n - 1, kLastColumn - column);
   for (long long k = first; k <= last; ++k)
     project.setCell(zone, static_cast<int>(row), static_cast<int>(column + k), copy.cells[static_cast<std::size_t>(k)]);
+  return std::max(0LL, last - first + 1);
 }
 
 }  // namespace hl

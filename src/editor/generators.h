@@ -69,8 +69,9 @@ void copyChannelFrames(const Project& project, int zone, long long channel, long
                        CustomCopy& copy);
 
 // Writes at most count cells of the copy to row, columns column.. , only
-// into channel rows and frame columns of the store.
-void pasteChannelFrames(Project& project, int zone, long long row, long long column, long long count,
-                        const CustomCopy& copy);
+// into channel rows and frame columns of the store; gives the number of
+// cells written.
+long long pasteChannelFrames(Project& project, int zone, long long row, long long column, long long count,
+                             const CustomCopy& copy);
 
 }  // namespace hl

@@ -177,6 +177,29 @@ TEST_F(CustomCopyBox, PasteBeforeChoosingATargetWritesNothing) {
   EXPECT_FALSE(HasAnyPattern(f.project, 8));
 }
 
+// Presses of Paste before a cell is chosen neither write nor move the
+// target; once the user clicks a cell, the copy lands there and moves on.
+TEST_F(CustomCopyBox, LoopPasteBeforeChoosingATargetLeavesItUnchosen) {
+  f.Button16->userClick();
+  f.CheckBox5->userClick();
+  f.Edit19->userEditText("5");
+  f.Edit20->userEditText("1");
+  for (int press = 0; press < 4; ++press) f.Button18->userClick();
+  EXPECT_EQ(f.Label41->caption(), "0");
+  EXPECT_EQ(f.Label42->caption(), "0");
+  for (int column = 0; column < 300; ++column) ASSERT_EQ(cell(3, column), 0) << "channel 1, column " << column;
+
+  const TRect target = f.StringGrid1->cellRect(4, 5);  // frame 3, channel 3
+  const TPoint middle{(target.left + target.right) / 2, (target.top + target.bottom) / 2};
+  f.StringGrid1->userMouseDown(TMouseButton::mbLeft, 0, middle.x, middle.y);
+  f.StringGrid1->userMouseUp(TMouseButton::mbLeft, 0, middle.x, middle.y);
+  f.Button18->userClick();
+  EXPECT_EQ(cell(5, 4), 1);
+  EXPECT_EQ(cell(5, 103), 100);
+  EXPECT_EQ(f.Label41->caption(), "6");
+  EXPECT_EQ(f.Label42->caption(), "9");
+}
+
 TEST_F(CustomCopyBox, BadStepWritesNothing) {
   f.Button16->userClick();
   target(7, 2);

@@ -41,9 +41,10 @@ class ShippedLanguageFile : public ::testing::Test, protected WindowFixture {
     exeDir.write("Language.ini", text);
     start();
   }
-  // Keys a switch reads, with the text the window shows before any switch.
+  // Keys a switch reads, with the text the window shows before any switch;
+  // the playing preview's caption is read as the button shows it.
   std::map<std::string, std::string> expectedKeys() const {
-    std::map<std::string, std::string> keys{{"Form2.Caption", form->caption()}};
+    std::map<std::string, std::string> keys{{"Form2.Caption", form->caption()}, {kPreviewStopCaptionKey, "stop"}};
     for (const TComponent* c : form->components()) {
       const TranslatedTexts which = translatedTexts(*c);
       if (which == TranslatedTexts::None) continue;

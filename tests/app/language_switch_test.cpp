@@ -141,6 +141,37 @@ TEST_F(LanguageSwitch, APartialSectionChangesOnlyWhatItNames) {
   EXPECT_EQ(f.N1->caption(), "插入帧");
 }
 
+// A key the section lacks gives the text the window was made with, not the
+// one the language shown before left behind; the window starts in English
+// here, so even its first language is not what it falls back to.
+TEST_F(LanguageSwitch, AKeyMissingFromTheSectionGivesTheWindowsOwnText) {
+  const struct {
+    const char* line;  // of [ChineseGB], removed
+    std::string (*shown)(const TForm2&);
+    const char* ownText;
+  } cases[] = {
+      {"Label2.Caption=灯数\n", [](const TForm2& f) { return f.Label2->caption(); }, "灯数"},
+      {"Form2.Caption=Hueloom v2.6 全彩控制器软件\n", [](const TForm2& f) { return f.caption(); }, "Hueloom_v2.6_pro"},
+      {"Button3.Hint=选择画笔颜色\n", [](const TForm2& f) { return f.Button3->hint(); }, ""},
+      {"Shape4.Hint=画笔颜色：点击选择颜色\n", [](const TForm2& f) { return f.Shape4->hint(); }, "画笔颜色：点击选择颜色"},
+  };
+  std::string file = shippedLanguageIni() + "[Set]\nval=English\n";
+  for (const auto& c : cases) {
+    const std::size_t at = file.find(c.line, file.find("[ChineseGB]"));
+    ASSERT_LT(at, file.find("[ChineseBIG5]")) << c.line;
+    file.erase(at, std::string(c.line).size());
+  }
+  exeDir.write("Language.ini", file);
+  TForm2& f = start();
+  ASSERT_EQ(f.Label2->caption(), "LEDs");
+  for (TButton* before : {f.Button21, f.Button5}) {
+    before->userClick();
+    f.Button4->userClick();
+    for (const auto& c : cases) EXPECT_EQ(c.shown(f), c.ownText) << c.line << " after " << before->name();
+  }
+  EXPECT_EQ(f.BitBtn3->caption(), "清除全部") << "the keys present still apply";
+}
+
 TEST_F(LanguageSwitch, TextsTheProgramSetsWhileItRunsAndTheCxControlsAreLeftAlone) {
   const std::vector<std::string> untouched = {"Label13",  "Label6",  "Label80", "Label92", "Label3",    "Label79",
                                               "cxLabel3", "BitBtn7", "Label14", "Label19", "Label24",   "Label33",

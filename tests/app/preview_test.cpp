@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "support/shipped_language_ini.h"
 #include "window_fixture.h"
 
 namespace hl::test {
@@ -13,7 +14,9 @@ constexpr CellColor kRed = 0x0000FF, kGreen = 0x00FF00, kBlue = 0xFF0000;
 
 class Preview : public ::testing::Test, protected WindowFixture {
  protected:
-  Preview() { lamps(3); }
+  Preview() : Preview("") {}
+  // The window started with a Language.ini holding languageFile, if any.
+  explicit Preview(const std::string& languageFile) : f(startWith(languageFile)) { lamps(3); }
   void lamps(int n) { f.ComboBox4->userSelect(n - 1); }
   // Channel c, frame n (both from 1) of zone 1.
   void paint(int channel, int frame, CellColor colour) { f.project.setCell(0, channel + 2, frame + 1, colour); }
@@ -24,7 +27,11 @@ class Preview : public ::testing::Test, protected WindowFixture {
     for (const TShape* lamp : f.previewLamps) colours.push_back(lamp->brushColor());
     return colours;
   }
-  TForm2& f = start();
+  TForm2& startWith(const std::string& languageFile) {
+    if (!languageFile.empty()) exeDir.write("Language.ini", languageFile);
+    return start();
+  }
+  TForm2& f;
 };
 
 TEST_F(Preview, EmptyZoneDoesNothing) {
@@ -46,6 +53,26 @@ TEST_F(Preview, StartShowsThePanelAndStopHidesIt) {
   EXPECT_EQ(f.BitBtn1->caption(), "预览");
   EXPECT_FALSE(f.Timer3->enabled());
   EXPECT_FALSE(f.Panel1->visible());
+}
+
+// A lamp count the grid set-up refuses stays in its box; a press of the
+// button still stops the preview, and a press starts it with the lamps laid out.
+TEST_F(Preview, TheButtonReadsNoBox) {
+  paint(1, 1, kRed);
+  f.BitBtn1->userClick();
+  f.ComboBox4->userSetText("99999999999");
+  const std::size_t refusals = errorBoxes();
+  ASSERT_EQ(refusals, 1u) << "the grid set-up refuses the count";
+  f.BitBtn1->userClick();
+  EXPECT_EQ(errorBoxes(), refusals);
+  EXPECT_FALSE(f.Timer3->enabled());
+  EXPECT_FALSE(f.Panel1->visible());
+  EXPECT_EQ(f.BitBtn1->caption(), "预览");
+  f.BitBtn1->userClick();
+  EXPECT_EQ(errorBoxes(), refusals);
+  EXPECT_TRUE(f.Timer3->enabled());
+  ticks(1);
+  EXPECT_EQ(lampColours(), (std::vector<TColor>{kRed, 0, 0}));
 }
 
 TEST_F(Preview, PanelHeightIsNeverNegative) {
@@ -131,6 +158,71 @@ TEST_F(Preview, TabSwitchKeepsTheLamps) {
   const TShape* first = f.previewLamps.front();
   f.TabControl1->userSelectTab(1);
   EXPECT_EQ(f.previewLamps.front(), first);
+}
+
+// --- The button's caption in the interface language ---------------------------
+
+class PreviewCaptions : public Preview {
+ protected:
+  PreviewCaptions() : PreviewCaptions(shippedLanguageIni()) {}
+  explicit PreviewCaptions(const std::string& languageFile) : Preview(languageFile) { paint(1, 1, kRed); }
+};
+
+struct CaptionCase {
+  TButton* TForm2::*language;
+  std::string preview, stop;
+};
+const CaptionCase kCaptions[] = {
+    {&TForm2::Button5, "Preview", "Stop"},
+    {&TForm2::Button21, "預覽", "停止"},
+    {&TForm2::Button4, "预览", "停止"},
+};
+
+TEST_F(PreviewCaptions, StartAndStopSpeakTheWindowsLanguage) {
+  for (const CaptionCase& c : kCaptions) {
+    (f.*c.language)->userClick();
+    SCOPED_TRACE(f.languageCode);
+    EXPECT_EQ(f.BitBtn1->caption(), c.preview);
+    f.BitBtn1->userClick();
+    EXPECT_EQ(f.BitBtn1->caption(), c.stop);
+    f.BitBtn1->userClick();
+    EXPECT_EQ(f.BitBtn1->caption(), c.preview);
+  }
+}
+
+TEST_F(PreviewCaptions, APlayingPreviewsCaptionFollowsALanguageChange) {
+  f.Button5->userClick();
+  f.BitBtn1->userClick();
+  for (const CaptionCase& c : kCaptions) {
+    (f.*c.language)->userClick();
+    SCOPED_TRACE(f.languageCode);
+    EXPECT_TRUE(f.Timer3->enabled());
+    EXPECT_EQ(f.BitBtn1->caption(), c.stop);
+  }
+  f.Button5->userClick();
+  f.BitBtn1->userClick();
+  EXPECT_EQ(f.BitBtn1->caption(), "Preview");
+}
+
+// A Language.ini made before the stop caption had a key.
+class PreviewCaptionsWithoutStopKey : public PreviewCaptions {
+ protected:
+  PreviewCaptionsWithoutStopKey() : PreviewCaptions(withoutStopKey(shippedLanguageIni())) {}
+  static std::string withoutStopKey(std::string file) {
+    for (std::size_t at; (at = file.find("BitBtn1.StopCaption=")) != std::string::npos;)
+      file.erase(at, file.find('\n', at) + 1 - at);
+    return file;
+  }
+};
+
+TEST_F(PreviewCaptionsWithoutStopKey, StopShowsTheWindowsOwnCaption) {
+  f.Button5->userClick();
+  f.BitBtn1->userClick();
+  EXPECT_EQ(f.BitBtn1->caption(), "停止");
+  f.Button21->userClick();
+  EXPECT_EQ(f.BitBtn1->caption(), "停止");
+  f.BitBtn1->userClick();
+  EXPECT_EQ(f.BitBtn1->caption(), "預覽");
 }
 
 }  // namespace

@@ -99,5 +99,26 @@ TEST_F(QtLanguage, TheButtonsSwitchTheWidgetsTextsAndEveryTextFits) {
   EXPECT_EQ(errorBoxes(), 0u);
 }
 
+// The preview button through real clicks: its captions speak the language
+// chosen, also when the language changes while the preview plays.
+TEST_F(QtLanguage, ThePreviewButtonSpeaksTheLanguageChosen) {
+  form->project.setCell(0, kFirstChannelRow, kFirstFrameColumn, 0x0000FF);  // channel 1, frame 1
+  auto* preview = widget<QPushButton>(form->BitBtn1);
+  const auto click = [](QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); };
+  const auto shown = [&] { return preview->text().toStdString(); };
+  click(widget(form->Button5));
+  EXPECT_EQ(shown(), "Preview");
+  click(preview);
+  EXPECT_EQ(shown(), "Stop");
+  click(widget(form->Button21));
+  EXPECT_EQ(shown(), "停止");
+  click(widget(form->Button5));
+  EXPECT_EQ(shown(), "Stop");
+  click(preview);
+  EXPECT_EQ(shown(), "Preview");
+  EXPECT_FALSE(form->Timer3->enabled());
+  EXPECT_EQ(errorBoxes(), 0u);
+}
+
 }  // namespace
 }  // namespace hl::test
