@@ -69,7 +69,7 @@ TEST_F(Composition, RepresentativeControlsHaveTheirDesignedClassPlaceTextAndStat
       {f().StringGrid1, "StringGrid1", "TStringGrid", "Form2", "", shown, enabled},
       {f().IMG, "IMG", "TImage", "Form2", "", shown, enabled},
       {f().Label6, "Label6", "TLabel", "Form2", "", shown, enabled},
-      {f().cxLabel3, "cxLabel3", "TLabel", "Form2", "111", shown, enabled},
+      {f().cxLabel3, "cxLabel3", "TLabel", "Form2", "", shown, enabled},
       {f().HYEdit, "HYEdit", "TEdit", "Form2", "255", hidden, enabled},
       {f().TimeComb2, "TimeComb2", "TComboBox", "Form2", "  -", hidden, enabled},
       {f().cxLabel2, "cxLabel2", "TPanel", "Form2", "", hidden, enabled},
