@@ -1,6 +1,7 @@
 #include "qt/combo_box_widget.h"
 
 #include <QAbstractItemView>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -60,6 +61,37 @@ void ComboBoxWidget::closeListQuietly() {
   quiet_ = true;
   hidePopup();
   quiet_ = false;
+}
+
+void ComboBoxWidget::showStartAtRest() {
+  QLineEdit* line = lineEdit();
+  if (hasFocus() || line->hasFocus()) {
+    held_.reset();
+    return;
+  }
+  const int caret = line->cursorPosition();
+  const int start = line->selectionStart();
+  const int anchor = start < 0 ? caret : (caret == start ? start + static_cast<int>(line->selectedText().size()) : start);
+  held_ = HeldSelection{anchor, caret};
+  const QSignalBlocker quiet(line);
+  line->setCursorPosition(0);  // the line scrolls to show its caret
+}
+
+void ComboBoxWidget::focusInEvent(QFocusEvent* event) {
+  QComboBox::focusInEvent(event);
+  if (!held_) return;
+  const HeldSelection held = *held_;
+  held_.reset();
+  QLineEdit* line = lineEdit();
+  const QSignalBlocker quiet(line);
+  if (held.anchor == held.caret) line->setCursorPosition(held.caret);
+  else line->setSelection(held.anchor, held.caret - held.anchor);
+}
+
+void ComboBoxWidget::focusOutEvent(QFocusEvent* event) {
+  QComboBox::focusOutEvent(event);
+  // The open list takes the focus for a moment; the box is not at rest.
+  if (event->reason() != Qt::PopupFocusReason) showStartAtRest();
 }
 
 }  // namespace hl::qt

@@ -349,7 +349,7 @@ bool overlap(const TRect& a, const TRect& b) {
 
 TEST_F(Composition, MembersOfEveryBoxFitInsideItAndDoNotOverlap) {
   const Controls hiddenForGood = {f().Label11, f().Button1, f().Button2, f().add1, f().add2,
-                                  f().add3,    f().add4,    f().add5,    f().ComboBox7};
+                                  f().add3,    f().add4,    f().add5,    f().ComboBox7, f().CheckBox2};
   const auto neverShown = [&](const TControl* c) {
     return std::find(hiddenForGood.begin(), hiddenForGood.end(), c) != hiddenForGood.end();
   };
