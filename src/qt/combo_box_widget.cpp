@@ -20,6 +20,8 @@ ComboBoxWidget::ComboBoxWidget(QWidget* parent) : QComboBox(parent) {
   setInsertPolicy(QComboBox::NoInsert);
   setCompleter(nullptr);
   setMaxVisibleItems(20);
+  installEventFilter(this);
+  lineEdit()->installEventFilter(this);
 }
 
 int ComboBoxWidget::listWidth() const {
@@ -65,7 +67,7 @@ void ComboBoxWidget::closeListQuietly() {
 
 void ComboBoxWidget::showStartAtRest() {
   QLineEdit* line = lineEdit();
-  if (hasFocus() || line->hasFocus()) {
+  if (hasFocus() || line->hasFocus() || view()->isVisible()) {  // in use: the list open counts
     held_.reset();
     return;
   }
@@ -77,8 +79,7 @@ void ComboBoxWidget::showStartAtRest() {
   line->setCursorPosition(0);  // the line scrolls to show its caret
 }
 
-void ComboBoxWidget::focusInEvent(QFocusEvent* event) {
-  QComboBox::focusInEvent(event);
+void ComboBoxWidget::restoreHeldSelection() {
   if (!held_) return;
   const HeldSelection held = *held_;
   held_.reset();
@@ -88,10 +89,15 @@ void ComboBoxWidget::focusInEvent(QFocusEvent* event) {
   else line->setSelection(held.anchor, held.caret - held.anchor);
 }
 
-void ComboBoxWidget::focusOutEvent(QFocusEvent* event) {
-  QComboBox::focusOutEvent(event);
-  // The open list takes the focus for a moment; the box is not at rest.
-  if (event->reason() != Qt::PopupFocusReason) showStartAtRest();
+bool ComboBoxWidget::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn) {
+    restoreHeldSelection();
+  } else if (event->type() == QEvent::FocusOut) {
+    // The open list takes the focus for a moment; the box is not at rest.
+    if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+      QMetaObject::invokeMethod(this, [this] { showStartAtRest(); }, Qt::QueuedConnection);
+  }
+  return QComboBox::eventFilter(watched, event);
 }
 
 }  // namespace hl::qt

@@ -29,14 +29,15 @@ class ComboBoxWidget final : public QComboBox {
   void showStartAtRest();
 
  protected:
-  void focusInEvent(QFocusEvent* event) override;
-  void focusOutEvent(QFocusEvent* event) override;
+  // The focus may come to the box or to its line.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   struct HeldSelection {
     int anchor, caret;
   };
   int listWidth() const;
+  void restoreHeldSelection();
   bool quiet_ = false;
   std::optional<HeldSelection> held_;  // the caret and selection kept while at rest
 };

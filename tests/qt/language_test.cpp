@@ -137,5 +137,34 @@ TEST_F(QtLanguage, TheButtonsSwitchTheWidgetsTextsAndEveryTextFits) {
   EXPECT_EQ(errorBoxes(), 0u);
 }
 
+// A text longer than its box is shown from its start once the user has
+// left the box, as a box at rest shows it; back in the box, the keys act
+// where the caret was.
+TEST_F(QtLanguage, AComboBoxAtRestShowsTheStartOfItsText) {
+  auto* combo = widget<QComboBox>(form->ComboBox5);
+  QLineEdit* line = combo->lineEdit();
+  const QString typed = "/dev/serial/by-id/usb-adapter-with-a-long-name-port0";
+  QTest::mouseClick(line, Qt::LeftButton);
+  QTest::keyClick(combo, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(combo, typed);
+  ASSERT_EQ(combo->currentText(), typed);
+  ASSERT_GT(line->fontMetrics().horizontalAdvance(typed), line->width()) << "the text overflows";
+  const QPoint lineStart(3, line->height() / 2);
+  line->repaint();
+  EXPECT_GT(line->cursorPositionAt(lineStart), 0) << "typing shows the end, where the caret is";
+
+  QTest::mouseClick(widget(form->Edit6), Qt::LeftButton);  // the user leaves the box
+  QCoreApplication::processEvents();
+  ASSERT_FALSE(combo->hasFocus());
+  line->repaint();
+  EXPECT_EQ(line->cursorPositionAt(lineStart), 0) << "the first letter is at the left";
+
+  QTest::mouseClick(line, Qt::LeftButton, {}, lineStart);
+  QTest::keyClick(combo, Qt::Key_End);
+  QTest::keyClicks(combo, "x");
+  EXPECT_EQ(form->ComboBox5->text(), (typed + "x").toStdString());
+  EXPECT_EQ(errorBoxes(), 0u);
+}
+
 }  // namespace
 }  // namespace hl::test
