@@ -72,8 +72,8 @@ void ComboBoxWidget::showStartAtRest() {
     return;
   }
   const int caret = line->cursorPosition();
-  const int start = line->selectionStart();
-  const int anchor = start < 0 ? caret : (caret == start ? start + static_cast<int>(line->selectedText().size()) : start);
+  int anchor = caret;
+  if (line->hasSelectedText()) anchor = caret == line->selectionStart() ? line->selectionEnd() : line->selectionStart();
   held_ = HeldSelection{anchor, caret};
   const QSignalBlocker quiet(line);
   line->setCursorPosition(0);  // the line scrolls to show its caret
