@@ -13,7 +13,11 @@ class TForm2;
 // colour, or nothing when the user cancels.
 std::optional<CellColor> askColour(TForm2& form);
 
-// The colour becomes the paint and the fill colour; Label14 shows its components.
+// The colour becomes the paint and the fill colour, shown on the swatch.
 void usePaintAndFillColour(TForm2& form, CellColor colour);
+
+// The swatch Shape4 takes the colour and Label14 beside it names it: the
+// two always change together.
+void showPaintColour(TForm2& form, CellColor colour);
 
 }  // namespace hl

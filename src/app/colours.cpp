@@ -20,6 +20,11 @@ std::optional<CellColor> askColour(TForm2& form) {
 void usePaintAndFillColour(TForm2& form, CellColor colour) {
   form.editor.paintColour = colour;
   form.editor.fillColour = colour;
+  showPaintColour(form, colour);
+}
+
+void showPaintColour(TForm2& form, CellColor colour) {
+  form.Shape4->setBrushColor(colour);
   form.Label14->setCaption(colourComponentText(colour));
 }
 
@@ -38,7 +43,6 @@ void TForm2::Button3Click(TObject*) {
   const auto colour = askColour(*this);
   if (!colour) return;
   usePaintAndFillColour(*this, *colour);
-  Shape4->setBrushColor(*colour);
 }
 
 void TForm2::Shape4MouseDown(TObject* Sender, TMouseButton, TShiftState, int, int) { Button3Click(Sender); }

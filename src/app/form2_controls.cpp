@@ -49,7 +49,7 @@ void Form2Controls::createGridArea() {
   Shape3 = shape(Panel1, "Shape3", TShapeType::stRectangle, {1035, 2, 2, 16});
   Shape3->setAnchors(akTop | akRight | akBottom);
 
-  cxLabel3 = redText(place<TLabel>(this, "cxLabel3", "111", {9, 138, 290, 25}));
+  cxLabel3 = redText(place<TLabel>(this, "cxLabel3", "", {9, 138, 290, 25}));
   IMG = place<TImage>(this, "IMG", {958, 109, 22, 20});
   Label6 = place<TLabel>(this, "Label6", "", {8, 84, 240, 13});
 }

@@ -33,7 +33,7 @@ void Form2Controls::createToolPanel() {
   TWinControl* p = GroupBox4;
   constexpr int r1 = kRow1 + kLabelDrop, r2 = kRow2 - kButtonRise, r3 = kRow3 + kLabelDrop;
 
-  Label2 = place<TLabel>(p, "Label2", "灯数", {186, r1, 26, 13});
+  Label2 = place<TLabel>(p, "Label2", "灯数", {182, r1, 32, 13});
   Shape1 = shape(p, "Shape1", TShapeType::stCircle, {506, kRow1 + 2, 16, 16});
   Label13 = redText(place<TLabel>(p, "Label13", "欢迎使用可编程控制器", {602, r1, 250, 13}));
   Label13->setAlignment(TAlignment::taCenter);
@@ -43,14 +43,14 @@ void Form2Controls::createToolPanel() {
   Label11 = hidden(place<TLabel>(p, "Label11", "无线地址：", {815, r3, 52, 13}));
   Label92 = place<TLabel>(p, "Label92", "label92", {242, r3, 110, 13});
   Label93 = place<TLabel>(p, "Label93", "变化设置", {364, r3, 48, 13});
-  Label1 = place<TLabel>(p, "Label1", "预览宽：", {68, r3, 44, 13});
+  Label1 = place<TLabel>(p, "Label1", "预览宽：", {66, r3, 50, 13});
   Label3 = place<TLabel>(p, "Label3", "预览长：", {178, r3, 60, 13});
-  Label12 = place<TLabel>(p, "Label12", "导出:", {516, r3, 26, 13});
+  Label12 = place<TLabel>(p, "Label12", "导出:", {514, r3, 28, 13});
   Label14 = place<TLabel>(p, "Label14", "GRB", {709, r3, 100, 13});
   Shape4 = shape(p, "Shape4", TShapeType::stRectangle, {684, kRow3, 21, 21});
   // Shown only while an exchange runs, with the packet count beside it.
   cxProgressBar1 = hidden(place<TProgressBar>(p, "cxProgressBar1", {792, kRow2 + 3, 60, 17}));
-  ComboBox4 = comboBox(p, "ComboBox4", "1", {214, kRow1, 60, 21});
+  ComboBox4 = comboBox(p, "ComboBox4", "1", {216, kRow1, 58, 21});
   ComboBox5 = comboBox(p, "ComboBox5", "COM1", {392, kRow1, 110, 21});
   BitBtn3 = place<TBitBtn>(p, "BitBtn3", "清除全部", {8, r2, 74, 23});
   BitBtn4 = place<TBitBtn>(p, "BitBtn4", "导全区花样", {162, r2, 74, 23});
@@ -118,7 +118,7 @@ void Form2Controls::createToolPanelTail() {
   ComboBox3 = comboBox(p, "ComboBox3", "+", {466, kRow3, 46, 21}, kDirections);
   ComboBox8 = comboBox(p, "ComboBox8", std::string(colourOrderInfo(kDefaultColourOrder).itemText), {544, kRow3, 90, 21},
                        itemsOf(kColourOrders, &ColourOrderInfo::itemText));
-  ComboBox9 = comboBox(p, "ComboBox9", "1", {114, kRow3, 60, 21});
+  ComboBox9 = comboBox(p, "ComboBox9", "1", {118, kRow3, 56, 21});
   Button3 = place<TButton>(p, "Button3", "换色", {640, r3, 40, 23});
   Button4 = place<TButton>(p, "Button4", "中", {934, kRow1 - kButtonRise, 30, 23});
   Button5 = place<TButton>(p, "Button5", "ENG", {998, kRow1 - kButtonRise, 30, 23});
@@ -144,7 +144,7 @@ void Form2Controls::createZoneBar() {
   RadioButton2 = place<TRadioButton>(p, "RadioButton2", "多次循环 次数：", {88, 31, 108, 17});
   Edit6 = place<TEdit>(p, "Edit6", "0", {198, 29, 44, 21});
   RadioButton3 = place<TRadioButton>(p, "RadioButton3", "无限循环", {252, 31, 76, 17});
-  ComboBox11 = comboBox(p, "ComboBox11", "跳下一区", {438, 29, 120, 21}, kEndActions);
+  ComboBox11 = comboBox(p, "ComboBox11", "跳下一区", {438, 29, 160, 21}, kEndActions);
   CheckBox4 = place<TCheckBox>(p, "CheckBox4", "", {684, 31, 17, 17});
   CheckBox4->setHint("显示TXT导入面板");
   CheckBox9 = place<TCheckBox>(p, "CheckBox9", "RGBW", {622, 31, 56, 17});

@@ -97,7 +97,7 @@ void TForm2::leftClickChannelCell(const TRect& cell) {
         HYEdit->setText(std::to_string(click.value));
         HYEdit->hide();
       } else {
-        Shape4->setBrushColor(click.value);
+        showPaintColour(*this, click.value);
       }
       return;
     case CellClick::Kind::LevelWanted:
@@ -110,7 +110,6 @@ void TForm2::leftClickChannelCell(const TRect& cell) {
     case CellClick::Kind::ColourWanted:
       if (const auto colour = askColour(*this)) {
         usePaintAndFillColour(*this, *colour);
-        Shape4->setBrushColor(*colour);
         paintCell(project, editor, clickedCell);
       }
       break;

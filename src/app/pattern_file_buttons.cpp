@@ -86,6 +86,7 @@ void TForm2::BitBtn4Click(TObject*) {
   if (!OpenDialog1->execute()) return;
   std::vector<ImageHeader> headers;
   if (!readChosenFile(*this, OpenDialog1->fileName(), {PatternReadUse::AllZones, 0}, headers)) return;
+  Label13->setCaption("");  // a message about what was imported no longer holds
   TabControl1Change(this);
   StringGrid1->repaint();
 }

@@ -100,6 +100,7 @@ void TForm2::ClearAllZones() {
 void TForm2::BitBtn3Click(TObject*) {
   const EditStep step{history};
   ClearAllZones();
+  Label13->setCaption("");  // a message about what was imported no longer holds
 }
 
 void TForm2::LoadSettings() { loadSettingsFile(*this); }

@@ -1,6 +1,7 @@
 #include "qt/combo_box_widget.h"
 
 #include <QAbstractItemView>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -19,6 +20,8 @@ ComboBoxWidget::ComboBoxWidget(QWidget* parent) : QComboBox(parent) {
   setInsertPolicy(QComboBox::NoInsert);
   setCompleter(nullptr);
   setMaxVisibleItems(20);
+  installEventFilter(this);
+  lineEdit()->installEventFilter(this);
 }
 
 int ComboBoxWidget::listWidth() const {
@@ -60,6 +63,41 @@ void ComboBoxWidget::closeListQuietly() {
   quiet_ = true;
   hidePopup();
   quiet_ = false;
+}
+
+void ComboBoxWidget::showStartAtRest() {
+  QLineEdit* line = lineEdit();
+  if (hasFocus() || line->hasFocus() || view()->isVisible()) {  // in use: the list open counts
+    held_.reset();
+    return;
+  }
+  const int caret = line->cursorPosition();
+  int anchor = caret;
+  if (line->hasSelectedText()) anchor = caret == line->selectionStart() ? line->selectionEnd() : line->selectionStart();
+  held_ = HeldSelection{anchor, caret};
+  const QSignalBlocker quiet(line);
+  line->setCursorPosition(0);  // the line scrolls to show its caret
+}
+
+void ComboBoxWidget::restoreHeldSelection() {
+  if (!held_) return;
+  const HeldSelection held = *held_;
+  held_.reset();
+  QLineEdit* line = lineEdit();
+  const QSignalBlocker quiet(line);
+  if (held.anchor == held.caret) line->setCursorPosition(held.caret);
+  else line->setSelection(held.anchor, held.caret - held.anchor);
+}
+
+bool ComboBoxWidget::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn) {
+    restoreHeldSelection();
+  } else if (event->type() == QEvent::FocusOut) {
+    // The open list takes the focus for a moment; the box is not at rest.
+    if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+      QMetaObject::invokeMethod(this, [this] { showStartAtRest(); }, Qt::QueuedConnection);
+  }
+  return QComboBox::eventFilter(watched, event);
 }
 
 }  // namespace hl::qt

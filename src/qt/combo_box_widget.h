@@ -1,9 +1,11 @@
 #pragma once
 // An editable combo box whose list opens and closes as its control says,
 // drops down at least as wide as its longest item while the box keeps its
-// own width, and reports the user closing the list.
+// own width, and reports the user closing the list. Without the focus it
+// shows its text from the start, as a box at rest does.
 #include <QComboBox>
 #include <functional>
+#include <optional>
 
 namespace hl::qt {
 
@@ -22,9 +24,22 @@ class ComboBoxWidget final : public QComboBox {
   void showPopup() override;
   void hidePopup() override;
 
+  // Call after the text or selection changed: without the focus the text
+  // is scrolled to its start; the caret and selection come back with the focus.
+  void showStartAtRest();
+
+ protected:
+  // The focus may come to the box or to its line.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  struct HeldSelection {
+    int anchor, caret;
+  };
   int listWidth() const;
+  void restoreHeldSelection();
   bool quiet_ = false;
+  std::optional<HeldSelection> held_;  // the caret and selection kept while at rest
 };
 
 }  // namespace hl::qt

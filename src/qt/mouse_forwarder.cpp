@@ -2,6 +2,7 @@
 
 #include <QContextMenuEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <optional>
 
 #include "platform/menus.h"
@@ -97,6 +98,21 @@ bool MouseForwarder::eventFilter(QObject* watched, QEvent* event) {
       const QPoint p = inControl(watched, e->position());
       const TShiftState shift = shiftStateOf(e->modifiers(), e->buttons());
       gateway_.act(c, [c, b = *button, shift, p] { c->userMouseUp(b, shift, p.x(), p.y()); });
+      return false;
+    }
+    case QEvent::Wheel: {
+      // The wheel scrolls what lies under a still pointer; once it has, the
+      // control hears the pointer where it now is, as a move.
+      auto* e = static_cast<QWheelEvent*>(event);
+      if (!c->OnMouseMove) return false;
+      const QPoint p = inControl(watched, e->position());
+      const TShiftState shift = shiftStateOf(e->modifiers(), e->buttons());
+      QMetaObject::invokeMethod(
+          this,
+          [this, c, shift, p] {
+            if (gateway_.exists(c)) gateway_.act(c, [c, shift, p] { c->userMouseMove(shift, p.x(), p.y()); });
+          },
+          Qt::QueuedConnection);
       return false;
     }
     case QEvent::Leave:

@@ -2,7 +2,8 @@
 // Mouse presses, moves and releases over a control go to the model's mouse
 // entry points, in the control's own pixels; leaving it and asking for a
 // context menu too. Events are forwarded only where the program bound a
-// handler, and Qt still sees them afterwards.
+// handler, and Qt still sees them afterwards. After a wheel scrolls the
+// control, the pointer is reported again where it stands.
 #include <QObject>
 #include <QPointer>
 #include <QWidget>

@@ -1,7 +1,6 @@
 #include "qt/widget_factory.h"
 
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -14,6 +13,7 @@
 #include "platform/std_controls.h"
 #include "qt/combo_box_widget.h"
 #include "qt/grid_view.h"
+#include "qt/group_box_widget.h"
 #include "qt/image_widget.h"
 #include "qt/panel_widget.h"
 #include "qt/shape_widget.h"
@@ -67,7 +67,7 @@ QWidget* createControlWidget(TControl& control, QWidget* parent, ModelGateway& g
   if (dynamic_cast<TComboBox*>(&control)) return new ComboBoxWidget(parent);
   if (dynamic_cast<TCheckBox*>(&control)) return new QCheckBox(parent);
   if (dynamic_cast<TRadioButton*>(&control)) return makeRadioButton(parent);
-  if (dynamic_cast<TGroupBox*>(&control)) return new QGroupBox(parent);
+  if (dynamic_cast<TGroupBox*>(&control)) return new GroupBoxWidget(parent);
   if (dynamic_cast<TPanel*>(&control)) return new PanelWidget(parent);
   if (dynamic_cast<TTabControl*>(&control)) return new TabControlWidget(parent);
   if (dynamic_cast<TShape*>(&control)) return new ShapeWidget(parent);

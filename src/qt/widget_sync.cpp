@@ -20,6 +20,7 @@
 #include "platform/grid.h"
 #include "platform/std_controls.h"
 #include "qt/colours.h"
+#include "qt/combo_box_widget.h"
 #include "qt/grid_view.h"
 #include "qt/image_widget.h"
 #include "qt/panel_widget.h"
@@ -269,6 +270,7 @@ void mirrorChange(TControl& control, QWidget& widget, Change what) {
     case Change::Destroyed:
       break;  // placed by the front-end, or not a widget's concern
   }
+  if (auto* box = dynamic_cast<ComboBoxWidget*>(&widget)) box->showStartAtRest();
 }
 
 void mirrorState(TControl& control, QWidget& widget) {

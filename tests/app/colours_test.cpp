@@ -1,5 +1,8 @@
 // Colour selection: the change-colour buttons, the swatch, the menu's
 // colour command and how they feed painting.
+#include <functional>
+
+#include "editor/captions.h"
 #include "grid_fixture.h"
 
 namespace hl::test {
@@ -73,7 +76,7 @@ TEST_F(Colours, BlackEmptiesTheSlots) {
   EXPECT_EQ(colourDialogs(), 3u) << "no paint colour: the click asks";
 }
 
-TEST_F(Colours, MenuColourCommandPaintsTheAnchorCellButNotTheSwatch) {
+TEST_F(Colours, MenuColourCommandPaintsTheAnchorCellAndShowsThePaintColourOnTheSwatch) {
   click(7, 9, TMouseButton::mbRight);
   dialogs.queueColor(kGreen);
   f.N7->userClick();
@@ -81,7 +84,40 @@ TEST_F(Colours, MenuColourCommandPaintsTheAnchorCellButNotTheSwatch) {
   EXPECT_EQ(f.editor.paintColour, kGreen);
   EXPECT_EQ(f.editor.fillColour, kGreen);
   EXPECT_EQ(f.Label14->caption(), "R:0 G:255 B:0");
-  EXPECT_EQ(f.Shape4->brushColor(), kWhite);
+  EXPECT_EQ(f.Shape4->brushColor(), kGreen) << "the swatch its label describes";
+}
+
+// Every way the swatch changes: the label beside it names the swatch's colour.
+TEST_F(Colours, TheSwatchLabelNamesTheSwatchColourOnEveryPath) {
+  constexpr CellColor kYellow = 0x00FFFF, kCyan = 0xFFFF00, kPurple = 0x800080;
+  struct Case {
+    std::string path;
+    CellColor colour;
+    std::function<void()> act;
+  };
+  const std::vector<Case> cases = {
+      {"change colour", kRed, [&] { dialogs.queueColor(kRed); f.Button3->userClick(); }},
+      {"pressing the swatch", kBlue,
+       [&] { dialogs.queueColor(kBlue); f.Shape4->userMouseDown(TMouseButton::mbLeft, 0, 3, 3); }},
+      {"picking up a painted cell", kYellow, [&] { put(5, 6, kYellow); click(5, 6); }},
+      {"the menu's colour command", kCyan,
+       [&] { click(8, 9, TMouseButton::mbRight); dialogs.queueColor(kCyan); f.N7->userClick(); }},
+      {"the dialog of a click with no paint colour", kPurple,
+       [&] {
+         dialogs.queueColor(clBlack);
+         f.Button3->userClick();  // black: no paint colour, the next click asks
+         dialogs.queueColor(kPurple);
+         click(9, 9);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    c.act();
+    EXPECT_EQ(f.Shape4->brushColor(), c.colour);
+    EXPECT_EQ(f.Label14->caption(), colourComponentText(c.colour));
+    EXPECT_EQ(f.editor.paintColour, c.colour);
+  }
+  EXPECT_EQ(errorBoxes(), 0u);
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ TEST_F(Composition, RepresentativeControlsHaveTheirDesignedClassPlaceTextAndStat
       {f().StringGrid1, "StringGrid1", "TStringGrid", "Form2", "", shown, enabled},
       {f().IMG, "IMG", "TImage", "Form2", "", shown, enabled},
       {f().Label6, "Label6", "TLabel", "Form2", "", shown, enabled},
-      {f().cxLabel3, "cxLabel3", "TLabel", "Form2", "111", shown, enabled},
+      {f().cxLabel3, "cxLabel3", "TLabel", "Form2", "", shown, enabled},
       {f().HYEdit, "HYEdit", "TEdit", "Form2", "255", hidden, enabled},
       {f().TimeComb2, "TimeComb2", "TComboBox", "Form2", "  -", hidden, enabled},
       {f().cxLabel2, "cxLabel2", "TPanel", "Form2", "", hidden, enabled},
@@ -349,7 +349,7 @@ bool overlap(const TRect& a, const TRect& b) {
 
 TEST_F(Composition, MembersOfEveryBoxFitInsideItAndDoNotOverlap) {
   const Controls hiddenForGood = {f().Label11, f().Button1, f().Button2, f().add1, f().add2,
-                                  f().add3,    f().add4,    f().add5,    f().ComboBox7};
+                                  f().add3,    f().add4,    f().add5,    f().ComboBox7, f().CheckBox2};
   const auto neverShown = [&](const TControl* c) {
     return std::find(hiddenForGood.begin(), hiddenForGood.end(), c) != hiddenForGood.end();
   };

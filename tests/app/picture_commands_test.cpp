@@ -47,6 +47,31 @@ TEST_F(PictureCommands, AStillPictureLandsFromTheRightClickedCell) {
   EXPECT_NE(opened[0].file.filter.find("*.gif"), std::string::npos);
 }
 
+// An import's message describes the zone as the import left it; clearing
+// or opening all zones makes it stale, cancelling the opening does not.
+TEST_F(PictureCommands, ClearAllAndOpenAllClearTheImportMessage) {
+  const std::string imported = "已导入 3 帧 × 2 路";
+  importAt(2, 5, fixture("still_3x2.png"));
+  ASSERT_EQ(f.Label13->caption(), imported);
+  f.BitBtn3->userClick();
+  EXPECT_EQ(f.Label13->caption(), "") << "clear all";
+
+  importAt(2, 5, fixture("still_3x2.png"));
+  dialogs.queueSaveFile(out.file("show.Aled"));
+  f.BitBtn6->userClick();
+  ASSERT_TRUE(std::filesystem::exists(out.file("show.Aled")));
+  importAt(2, 5, fixture("still_3x2.png"));
+  ASSERT_EQ(f.Label13->caption(), imported);
+  dialogs.queueOpenFile(std::nullopt);
+  f.BitBtn4->userClick();
+  EXPECT_EQ(f.Label13->caption(), imported) << "a cancelled opening changes nothing";
+  dialogs.queueOpenFile(out.file("show.Aled"));
+  f.BitBtn4->userClick();
+  EXPECT_EQ(f.Label13->caption(), "") << "open all";
+  EXPECT_EQ(at(columnOfFrame(5), rowOfChannel(2)), kRed) << "the file was read";
+  EXPECT_EQ(errorBoxes(), 0u);
+}
+
 TEST_F(PictureCommands, AnImportIsOneUndoStep) {
   f.history.clear();
   const ProjectContent before = contentOf(f.project);

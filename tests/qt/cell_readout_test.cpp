@@ -1,6 +1,9 @@
 // The read-out under the pointer in the real window: inside the window and
 // wide enough for its whole text, at either edge of the grid.
 #include <QLabel>
+#include <QWheelEvent>
+
+#include "editor/captions.h"
 
 #include "main_window_fixture.h"
 #include "qt/grid_view.h"
@@ -15,10 +18,26 @@ class QtCellReadoutTest : public QtMainWindowFixture {
 
   qt::GridView& view() { return *dynamic_cast<qt::GridView*>(frontEnd->widgetOf(form->StringGrid1)); }
   QLabel& readout() { return *widget<QLabel>(form->cxLabel3); }
-  void hover(int column, int row) {
+  QPoint centreOf(int column, int row) {
     const TRect r = form->StringGrid1->cellRect(column, row);
-    QTest::mouseMove(view().viewport(), QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+    return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+  }
+  void hover(int column, int row) {
+    QTest::mouseMove(view().viewport(), centreOf(column, row));
     QCoreApplication::processEvents();
+  }
+  // One notch of the wheel at p, turned as angle says; the pointer stays.
+  void turnWheel(QPoint p, QPoint angle) {
+    QWidget* viewport = view().viewport();
+    QWheelEvent wheel(p, viewport->mapToGlobal(p), QPoint(), angle, Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewport, &wheel);
+    QCoreApplication::processEvents();
+  }
+  // What the read-out says of the cell at p in the current (single-colour) zone.
+  std::string readoutAt(QPoint p) {
+    const TPoint cell = form->StringGrid1->mouseToCell(p.x(), p.y());
+    return cellReadout(cell.x, cell.y, true, form->project.cell(form->project.currentZone, cell.y, cell.x));
   }
 };
 
@@ -52,6 +71,40 @@ TEST_F(QtCellReadoutTest, TheLastFrameIsDescribedWhole) {
   EXPECT_NE(label.text().indexOf(QString::number(lastFrame - 1)), -1) << "the frame number is in the text";
   EXPECT_LE(label.fontMetrics().horizontalAdvance(label.text()), label.width()) << label.text().toStdString();
   EXPECT_LE(label.mapTo(&window(), QPoint(label.width(), 0)).x(), window().width());
+}
+
+TEST_F(QtCellReadoutTest, FollowsThePointerAfterTheWheelScrollsTheGrid) {
+  const QPoint pointer = centreOf(5, 3);
+  hover(5, 3);
+  const std::string before = readout().text().toStdString();
+  ASSERT_EQ(before, readoutAt(pointer));
+  struct Case {
+    std::string turn;
+    QPoint angle;
+  };
+  const Case cases[] = {{"on: later frames", {-120, 0}}, {"further on", {-120, 0}}, {"back", {120, 0}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.turn);
+    const int leftCol = form->StringGrid1->leftCol(), topRow = form->StringGrid1->topRow();
+    turnWheel(pointer, c.angle);
+    ASSERT_TRUE(form->StringGrid1->leftCol() != leftCol || form->StringGrid1->topRow() != topRow) << "it scrolled";
+    EXPECT_TRUE(readout().isVisible());
+    EXPECT_EQ(readout().text().toStdString(), readoutAt(pointer));
+  }
+  EXPECT_NE(readout().text().toStdString(), before) << "the cell under the pointer changed";
+  EXPECT_EQ(errorBoxes(), 0u);
+}
+
+class QtReadoutAtStartUp : public QtMainWindowFixture {};
+
+TEST_F(QtReadoutAtStartUp, IsEmptyUntilThePointerIsOverTheGrid) {
+  auto* label = widget<QLabel>(form->cxLabel3);
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->text().toStdString(), "");
+  QWidget* grid = frontEnd->widgetOf(form->StringGrid1);
+  QTest::mouseMove(&window(), grid->mapTo(&window(), QPoint(grid->width() / 2, -30)));  // above the grid
+  QCoreApplication::processEvents();
+  EXPECT_EQ(label->text().toStdString(), "");
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 // The language buttons through the real window: a mouse click on "中", "繁"
 // or "ENG" changes the widgets' texts and tooltips, and every translated text
-// fits its widget. With HUELOOM_SCREENSHOT_DIR set, a picture of the whole
+// fits the room it is drawn in: button and radio texts, labels, the current
+// item of every combo box and every group box's title. With HUELOOM_SCREENSHOT_DIR set, a picture of the whole
 // window in each language is saved there (lang_<code>.png).
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -14,6 +16,7 @@
 
 #include "app/language_texts.h"
 #include "main_window_fixture.h"
+#include "qt/group_box_widget.h"
 #include "support/shipped_language_ini.h"
 
 namespace hl::test {
@@ -28,16 +31,24 @@ class QtLanguage : public QtMainWindowFixture {
 
   // Texts that do not fit: a button's or radio button's text wider than its
   // widget, a label running into a sibling control shown with it or past
-  // the edge of its box.
+  // the edge of its box, a combo box's current text wider than its edit
+  // field, a group box's title wider than the box or starting left of the
+  // box's parent.
   std::vector<std::string> fitProblems() {
     std::map<const QWidget*, std::string> controlWidgets;  // the widget of each control, with its name
     for (const TComponent* c : form->components())
       if (QWidget* w = widget(c)) controlWidgets[w] = c->name();
     std::vector<std::string> problems;
     for (const TComponent* c : form->components()) {
-      if (translatedTexts(*c) == TranslatedTexts::None) continue;
       QWidget* w = widget(c);
-      if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+      if (!w || !w->isVisibleTo(&window())) continue;
+      if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        addComboProblem(c->name(), *combo, problems);
+      } else if (auto* box = dynamic_cast<qt::GroupBoxWidget*>(w)) {
+        addTitleProblem(c->name(), *box, problems);
+      } else if (translatedTexts(*c) == TranslatedTexts::None) {
+        continue;
+      } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
         int needed = button->fontMetrics().horizontalAdvance(button->text()) + 4;
         if (qobject_cast<QRadioButton*>(button))
           needed += button->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
@@ -45,23 +56,50 @@ class QtLanguage : public QtMainWindowFixture {
         if (needed > button->width())
           problems.push_back(c->name() + " is too narrow for " + button->text().toStdString() + " by " +
                              std::to_string(needed - button->width()));
-      } else if (auto* label = qobject_cast<QLabel*>(w); label && label->isVisibleTo(label->parentWidget())) {
+      } else if (auto* label = qobject_cast<QLabel*>(w)) {
         // The label's text along its designed line: growing taller to fit
-        // the font is the layout's business, growing wider into a neighbour is not.
+        // the font is the layout's business, growing wider into a neighbour
+        // is not, nor touching it.
         const auto* control = static_cast<const TControl*>(c);
-        // Two pixels of the text's advance are spacing, not ink.
-        const QRect line(label->x(), control->top(), label->width() - 2, control->height());
+        const int ink = label->fontMetrics().horizontalAdvance(label->text());
+        const QRect line(label->x(), control->top(), std::min(ink, label->width()) + kLabelGap, control->height());
         for (QWidget* sibling : label->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
           if (sibling != label && controlWidgets.count(sibling) && sibling->isVisibleTo(label->parentWidget()) &&
               line.intersects(sibling->geometry()))
             problems.push_back(c->name() + " (" + label->text().toStdString() + ") runs into " +
                                controlWidgets.at(sibling) + " by " +
                                std::to_string(line.intersected(sibling->geometry()).width()));
-        if (line.right() >= label->parentWidget()->width())
+        if (label->x() + ink > label->parentWidget()->width())
           problems.push_back(c->name() + " (" + label->text().toStdString() + ") is cut off by its box");
       }
     }
     return problems;
+  }
+
+  static constexpr int kLabelGap = 2;  // pixels between a label's text and the next control
+
+  // The edit field is the combo box less its arrow; the line keeps a small
+  // margin of its own at each side.
+  static void addComboProblem(const std::string& name, QComboBox& combo, std::vector<std::string>& problems) {
+    const QLineEdit* line = combo.lineEdit();
+    if (!line) return;
+    constexpr int kLineMargin = 2;
+    const int room = line->width() - 2 * kLineMargin;
+    const int needed = line->fontMetrics().horizontalAdvance(combo.currentText());
+    if (needed > room)
+      problems.push_back(name + " (" + combo.currentText().toStdString() + ") needs " + std::to_string(needed - room) +
+                         " more pixels");
+  }
+
+  static void addTitleProblem(const std::string& name, qt::GroupBoxWidget& box, std::vector<std::string>& problems) {
+    if (box.title().isEmpty()) return;
+    const QRect title = box.titleRect();
+    const int needed = title.left() + box.fontMetrics().horizontalAdvance(box.title());
+    if (needed > box.width())
+      problems.push_back(name + " (" + box.title().toStdString() + ") is wider than its box by " +
+                         std::to_string(needed - box.width()));
+    if (box.x() + title.left() < 0)
+      problems.push_back(name + " (" + box.title().toStdString() + ") starts outside its parent");
   }
 
   void saveScreenshot(const std::string& code) {
@@ -117,6 +155,35 @@ TEST_F(QtLanguage, ThePreviewButtonSpeaksTheLanguageChosen) {
   click(preview);
   EXPECT_EQ(shown(), "Preview");
   EXPECT_FALSE(form->Timer3->enabled());
+  EXPECT_EQ(errorBoxes(), 0u);
+}
+
+// A text longer than its box is shown from its start once the user has
+// left the box, as a box at rest shows it; back in the box, the keys act
+// where the caret was.
+TEST_F(QtLanguage, AComboBoxAtRestShowsTheStartOfItsText) {
+  auto* combo = widget<QComboBox>(form->ComboBox5);
+  QLineEdit* line = combo->lineEdit();
+  const QString typed = "/dev/serial/by-id/usb-adapter-with-a-long-name-port0";
+  QTest::mouseClick(line, Qt::LeftButton);
+  QTest::keyClick(combo, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(combo, typed);
+  ASSERT_EQ(combo->currentText(), typed);
+  ASSERT_GT(line->fontMetrics().horizontalAdvance(typed), line->width()) << "the text overflows";
+  const QPoint lineStart(3, line->height() / 2);
+  line->repaint();
+  EXPECT_GT(line->cursorPositionAt(lineStart), 0) << "typing shows the end, where the caret is";
+
+  QTest::mouseClick(widget(form->Edit6), Qt::LeftButton);  // the user leaves the box
+  QCoreApplication::processEvents();
+  ASSERT_FALSE(combo->hasFocus());
+  line->repaint();
+  EXPECT_EQ(line->cursorPositionAt(lineStart), 0) << "the first letter is at the left";
+
+  QTest::mouseClick(line, Qt::LeftButton, {}, lineStart);
+  QTest::keyClick(combo, Qt::Key_End);
+  QTest::keyClicks(combo, "x");
+  EXPECT_EQ(form->ComboBox5->text(), (typed + "x").toStdString());
   EXPECT_EQ(errorBoxes(), 0u);
 }
 
