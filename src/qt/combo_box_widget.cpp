@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <algorithm>
@@ -19,6 +20,23 @@ ComboBoxWidget::ComboBoxWidget(QWidget* parent) : QComboBox(parent) {
   setInsertPolicy(QComboBox::NoInsert);
   setCompleter(nullptr);
   setMaxVisibleItems(20);
+}
+
+void ComboBoxWidget::setListOnly(bool listOnly) {
+  listOnly_ = listOnly;
+  lineEdit()->setReadOnly(listOnly);
+  if (listOnly) lineEdit()->installEventFilter(this);
+  else lineEdit()->removeEventFilter(this);
+}
+
+bool ComboBoxWidget::eventFilter(QObject* watched, QEvent* event) {
+  if (listOnly_ && watched == lineEdit() && event->type() == QEvent::MouseButtonPress &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    if (view()->isVisible()) hidePopup();
+    else showPopup();
+    return true;
+  }
+  return QComboBox::eventFilter(watched, event);
 }
 
 int ComboBoxWidget::listWidth() const {

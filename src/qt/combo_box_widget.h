@@ -11,6 +11,10 @@ class ComboBoxWidget final : public QComboBox {
  public:
   explicit ComboBoxWidget(QWidget* parent);
 
+  // A box whose text is always one of its items: its text cannot be edited
+  // in place, and a click anywhere on it opens the list.
+  void setListOnly(bool listOnly);
+
   // Opens or closes the list for the model, which knows already.
   void openListQuietly();
   void closeListQuietly();
@@ -22,9 +26,13 @@ class ComboBoxWidget final : public QComboBox {
   void showPopup() override;
   void hidePopup() override;
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   int listWidth() const;
   bool quiet_ = false;
+  bool listOnly_ = false;
 };
 
 }  // namespace hl::qt
