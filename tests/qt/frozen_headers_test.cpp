@@ -5,9 +5,11 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include "editor/captions.h"
 #include "editor/grid_mouse.h"
 #include "main_window_fixture.h"
 #include "qt/colours.h"
@@ -36,10 +38,6 @@ class QtFrozenHeaders : public QtMainWindowFixture {
     EXPECT_NE(r, TRect{}) << "cell " << column << "," << row << " is in view";
     return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
   }
-  QColor paintedAt(QPoint pixel) {
-    QCoreApplication::processEvents();
-    return cells()->grab().toImage().pixelColor(pixel);
-  }
   // One notch of the wheel over the cells; with Shift it scrolls the frames.
   void wheelNotch(Qt::KeyboardModifiers modifiers = {}) {
     const QPointF at(cells()->width() / 2, cells()->height() / 2);
@@ -67,15 +65,23 @@ class QtFrozenHeaders : public QtMainWindowFixture {
     QTest::keyClick(static_cast<QWidget*>(nullptr), key);
     QCoreApplication::processEvents();
   }
-  // The header rows and channel captions as the view paints them now.
+  // Whether most of a cell, as the view paints it now, has the colour: the
+  // rest is its text.
+  bool paintedMostly(int column, int row, TColor colour) {
+    QCoreApplication::processEvents();
+    const QImage image = cells()->grab().toImage();
+    const TRect r = grid().cellRect(column, row);
+    int matching = 0;
+    for (int x = r.left; x < r.right; ++x)
+      for (int y = r.top; y < r.bottom; ++y) matching += image.pixelColor(x, y) == qt::toQColor(colour);
+    return r != TRect{} && matching * 2 > r.width() * r.height();
+  }
+  // The header rows above a frame column and the channel caption of a lamp row.
   void expectHeadersPainted(int frameColumn, int lampRow) {
-    EXPECT_EQ(paintedAt(centre(frameColumn, 0)), qt::toQColor(clInactiveCaption)) << "frame number row";
-    const TRect value = grid().cellRect(frameColumn, 1);
-    EXPECT_EQ(paintedAt({value.left + 1, value.bottom - 2}), qt::toQColor(clGreen)) << "time value row";
-    const TRect unit = grid().cellRect(frameColumn, 2);
-    EXPECT_EQ(paintedAt({unit.left + 1, unit.bottom - 2}), qt::toQColor(clGreen)) << "time unit row";
-    const TRect caption = grid().cellRect(0, lampRow);
-    EXPECT_EQ(paintedAt({caption.right - 2, caption.bottom - 2}), qt::toQColor(clSilver)) << "channel caption";
+    EXPECT_TRUE(paintedMostly(frameColumn, 0, clInactiveCaption)) << "frame number row";
+    EXPECT_TRUE(paintedMostly(frameColumn, 1, clGreen)) << "time value row";
+    EXPECT_TRUE(paintedMostly(frameColumn, 2, clGreen)) << "time unit row";
+    EXPECT_TRUE(paintedMostly(0, lampRow, clSilver)) << "channel caption";
   }
 };
 
@@ -104,7 +110,7 @@ TEST_F(QtFrozenHeaders, AfterScrollingDownATimeRowClickOpensTheListsOfThatFrame)
   auto* values = widget<QComboBox>(form->TimeComb2);
   ASSERT_TRUE(values->view()->isVisible()) << "the hold-time list opened";
   EXPECT_EQ(form->TimeComb2->items(), timeValueList(form->project, 6).items) << "the list of frame 5";
-  EXPECT_LE(std::abs(values->geometry().top() - view().mapTo(&window(), centre(6, 1)).y()), 15)
+  EXPECT_LE(std::abs(values->mapToGlobal(QPoint(0, 0)).y() - cells()->mapToGlobal(centre(6, 1)).y()), 15)
       << "over the time row, not over a lamp";
   keyAtFocus(Qt::Key_Home);
   keyAtFocus(Qt::Key_Return);
@@ -133,6 +139,17 @@ TEST_F(QtFrozenHeaders, TheChannelColumnStaysAtTheLeftWhileTheFramesScrollRight)
   EXPECT_EQ(grid().mouseToCell(centre(0, top).x(), centre(0, top).y()), (TPoint{0, top}));
   EXPECT_EQ(grid().cellRect(left, top).left, grid().cellRect(1, top).right + 1) << "the frames start after the strip";
   expectHeadersPainted(left, top);
+
+  // Right of the strip the pointer finds the first frame and lamp in view;
+  // over the caption it finds the caption, which describes no cell.
+  auto* readout = widget<QLabel>(form->cxLabel3);
+  QTest::mouseMove(cells(), centre(left, top));
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(readout->isVisible());
+  EXPECT_EQ(readout->text().toStdString(), cellReadout(left, top, false, 0));
+  QTest::mouseMove(cells(), centre(0, top));
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(readout->isVisible());
 
   form->project.setFrameTime(0, left, 3, TimeUnit::Seconds);
   clickCell(left, 1);

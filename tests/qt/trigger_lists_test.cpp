@@ -41,7 +41,8 @@ TEST_F(QtTriggerLists, TypingIntoATriggerListLeavesItsItem) {
 
     box->setFocus();
     QCoreApplication::processEvents();
-    QTest::keyClicks(box, "12ab");
+    ASSERT_EQ(QApplication::focusWidget(), box->lineEdit()) << list->name();
+    QTest::keyClicks(static_cast<QWidget*>(nullptr), "12ab");
     keyAtFocus(Qt::Key_Backspace);
     keyAtFocus(Qt::Key_Delete);
     keyAtFocus(Qt::Key_A, Qt::ControlModifier);
