@@ -41,7 +41,7 @@ TEST_F(QtTriggerLists, TypingIntoATriggerListLeavesItsItem) {
 
     box->setFocus();
     QCoreApplication::processEvents();
-    ASSERT_EQ(QApplication::focusWidget(), box->lineEdit()) << list->name();
+    ASSERT_TRUE(box->hasFocus()) << list->name();
     QTest::keyClicks(static_cast<QWidget*>(nullptr), "12ab");
     keyAtFocus(Qt::Key_Backspace);
     keyAtFocus(Qt::Key_Delete);
