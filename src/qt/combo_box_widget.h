@@ -1,5 +1,6 @@
 #pragma once
-// An editable combo box whose list opens and closes as its control says,
+// An editable combo box (or a list-only one, whose text the model keeps to
+// its items) whose list opens and closes as its control says,
 // drops down at least as wide as its longest item while the box keeps its
 // own width, and reports the user closing the list.
 #include <QComboBox>
