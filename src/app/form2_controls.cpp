@@ -37,7 +37,10 @@ void Form2Controls::createGridArea() {
   StringGrid1 = place<TStringGrid>(this, "StringGrid1", {7, 208, 1037, 487});
   StringGrid1->setAnchors(akAll);
   StringGrid1->setColor(clAqua);
+  // The frame numbers, the two time rows and the channel captions stay in
+  // view while the lamps and frames scroll under them.
   StringGrid1->setFixedCols(2);
+  StringGrid1->setFixedRows(3);
 
   Panel1 = hidden(place<TPanel>(this, "Panel1", {9, 133, 1037, 18}));
   Panel1->setAnchors(akAll);

@@ -47,6 +47,10 @@ void Form2Controls::createTriggerSettings() {
   ComboTriggerClose2 = comboBox(p, "ComboTriggerClose2", "", afterwards(1), kAfterTriggerShort);
   ComboTriggerClose3 = comboBox(p, "ComboTriggerClose3", "", afterwards(2), kAfterTriggerShort);
   ComboBoot = comboBox(p, "ComboBoot", "", {124, 112, 218, 21}, kPowerOnActions);
+  // What is sent is an item's place in its list: the user chooses, never types.
+  for (TComboBox* list : {ComboTrigger1, ComboTrigger2, ComboTrigger3, ComboTriggerOpen1, ComboTriggerOpen2,
+                          ComboTriggerOpen3, ComboTriggerClose1, ComboTriggerClose2, ComboTriggerClose3, ComboBoot})
+    list->setStyle(TComboBoxStyle::csDropDownList);
   Button19 = place<TButton>(p, "Button19", "Send", {330, 140, 70, 23});
 }
 

@@ -1,6 +1,8 @@
 #include "formats/gif_writer.h"
 
+#include <fcntl.h>
 #include <gif_lib.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -12,6 +14,20 @@ namespace hl {
 namespace {
 
 constexpr int kGifColours = 256;
+
+// The file opened as every file the program writes is: read and write for
+// all, less the umask (giflib's own open gives the owner alone).
+GifFileType* openGifFile(const std::string& path, int& error) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return nullptr;
+  GifFileType* gif = EGifOpenFileHandle(fd, &error);
+  if (!gif) {
+    const int reason = errno;
+    ::close(fd);
+    errno = reason;
+  }
+  return gif;
+}
 
 std::string gifError(int code) {
   const char* text = GifErrorString(code);
@@ -113,7 +129,7 @@ std::string GifAnimationWriter::open(const std::string& path, int width, int hei
   height_ = height;
   int error = 0;
   errno = 0;
-  GifFileType* gif = EGifOpenFileName(path.c_str(), false, &error);
+  GifFileType* gif = openGifFile(path, error);
   if (!gif) return problem_ = errno != 0 ? std::strerror(errno) : gifError(error);
   file_ = std::make_unique<File>();
   file_->gif = gif;

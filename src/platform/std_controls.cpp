@@ -109,6 +109,12 @@ void TComboBox::setText(const std::string& t) {
 }
 
 void TComboBox::applyEdit(const EditableText& edited, bool byUser) {
+  if (byUser && listOnly() && edited.text() != text()) {
+    // Typing, deleting or pasting leaves a list-only box's text as it was;
+    // a widget that changed on its own shows it again.
+    changed(Change::Text);
+    return;
+  }
   editing_ = edited;
   selectItemOfText();
   changed(Change::ItemIndex);
@@ -140,6 +146,7 @@ void TComboBox::userSelect(int index) {
 
 void TComboBox::userSetText(const std::string& t) {
   if (!enabled()) return;
+  if (listOnly() && std::find(items_.begin(), items_.end(), t) == items_.end()) return;
   asUser([&] {
     setText(t);
     if (OnChange) OnChange(this);

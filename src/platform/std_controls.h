@@ -85,10 +85,18 @@ class TMemo : public TCustomEdit {
   std::vector<std::string> lines_;
 };
 
+// csDropDown: the user may type any text; csDropDownList: the user only
+// chooses one of the items.
+enum class TComboBoxStyle { csDropDown, csDropDownList };
+
 class TComboBox : public TTextBox {
  public:
   TComboBox(TComponent* owner, std::string name);
   const char* className() const override { return "TComboBox"; }
+
+  TComboBoxStyle style() const { return style_; }
+  // Set before the front-end shows the box. Raises nothing.
+  void setStyle(TComboBoxStyle style) { style_ = style; }
 
   const std::vector<std::string>& items() const { return items_; }
   int itemCount() const { return static_cast<int>(items_.size()); }
@@ -117,7 +125,8 @@ class TComboBox : public TTextBox {
   // The user opens the list, or closes it without picking an item.
   void userDropDown() { setDroppedDown(true); }
   void userCloseUp() { setDroppedDown(false); }
-  // The user replaces the text (paste): raises OnChange.
+  // The user replaces the text (paste): raises OnChange. A list-only box
+  // takes the text of one of its items only.
   void userSetText(const std::string& t);
 
  protected:
@@ -127,7 +136,9 @@ class TComboBox : public TTextBox {
 
  private:
   void selectItemOfText();
+  bool listOnly() const { return style_ == TComboBoxStyle::csDropDownList; }
   std::vector<std::string> items_;
+  TComboBoxStyle style_ = TComboBoxStyle::csDropDown;
   int itemIndex_ = -1;
   bool droppedDown_ = false;
 };

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <algorithm>
@@ -22,6 +23,13 @@ ComboBoxWidget::ComboBoxWidget(QWidget* parent) : QComboBox(parent) {
   setMaxVisibleItems(20);
   installEventFilter(this);
   lineEdit()->installEventFilter(this);
+}
+
+void ComboBoxWidget::setListOnly(bool listOnly) {
+  listOnly_ = listOnly;
+  lineEdit()->setReadOnly(listOnly);
+  if (listOnly) lineEdit()->installEventFilter(this);
+  else lineEdit()->removeEventFilter(this);
 }
 
 int ComboBoxWidget::listWidth() const {
@@ -90,6 +98,13 @@ void ComboBoxWidget::restoreHeldSelection() {
 }
 
 bool ComboBoxWidget::eventFilter(QObject* watched, QEvent* event) {
+  // A list-only box opens or closes its list at a click anywhere on it.
+  if (listOnly_ && watched == lineEdit() && event->type() == QEvent::MouseButtonPress &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    if (view()->isVisible()) hidePopup();
+    else showPopup();
+    return true;
+  }
   if (event->type() == QEvent::FocusIn) {
     restoreHeldSelection();
   } else if (event->type() == QEvent::FocusOut) {

@@ -1,5 +1,6 @@
 #pragma once
-// An editable combo box whose list opens and closes as its control says,
+// An editable combo box (or a list-only one, whose text the model keeps to
+// its items) whose list opens and closes as its control says,
 // drops down at least as wide as its longest item while the box keeps its
 // own width, and reports the user closing the list. Without the focus it
 // shows its text from the start, as a box at rest does.
@@ -12,6 +13,10 @@ namespace hl::qt {
 class ComboBoxWidget final : public QComboBox {
  public:
   explicit ComboBoxWidget(QWidget* parent);
+
+  // A box whose text is always one of its items: its text cannot be edited
+  // in place, and a click anywhere on it opens the list.
+  void setListOnly(bool listOnly);
 
   // Opens or closes the list for the model, which knows already.
   void openListQuietly();
@@ -40,6 +45,7 @@ class ComboBoxWidget final : public QComboBox {
   void restoreHeldSelection();
   bool quiet_ = false;
   std::optional<HeldSelection> held_;  // the caret and selection kept while at rest
+  bool listOnly_ = false;
 };
 
 }  // namespace hl::qt

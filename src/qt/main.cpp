@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -67,12 +68,19 @@ std::vector<std::string> programArguments() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // --help and --version answer before Qt looks for a display, which it may not find.
+  const std::string answer = hl::answerWithoutWindow(std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
+  if (!answer.empty()) {
+    std::fputs(answer.c_str(), stdout);
+    return 0;
+  }
   QApplication qapp(argc, argv);
   const hl::ProgramOptions options = hl::parseProgramOptions(programArguments());
-  if (options.help || !options.problem.empty()) {
+  if (options.help || options.version || !options.problem.empty()) {
     if (!options.problem.empty()) std::fprintf(stderr, "hueloom: %s\n", options.problem.c_str());
-    std::fputs(hl::programUsage(), options.help ? stdout : stderr);
-    return options.help ? 0 : 2;
+    if (options.version && !options.help) std::fputs(hl::programVersionLine().c_str(), stdout);
+    else std::fputs(hl::programUsage(), options.problem.empty() ? stdout : stderr);
+    return options.problem.empty() ? 0 : 2;
   }
   QApplication::setFont(hl::qt::applicationFont());
   const std::string folderProblem = hl::enterStartupFolder(options);

@@ -48,6 +48,12 @@ QWidget* makeRadioButton(QWidget* parent) {
   return radio;
 }
 
+QWidget* makeComboBox(const TComboBox& control, QWidget* parent) {
+  auto* combo = new ComboBoxWidget(parent);
+  combo->setListOnly(control.style() == TComboBoxStyle::csDropDownList);
+  return combo;
+}
+
 QWidget* makeProgressBar(QWidget* parent) {
   auto* bar = new QProgressBar(parent);
   bar->setTextVisible(false);
@@ -64,7 +70,7 @@ QWidget* createControlWidget(TControl& control, QWidget* parent, ModelGateway& g
   if (dynamic_cast<TButton*>(&control)) return new QPushButton(parent);
   if (dynamic_cast<TMemo*>(&control)) return makeMemo(parent);
   if (dynamic_cast<TEdit*>(&control)) return makeLineEdit(parent);
-  if (dynamic_cast<TComboBox*>(&control)) return new ComboBoxWidget(parent);
+  if (auto* combo = dynamic_cast<TComboBox*>(&control)) return makeComboBox(*combo, parent);
   if (dynamic_cast<TCheckBox*>(&control)) return new QCheckBox(parent);
   if (dynamic_cast<TRadioButton*>(&control)) return makeRadioButton(parent);
   if (dynamic_cast<TGroupBox*>(&control)) return new GroupBoxWidget(parent);

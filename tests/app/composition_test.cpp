@@ -117,6 +117,7 @@ TEST_F(Composition, TheWindowHasItsDesignedCaptionSizeAndFace) {
   EXPECT_EQ(f().StringGrid1->boundsRect(), (TRect{7, 208, 7 + 1037, 208 + 487}));
   EXPECT_EQ(f().StringGrid1->color(), clAqua);
   EXPECT_EQ(f().StringGrid1->fixedCols(), 2);
+  EXPECT_EQ(f().StringGrid1->fixedRows(), 3);
   EXPECT_EQ(f().Panel1->color(), clBackground);
   EXPECT_EQ(f().GroupBox5->boundsRect(), (TRect{9, 151, 9 + 1035, 151 + 56}));
   EXPECT_EQ(f().TabControl1->boundsRect(), (TRect{0, 0, 1035, 23}));

@@ -20,12 +20,14 @@ TEST(ProgramOptions, TheCommandLine) {
     bool inUserFolder, help;
     std::string screenshot;
     bool problem;
+    bool version = false;
   } cases[] = {
       {{}, false, false, "", false},
       {{"--user-folder"}, true, false, "", false},
       {{"--screenshot", "a.png", "--user-folder"}, true, false, "a.png", false},
       {{"--help"}, false, true, "", false},
       {{"-h"}, false, true, "", false},
+      {{"--version"}, false, false, "", false, true},
       {{"--screenshot"}, false, false, "", true},
       {{"--screenshot", ""}, false, false, "", true},
       {{"pattern.Aled"}, false, false, "", true},
@@ -38,7 +40,29 @@ TEST(ProgramOptions, TheCommandLine) {
     EXPECT_EQ(options.help, c.help) << shown;
     EXPECT_EQ(options.screenshotFile, c.screenshot) << shown;
     EXPECT_EQ(!options.problem.empty(), c.problem) << shown;
+    EXPECT_EQ(options.version, c.version) << shown;
   }
+}
+
+// What is answered before the window system starts: only a command line
+// that asks for help or the version and says nothing the program cannot read
+// (the toolkit's own options are read once it has started).
+TEST(ProgramOptions, HelpAndVersionAreAnsweredWithoutAWindow) {
+  const struct {
+    std::vector<std::string> args;
+    std::string answer;
+  } cases[] = {
+      {{"--version"}, "hueloom 2.6\n"},
+      {{"--user-folder", "--version"}, "hueloom 2.6\n"},
+      {{"--help"}, programUsage()},
+      {{"--version", "--help"}, programUsage()},
+      {{"--screenshot", "--help"}, ""},  // a file named --help
+      {{}, ""},
+      {{"--user-folder"}, ""},
+      {{"-platform", "offscreen", "--version"}, ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(answerWithoutWindow(c.args), c.answer) << ::testing::PrintToString(c.args);
+  EXPECT_NE(std::string(programUsage()).find("--version"), std::string::npos);
 }
 
 class StartupFolder : public ::testing::Test {

@@ -3,6 +3,9 @@
 // time, and whole exchanges with the simulated controller.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "app/controller_settings.h"
 #include "link/frames.h"
 #include "upload_fixture.h"
@@ -177,6 +180,43 @@ TEST_F(SettingsPanels, WholeExchangesWithTheSimulator) {
   ASSERT_EQ(controller->settingsFrames().size(), 1u);
   EXPECT_EQ(controller->settingsFrames()[0].size(), 28u);
   EXPECT_EQ(controller->settingsFrames()[0][26], 3);
+}
+
+// The trigger lists send the place of their item: whatever the user types,
+// deletes or pastes, each keeps one of its items and raises nothing.
+TEST_F(SettingsPanels, TheTriggerListsTakeOnlyTheirItems) {
+  startWindow();
+  const std::vector<TComboBox*> lists{f->ComboTrigger1,      f->ComboTrigger2,      f->ComboTrigger3,
+                                      f->ComboTriggerOpen1,  f->ComboTriggerOpen2,  f->ComboTriggerOpen3,
+                                      f->ComboTriggerClose1, f->ComboTriggerClose2, f->ComboTriggerClose3,
+                                      f->ComboBoot};
+  const std::pair<const char*, std::function<void(TComboBox&)>> edits[] = {
+      {"typed", [](TComboBox& list) { list.userType("7x"); }},
+      {"backspaced", [](TComboBox& list) { list.userType(std::string(1, char(VK_BACK))); }},
+      {"deleted", [](TComboBox& list) { list.userKeyDown(VK_DELETE, 0); }},
+      {"pasted", [](TComboBox& list) { list.userPaste("关闭"); }},
+      {"edited by the widget", [](TComboBox& list) { list.userEditText(list.text() + "!"); }},
+      {"replaced", [](TComboBox& list) { list.userSetText("anything"); }},
+  };
+  for (TComboBox* list : lists) {
+    list->userSelect(1);
+    int changes = 0;
+    list->OnChange = [&changes](TObject*) { ++changes; };
+    for (const auto& [how, edit] : edits) {
+      list->selectAll();
+      edit(*list);
+      EXPECT_EQ(list->text(), list->items()[1]) << list->name() << " " << how;
+      EXPECT_EQ(list->itemIndex(), 1) << list->name() << " " << how;
+    }
+    EXPECT_EQ(changes, 0) << list->name();
+    list->userSetText(list->items()[0]);  // the text of an item chooses it
+    EXPECT_EQ(list->itemIndex(), 0) << list->name();
+    EXPECT_EQ(changes, 1) << list->name();
+  }
+  // The other lists still take typed text, as before.
+  f->ComboBox4->selectAll();
+  f->ComboBox4->userType("12");
+  EXPECT_EQ(f->ComboBox4->text(), "12");
 }
 
 }  // namespace
