@@ -27,9 +27,7 @@ ComboBoxWidget::ComboBoxWidget(QWidget* parent) : QComboBox(parent) {
 
 void ComboBoxWidget::setListOnly(bool listOnly) {
   listOnly_ = listOnly;
-  lineEdit()->setReadOnly(listOnly);
-  if (listOnly) lineEdit()->installEventFilter(this);
-  else lineEdit()->removeEventFilter(this);
+  lineEdit()->setReadOnly(listOnly);  // the line's events reach eventFilter in either style
 }
 
 int ComboBoxWidget::listWidth() const {
