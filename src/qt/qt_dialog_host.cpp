@@ -73,7 +73,7 @@ bool runFileDialog(QWidget* parent, FileDialogRequest& request, QFileDialog::Acc
   QFileDialog dialog(parent, toQString(request.title), startFolderOf(request));
   dialog.setAcceptMode(mode);
   // An open dialog takes one existing file, never several: each caller reads one.
-  dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFiles : QFileDialog::AnyFile);
+  dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   // The program's save dialogs ask no overwrite question; it decides itself.
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
   const QStringList filters = toQtNameFilters(request.filter);
