@@ -5,7 +5,6 @@
 // window started on the folder must read them without a message.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,9 +15,8 @@
 #include <string>
 #include <thread>
 
+#include "support/program_run.h"
 #include "window_fixture.h"
-
-extern char** environ;
 
 namespace hl::test {
 namespace {
@@ -37,39 +35,9 @@ void place(const TempDir& dir, const FileSet& set) {
 }
 
 // The child saving variant into dir; its stdout comes back through a pipe.
-struct Child {
-  pid_t pid = -1;
-  FILE* out = nullptr;
-
-  Child(const TempDir& dir, int variant) {
-    int fds[2];
-    if (pipe(fds) != 0) return;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
-    posix_spawn_file_actions_addclose(&actions, fds[0]);
-    const std::string program = HL_CRASH_SAVE_CHILD, folder = dir.path().string(), which = std::to_string(variant);
-    char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(folder.c_str()),
-                    const_cast<char*>(which.c_str()), nullptr};
-    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ) != 0) pid = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    close(fds[1]);
-    out = fdopen(fds[0], "r");
-  }
-  ~Child() {
-    if (out) fclose(out);
-  }
-  std::string line() {
-    char buffer[128] = {};
-    return out && std::fgets(buffer, sizeof buffer, out) ? std::string(buffer) : std::string();
-  }
-  // The exit status, or -1 when the child did not exit by itself.
-  int wait() {
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0)
-      if (errno != EINTR) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
+struct Child : PipedChild {
+  Child(const TempDir& dir, int variant)
+      : PipedChild(HL_CRASH_SAVE_CHILD, {dir.path().string(), std::to_string(variant)}) {}
 };
 
 // Runs a whole save of variant over the files in dir; gives the save's duration in ms.
@@ -120,7 +88,7 @@ TEST(CrashSafeSaves, AKillAtAnyMomentLeavesEachFileOldOrNewAndTheNextStartReadsI
     Child child(dir, 1);
     ASSERT_EQ(child.line(), "saving\n") << where;
     std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(moment(random)));
-    ::kill(child.pid, SIGKILL);
+    ::kill(child.pid(), SIGKILL);
     child.wait();
     const FileSet found = filesIn(dir);
     int newFiles = 0;

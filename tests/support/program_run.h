@@ -7,8 +7,11 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <string>
 #include <thread>
 #include <vector>
@@ -63,6 +66,53 @@ inline ProgramRun runProgram(const std::string& program, const std::vector<std::
   run.err = streams.read("err");
   return run;
 }
+
+// A program running as a child whose standard output comes back through a
+// pipe, line by line; its standard error goes to /dev/null when quiet.
+class PipedChild {
+ public:
+  PipedChild(const std::string& program, const std::vector<std::string>& args, bool quietErrors = false) {
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    if (quietErrors) posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    out_ = fdopen(fds[0], "r");
+  }
+  ~PipedChild() {
+    if (out_) fclose(out_);
+  }
+  PipedChild(const PipedChild&) = delete;
+  PipedChild& operator=(const PipedChild&) = delete;
+
+  pid_t pid() const { return pid_; }
+  // The next line with its line feed, or "" at the end of the output.
+  std::string line() {
+    char buffer[256] = {};
+    return out_ && std::fgets(buffer, sizeof buffer, out_) ? std::string(buffer) : std::string();
+  }
+  // The exit status, or -1 when the child did not exit by itself.
+  int wait() {
+    if (pid_ <= 0) return -1;
+    int status = 0;
+    while (waitpid(pid_, &status, 0) < 0)
+      if (errno != EINTR) return -1;
+    pid_ = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  FILE* out_ = nullptr;
+};
 
 // Peak memory checks of a child hold in the ordinary build only: under the
 // sanitizers the child's own bookkeeping blurs the figure.

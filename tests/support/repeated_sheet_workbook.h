@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "support/workbook_files.h"
+
 namespace hl::test {
 
 // head, then piece count times, then tail.
@@ -117,14 +119,7 @@ struct RepeatedSource {
 // Writes the one-sheet workbook with sheet as its sheet part to path.
 inline void writeRepeatedSheetWorkbook(const std::string& path, const RepeatedText& sheet) {
   const auto parts = oneSheetWorkbookParts();
-  int error = 0;
-  zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-  if (!archive) throw std::runtime_error("cannot create " + path);
-  for (const auto& [name, content] : parts) {
-    zip_source_t* source = zip_source_buffer(archive, content.data(), content.size(), 0);
-    if (!source || zip_file_add(archive, name.c_str(), source, ZIP_FL_OVERWRITE) < 0)
-      throw std::runtime_error("cannot add " + name);
-  }
+  zip_t* archive = openZipWithParts(path, parts);
   auto* state = new detail::RepeatedSource(sheet);
   zip_source_t* source = zip_source_function(archive, detail::RepeatedSource::callback, state);
   if (!source) {

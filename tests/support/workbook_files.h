@@ -20,8 +20,9 @@ inline std::vector<std::uint8_t> fileBytes(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), {}};
 }
 
-// A zip archive of the given parts, written to path.
-inline void writeZip(const std::string& path, const std::vector<std::pair<std::string, std::string>>& parts) {
+// A new zip archive at path with the given parts, still open for more;
+// the parts' texts must live until it is closed.
+inline zip_t* openZipWithParts(const std::string& path, const std::vector<std::pair<std::string, std::string>>& parts) {
   int error = 0;
   zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
   if (!archive) throw std::runtime_error("cannot create " + path);
@@ -30,7 +31,12 @@ inline void writeZip(const std::string& path, const std::vector<std::pair<std::s
     if (!source || zip_file_add(archive, name.c_str(), source, ZIP_FL_OVERWRITE) < 0)
       throw std::runtime_error("cannot add " + name);
   }
-  if (zip_close(archive) != 0) throw std::runtime_error("cannot write " + path);
+  return archive;
+}
+
+// A zip archive of the given parts, written to path.
+inline void writeZip(const std::string& path, const std::vector<std::pair<std::string, std::string>>& parts) {
+  if (zip_close(openZipWithParts(path, parts)) != 0) throw std::runtime_error("cannot write " + path);
 }
 
 }  // namespace hl::test

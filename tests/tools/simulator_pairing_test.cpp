@@ -1,59 +1,39 @@
 // hueloom-sim started as its own program, paired with hueloom-cli as the
 // README pairs them: the settings frame the simulator asks for decides
 // which panel's send it accepts.
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "cli/commands.h"
-
-extern char** environ;
+#include "support/program_run.h"
 
 namespace hl::test {
 namespace {
 
 // hueloom-sim with the given options, running until destroyed; path() is the
-// device path it printed first.
+// device path it printed first ("" when it refused to start).
 class SimulatorProcess {
  public:
-  explicit SimulatorProcess(const std::vector<std::string>& options) {
-    int fds[2];
-    if (pipe(fds) != 0) return;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
-    posix_spawn_file_actions_addclose(&actions, fds[0]);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);  // the usage text on a refusal
-    std::vector<std::string> args{HUELOOM_SIM_PATH, "--out", "/tmp"};
-    args.insert(args.end(), options.begin(), options.end());
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    if (posix_spawn(&pid_, HUELOOM_SIM_PATH, &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    close(fds[1]);
-    char c;
-    while (read(fds[0], &c, 1) == 1 && c != '\n') path_ += c;
-    close(fds[0]);
+  explicit SimulatorProcess(const std::vector<std::string>& options) : child_(HUELOOM_SIM_PATH, withOut(options), true) {
+    path_ = child_.line();
+    if (!path_.empty() && path_.back() == '\n') path_.pop_back();
   }
   ~SimulatorProcess() {
-    if (pid_ <= 0) return;
-    kill(pid_, SIGTERM);
-    int status = 0;
-    waitpid(pid_, &status, 0);
+    if (child_.pid() > 0) kill(child_.pid(), SIGTERM);
+    child_.wait();
   }
   const std::string& path() const { return path_; }
 
  private:
-  pid_t pid_ = -1;
+  static std::vector<std::string> withOut(std::vector<std::string> options) {
+    options.insert(options.begin(), {"--out", "/tmp"});
+    return options;
+  }
+  PipedChild child_;
   std::string path_;
 };
 
