@@ -21,22 +21,23 @@ const char* const kTriggerPriorityNote = "触发优先级：触发1 > 触发2 > 
 
 // One row per trigger input under the column captions, then the power-on action.
 void Form2Controls::createTriggerSettings() {
-  GroupBox10 = hidden(place<TGroupBox>(this, "GroupBox10", "", {202, 235, 492, 169}));
+  GroupBox10 = hidden(place<TGroupBox>(this, "GroupBox10", "", {202, 235, 626, 169}));
   TWinControl* p = GroupBox10;
-  auto condition = [](int input) { return Bounds{56, 32 + 26 * input, 150, 21}; };
-  auto function = [](int input) { return Bounds{212, 32 + 26 * input, 130, 21}; };
-  auto afterwards = [](int input) { return Bounds{348, 32 + 26 * input, 134, 21}; };
-  auto rowCaption = [](int input) { return Bounds{10, 35 + 26 * input, 40, 13}; };
+  // Wide enough for the longest item of each list in every language.
+  auto condition = [](int input) { return Bounds{58, 32 + 26 * input, 228, 21}; };
+  auto function = [](int input) { return Bounds{292, 32 + 26 * input, 130, 21}; };
+  auto afterwards = [](int input) { return Bounds{428, 32 + 26 * input, 190, 21}; };
+  auto rowCaption = [](int input) { return Bounds{6, 35 + 26 * input, 46, 13}; };
 
   Label45 = place<TLabel>(p, "Label45", "触发1：", rowCaption(0));
-  Label46 = place<TLabel>(p, "Label46", "触发条件", {56, 16, 60, 13});
-  Label47 = place<TLabel>(p, "Label47", "触发功能", {212, 16, 60, 13});
+  Label46 = place<TLabel>(p, "Label46", "触发条件", {58, 16, 60, 13});
+  Label47 = place<TLabel>(p, "Label47", "触发功能", {292, 16, 60, 13});
   Label48 = place<TLabel>(p, "Label48", "触发2：", rowCaption(1));
   Label49 = place<TLabel>(p, "Label49", "触发3：", rowCaption(2));
-  Label50 = place<TLabel>(p, "Label50", "触发失效后", {348, 16, 70, 13});
+  Label50 = place<TLabel>(p, "Label50", "触发失效后", {428, 16, 70, 13});
   Label51 = place<TLabel>(p, "Label51", "控制器上电初始动作：", {10, 115, 110, 13});
   Label52 = redText(place<TLabel>(p, "Label52", kTriggerPriorityNote, {10, 144, 314, 13}));
-  Button20 = place<TButton>(p, "Button20", "Close", {408, 140, 70, 23});
+  Button20 = place<TButton>(p, "Button20", "Close", {548, 140, 70, 23});
   ComboTriggerOpen1 = comboBox(p, "ComboTriggerOpen1", "", function(0), kTriggerFunctions);
   ComboTrigger1 = comboBox(p, "ComboTrigger1", "", condition(0), kTriggerConditions);
   ComboTrigger2 = comboBox(p, "ComboTrigger2", "", condition(1), kTriggerConditions);
@@ -46,12 +47,12 @@ void Form2Controls::createTriggerSettings() {
   ComboTriggerClose1 = comboBox(p, "ComboTriggerClose1", "", afterwards(0), kAfterTriggerFull);
   ComboTriggerClose2 = comboBox(p, "ComboTriggerClose2", "", afterwards(1), kAfterTriggerShort);
   ComboTriggerClose3 = comboBox(p, "ComboTriggerClose3", "", afterwards(2), kAfterTriggerShort);
-  ComboBoot = comboBox(p, "ComboBoot", "", {124, 112, 218, 21}, kPowerOnActions);
+  ComboBoot = comboBox(p, "ComboBoot", "", {124, 112, 272, 21}, kPowerOnActions);
   // What is sent is an item's place in its list: the user chooses, never types.
   for (TComboBox* list : {ComboTrigger1, ComboTrigger2, ComboTrigger3, ComboTriggerOpen1, ComboTriggerOpen2,
                           ComboTriggerOpen3, ComboTriggerClose1, ComboTriggerClose2, ComboTriggerClose3, ComboBoot})
     list->setStyle(TComboBoxStyle::csDropDownList);
-  Button19 = place<TButton>(p, "Button19", "Send", {330, 140, 70, 23});
+  Button19 = place<TButton>(p, "Button19", "Send", {470, 140, 70, 23});
 }
 
 // Left half: eight single-colour rows; right half: four full-colour rows;
@@ -63,8 +64,8 @@ void Form2Controls::createZoneModeSettings() {
   auto singleProgram = [](int row) { return Bounds{144, 52 + 26 * row, 80, 21}; };
   auto fullZone = [](int row) { return Bounds{300, 52 + 26 * row, 80, 21}; };
   auto fullProgram = [](int row) { return Bounds{388, 52 + 26 * row, 80, 21}; };
-  auto singleRowCaption = [](int row) { return Bounds{10, 55 + 26 * row, 44, 13}; };
-  auto fullRowCaption = [](int row) { return Bounds{254, 55 + 26 * row, 44, 13}; };
+  auto singleRowCaption = [](int row) { return Bounds{6, 55 + 26 * row, 46, 13}; };
+  auto fullRowCaption = [](int row) { return Bounds{250, 55 + 26 * row, 46, 13}; };
 
   Label62 = place<TLabel>(p, "Label62", "单色分区设置", {10, 18, 100, 13});
   Label63 = place<TLabel>(p, "Label63", "全彩分区设置", {254, 18, 100, 13});

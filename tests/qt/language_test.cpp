@@ -11,10 +11,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 
 #include "app/language_texts.h"
+#include "model/controller_profiles.h"
 #include "main_window_fixture.h"
 #include "qt/group_box_widget.h"
 #include "support/shipped_language_ini.h"
@@ -135,6 +137,44 @@ TEST_F(QtLanguage, TheButtonsSwitchTheWidgetsTextsAndEveryTextFits) {
     saveScreenshot(c.code);
   }
   EXPECT_EQ(errorBoxes(), 0u);
+}
+
+// The trigger and zone-mode boxes, opened with their buttons on a model
+// that shows them: every item of every list, and every caption, fits in
+// each language.
+TEST_F(QtLanguage, TheTriggerAndZoneModeBoxesFitInEveryLanguage) {
+  struct Box {
+    bool ControllerProfile::*shownBy;
+    TButton* button;
+    TGroupBox* box;
+  };
+  const Box boxes[] = {{&ControllerProfile::triggerButton, form->BitBtn12, form->GroupBox10},
+                       {&ControllerProfile::zoneModeButton, form->BitBtnfeiqu, form->GroupBox12}};
+  for (const Box& b : boxes) {
+    SCOPED_TRACE(b.box->name());
+    const auto& profiles = controllerProfiles();
+    const auto model = std::find_if(profiles.begin(), profiles.end(), [&](const auto& p) { return p.*b.shownBy; });
+    ASSERT_NE(model, profiles.end());
+    form->ComboBox6->userSelect(static_cast<int>(model - profiles.begin()));
+    QTest::mouseClick(widget(b.button), Qt::LeftButton);
+    ASSERT_TRUE(widget(b.box)->isVisible());
+    for (TButton* language : {form->Button5, form->Button21, form->Button4}) {
+      QTest::mouseClick(widget(language), Qt::LeftButton);
+      SCOPED_TRACE(form->languageCode);
+      std::vector<std::string> problems = fitProblems();
+      for (TComponent* c : form->components()) {
+        auto* list = dynamic_cast<TComboBox*>(c);
+        if (!list || list->parent() != b.box) continue;
+        const int chosen = list->itemIndex();
+        for (int i = 0; i < list->itemCount(); ++i) {
+          list->setItemIndex(i);
+          addComboProblem(list->name(), *widget<QComboBox>(list), problems);
+        }
+        list->setItemIndex(chosen);
+      }
+      EXPECT_EQ(problems, std::vector<std::string>{});
+    }
+  }
 }
 
 // The preview button through real clicks: its captions speak the language
