@@ -4,6 +4,7 @@
 // a batch of blocks at a time, a text list only as far as its usable lines.
 #include <string>
 
+#include "app/file_dialog_start.h"
 #include "app/form2.h"
 #include "formats/channel_list_import.h"
 #include "formats/frame_file_import.h"
@@ -16,13 +17,8 @@ constexpr const char* kFrameFileFilter = "Pixlore Dat files (*.Dat)|*.Dat|Pixlor
 constexpr const char* kTextListFilter = "(*.txt)|*.txt";
 
 // The chosen file (the dialog takes one), or "" when it was cancelled.
-std::string chooseImportFile(TForm2& form, const char* filter) {
-  TOpenDialog& dialog = *form.OpenDialog1;
-  dialog.setFilter(filter);
-  dialog.setFilterIndex(2);
-  dialog.setInitialDir(form.environment.executableDir + "/led");
-  dialog.setFileName("");
-  return dialog.execute() ? dialog.fileName() : std::string();
+std::string chooseImportFile(TForm2& form, FileDialogUse use, const char* filter) {
+  return chooseFileFor(form, *form.OpenDialog1, use, filter, 2);
 }
 
 std::string pastCapacityNote(long long frames) {
@@ -51,7 +47,7 @@ std::string frameFileProblem(const FileBlockReader& file, const std::string& pat
 
 void TForm2::BitBtn11Click(TObject*) {
   const EditStep step{history};
-  const std::string chosen = chooseImportFile(*this, kFrameFileFilter);
+  const std::string chosen = chooseImportFile(*this, FileDialogUse::ImportFrameFile, kFrameFileFilter);
   if (chosen.empty()) return;
   const FrameFileNames names = frameFileNamesFor(chosen);
   FileBlockReader file(names.frameFile);
@@ -72,7 +68,7 @@ void TForm2::BitBtn11Click(TObject*) {
 
 void TForm2::BitBtn15Click(TObject*) {
   const EditStep step{history};
-  const std::string chosen = chooseImportFile(*this, kTextListFilter);
+  const std::string chosen = chooseImportFile(*this, FileDialogUse::ImportTextList, kTextListFilter);
   if (chosen.empty()) return;
   const FileRead file = readFileStart(chosen, kChannelListReadBytes);
   Memo1->clearLines();

@@ -12,6 +12,7 @@
 #include "app/form2_controls.h"
 #include "app/form_link.h"
 #include "app/language_texts.h"
+#include "app/last_folder.h"
 #include "app/main_form.h"
 #include "editor/edit_history.h"
 #include "editor/editor_state.h"
@@ -39,6 +40,8 @@ class TForm2 : public Form2Controls {
 
   // --- State that lives as long as the window ---------------------------
   FormEnvironment environment;
+  // Where the next open or save dialog starts.
+  LastFolder dialogFolder{environment.userConfigDir};
   // Scratch texts of the row captions.
   std::string scratchText1, scratchText2;
   // Pointer positions of block selection, in screen coordinates.

@@ -2,6 +2,7 @@
 // the file dialogs and the pattern files of the formats layer.
 #include <string>
 
+#include "app/file_dialog_start.h"
 #include "app/form2.h"
 #include "formats/project_files.h"
 
@@ -24,12 +25,9 @@ bool somethingToSave(TForm2& form) {
   return false;
 }
 
-// Sets up a file dialog; its initial folder is the executable's folder with
-// its trailing separator followed by suffix.
-void setUpDialog(TForm2& form, TFileDialog& dialog, const char* filter, const std::string& suffix) {
-  dialog.setFilter(filter);
-  dialog.setFilterIndex(2);
-  dialog.setInitialDir(form.environment.executableDir + "/" + suffix);
+// The file chosen in the dialog for use, or "" when it was cancelled.
+std::string choosePatternFile(TForm2& form, TFileDialog& dialog, FileDialogUse use, const char* filter) {
+  return chooseFileFor(form, dialog, use, filter, 2);
 }
 
 // Shows the failure of a save, if any.
@@ -56,36 +54,35 @@ bool readChosenFile(TForm2& form, const std::string& path, const PatternReadRequ
 
 void TForm2::BitBtn6Click(TObject*) {
   if (!somethingToSave(*this)) return;
-  setUpDialog(*this, *SaveDialog1, kAllZonesFilter, ".Aled");
-  if (!SaveDialog1->execute()) return;
-  const std::string path = withExtension(SaveDialog1->fileName(), kAllZonesExtension);
+  const std::string chosen = choosePatternFile(*this, *SaveDialog1, FileDialogUse::SaveAllZones, kAllZonesFilter);
+  if (chosen.empty()) return;
+  const std::string path = withExtension(chosen, kAllZonesExtension);
   Memo1->clearLines();
   reportSave(*this, path, writeAllZonesFile(path, project, encoderInputs()));
 }
 
 void TForm2::BitBtn8Click(TObject*) {
   if (!somethingToSave(*this)) return;
-  setUpDialog(*this, *SaveDialog1, kOneZoneFilter, ".led");
-  if (!SaveDialog1->execute()) return;
-  const std::string path = withExtension(SaveDialog1->fileName(), kOneZoneExtension);
+  const std::string chosen = choosePatternFile(*this, *SaveDialog1, FileDialogUse::SaveOneZone, kOneZoneFilter);
+  if (chosen.empty()) return;
+  const std::string path = withExtension(chosen, kOneZoneExtension);
   reportSave(*this, path, writeOneZoneFile(path, project, encoderInputs(), project.currentZone));
 }
 
 void TForm2::BitBtn17Click(TObject*) {
   if (!somethingToSave(*this)) return;
-  setUpDialog(*this, *SaveDialog1, kExportFilter, ".ZKD");
-  SaveDialog1->setFileName(exportPresetName(ComboBox6->itemIndex()));
-  if (!SaveDialog1->execute()) return;
-  const std::string path = withExtension(SaveDialog1->fileName(), kExportExtension);
+  const std::string chosen = choosePatternFile(*this, *SaveDialog1, FileDialogUse::ExportZone, kExportFilter);
+  if (chosen.empty()) return;
+  const std::string path = withExtension(chosen, kExportExtension);
   reportSave(*this, path, writeExportFile(path, project, encoderInputs(), project.currentZone));
 }
 
 void TForm2::BitBtn4Click(TObject*) {
   const EditStep step{history};
-  setUpDialog(*this, *OpenDialog1, kAllZonesFilter, "Aled");
-  if (!OpenDialog1->execute()) return;
+  const std::string chosen = choosePatternFile(*this, *OpenDialog1, FileDialogUse::OpenAllZones, kAllZonesFilter);
+  if (chosen.empty()) return;
   std::vector<ImageHeader> headers;
-  if (!readChosenFile(*this, OpenDialog1->fileName(), {PatternReadUse::AllZones, 0}, headers)) return;
+  if (!readChosenFile(*this, chosen, {PatternReadUse::AllZones, 0}, headers)) return;
   Label13->setCaption("");  // a message about what was imported no longer holds
   TabControl1Change(this);
   StringGrid1->repaint();
@@ -93,10 +90,10 @@ void TForm2::BitBtn4Click(TObject*) {
 
 void TForm2::BitBtn9Click(TObject*) {
   const EditStep step{history};
-  setUpDialog(*this, *OpenDialog1, kOneZoneFilter, "led");
-  if (!OpenDialog1->execute()) return;
+  const std::string chosen = choosePatternFile(*this, *OpenDialog1, FileDialogUse::OpenOneZone, kOneZoneFilter);
+  if (chosen.empty()) return;
   std::vector<ImageHeader> headers;
-  if (!readChosenFile(*this, OpenDialog1->fileName(), {PatternReadUse::OneZone, project.currentZone}, headers)) return;
+  if (!readChosenFile(*this, chosen, {PatternReadUse::OneZone, project.currentZone}, headers)) return;
   // The default-time fields show what the file holds, then the panel shows
   // the zone's record (which in PortPairs is the pair's even record).
   showDefaultTimes(headers.front().defaultTimes);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/file_dialog_start.h"
 #include "app/form2.h"
 #include "app/grid_edit.h"
 #include "editor/picture_import.h"
@@ -21,15 +22,6 @@ constexpr const char* kGifFilter = "GIF files (*.gif)|*.gif|All files (*.*)|*.*"
 
 void showMessage(TForm2& form, const std::string& text) {
   form.application().dialogs().messageBox(text, kInfoTitle, MB_OK);
-}
-
-// The chosen file, or "" when the dialog was cancelled.
-std::string chooseFile(TForm2& form, TFileDialog& dialog, const char* filter) {
-  dialog.setFilter(filter);
-  dialog.setFilterIndex(1);
-  dialog.setInitialDir(form.environment.executableDir);
-  dialog.setFileName("");
-  return dialog.execute() ? dialog.fileName() : std::string();
 }
 
 // Where the import may write: the channel rows and frame columns the grid
@@ -55,7 +47,7 @@ PreviewRenderOptions previewLayoutOf(const TForm2& form) {
 }  // namespace
 
 void TForm2::Picture1Click(TObject*) {
-  const std::string path = chooseFile(*this, *OpenDialog1, kPictureFilter);
+  const std::string path = chooseFileFor(*this, *OpenDialog1, FileDialogUse::ImportPicture, kPictureFilter, 1);
   if (path.empty()) return;
   if (!readPicture) {
     showMessage(*this, "此版本不能读取图片");
@@ -81,7 +73,7 @@ void TForm2::BitBtnGifClick(TObject*) {
     showMessage(*this, "没有花样需要导出");
     return;
   }
-  std::string path = chooseFile(*this, *SaveDialog1, kGifFilter);
+  std::string path = chooseFileFor(*this, *SaveDialog1, FileDialogUse::ExportAnimation, kGifFilter, 1);
   if (path.empty()) return;
   path = withExtension(path, ".gif");
   const PreviewExportResult result = exportPreviewGif(project, zone, lastColumn, previewLayoutOf(*this), path);

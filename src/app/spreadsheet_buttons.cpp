@@ -4,6 +4,7 @@
 // read; what did not fit is reported as a picture import reports it.
 #include <string>
 
+#include "app/file_dialog_start.h"
 #include "app/form2.h"
 #include "editor/picture_import_text.h"
 #include "editor/sheet_import.h"
@@ -61,12 +62,7 @@ SpreadsheetImportRoom shownRoom(const TForm2& form) {
 }
 
 std::string chooseWorkbook(TForm2& form) {
-  TOpenDialog& dialog = *form.OpenDialog1;
-  dialog.setFilter(kImportFilter);
-  dialog.setFilterIndex(1);
-  dialog.setInitialDir(form.environment.executableDir + "/xls");
-  dialog.setFileName("");
-  return dialog.execute() ? dialog.fileName() : std::string();
+  return chooseFileFor(form, *form.OpenDialog1, FileDialogUse::ImportWorkbook, kImportFilter, 1);
 }
 
 }  // namespace
@@ -119,17 +115,14 @@ void TForm2::BitBtn13Click(TObject*) {
 }
 
 void TForm2::BitBtn14Click(TObject*) {
-  TSaveDialog& dialog = *SaveDialog1;
-  dialog.setFilter(kExportFilter);
-  dialog.setFilterIndex(1);
-  dialog.setInitialDir(environment.executableDir + "/xls");
-  if (!dialog.execute()) return;
+  const std::string chosen = chooseFileFor(*this, *SaveDialog1, FileDialogUse::ExportWorkbook, kExportFilter, 1);
+  if (chosen.empty()) return;
   const int lamps = encoderInputs().lampCount;
   if (!zoneHasPattern(project, project.currentZone, lamps)) {
     showMessage(*this, "没有花样需要保存");
     return;
   }
-  const std::string path = workbookExportPath(dialog.fileName());
+  const std::string path = workbookExportPath(chosen);
   const HourglassCursor hourglass(application());
   if (const auto problem = writeZoneWorkbook(path, project, project.currentZone, lamps))
     showMessage(*this, "无法保存文件：\n" + path + "\n" + describeWorkbookWriteProblem(*problem));

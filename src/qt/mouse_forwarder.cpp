@@ -1,7 +1,9 @@
 #include "qt/mouse_forwarder.h"
 
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QWheelEvent>
 #include <optional>
 
@@ -50,6 +52,28 @@ void MouseForwarder::watch(QWidget& watched) {
   watched.installEventFilter(this);
 }
 
+void MouseForwarder::followScrolls(QAbstractScrollArea& area) {
+  for (QScrollBar* bar : {area.horizontalScrollBar(), area.verticalScrollBar()})
+    connect(bar, &QScrollBar::valueChanged, this, [this] { reportPointerAgain(); });
+}
+
+void MouseForwarder::reportPointerAgain() {
+  if (!pointer_ || reportPending_) return;
+  // Queued: both bars of one scroll settle first, and the view has its new cells.
+  reportPending_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        reportPending_ = false;
+        TControl* c = control_;
+        if (!pointer_ || !gateway_.exists(c) || !c->OnMouseMove) return;
+        const QPoint p = *pointer_;
+        const TShiftState shift = shiftStateOf(QGuiApplication::keyboardModifiers(), QGuiApplication::mouseButtons());
+        gateway_.act(c, [c, shift, p] { c->userMouseMove(shift, p.x(), p.y()); });
+      },
+      Qt::QueuedConnection);
+}
+
 QPoint MouseForwarder::inControl(QObject* watched, const QPointF& position) const {
   const QPoint p = position.toPoint();
   auto* widget = qobject_cast<QWidget*>(watched);
@@ -77,16 +101,18 @@ bool MouseForwarder::eventFilter(QObject* watched, QEvent* event) {
       // A double click is the second press of a pair; the toolkit sees a press.
       auto* e = static_cast<QMouseEvent*>(event);
       const auto button = toolkitButton(e->button());
-      if (!c->OnMouseDown || !button) return false;
       const QPoint p = inControl(watched, e->position());
+      pointer_ = p;
+      if (!c->OnMouseDown || !button) return false;
       const TShiftState shift = shiftStateOf(e->modifiers(), e->buttons());
       gateway_.act(c, [c, b = *button, shift, p] { c->userMouseDown(b, shift, p.x(), p.y()); });
       return false;
     }
     case QEvent::MouseMove: {
       auto* e = static_cast<QMouseEvent*>(event);
-      if (!c->OnMouseMove) return false;
       const QPoint p = inControl(watched, e->position());
+      pointer_ = p;
+      if (!c->OnMouseMove) return false;
       const TShiftState shift = shiftStateOf(e->modifiers(), e->buttons());
       gateway_.act(c, [c, shift, p] { c->userMouseMove(shift, p.x(), p.y()); });
       return false;
@@ -94,29 +120,22 @@ bool MouseForwarder::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonRelease: {
       auto* e = static_cast<QMouseEvent*>(event);
       const auto button = toolkitButton(e->button());
-      if (!c->OnMouseUp || !button) return false;
       const QPoint p = inControl(watched, e->position());
+      pointer_ = p;
+      if (!c->OnMouseUp || !button) return false;
       const TShiftState shift = shiftStateOf(e->modifiers(), e->buttons());
       gateway_.act(c, [c, b = *button, shift, p] { c->userMouseUp(b, shift, p.x(), p.y()); });
       return false;
     }
-    case QEvent::Wheel: {
-      // The wheel scrolls what lies under a still pointer; once it has, the
-      // control hears the pointer where it now is, as a move.
-      auto* e = static_cast<QWheelEvent*>(event);
-      if (!c->OnMouseMove) return false;
-      const QPoint p = inControl(watched, e->position());
-      const TShiftState shift = shiftStateOf(e->modifiers(), e->buttons());
-      QMetaObject::invokeMethod(
-          this,
-          [this, c, shift, p] {
-            if (gateway_.exists(c)) gateway_.act(c, [c, shift, p] { c->userMouseMove(shift, p.x(), p.y()); });
-          },
-          Qt::QueuedConnection);
+    case QEvent::Wheel:
+      // The wheel scrolls what lies under a still pointer; the scroll then
+      // reports the pointer where the wheel turned.
+      pointer_ = inControl(watched, static_cast<QWheelEvent*>(event)->position());
       return false;
-    }
     case QEvent::Leave:
-      if (watched == origin_ && c->OnMouseLeave) gateway_.act(c, [c] { c->userMouseLeave(); });
+      if (watched != origin_) return false;
+      pointer_.reset();
+      if (c->OnMouseLeave) gateway_.act(c, [c] { c->userMouseLeave(); });
       return false;
     case QEvent::ContextMenu: {
       auto* e = static_cast<QContextMenuEvent*>(event);

@@ -29,7 +29,7 @@ namespace {
 void forwardMouse(TControl& control, QWidget& widget, ModelGateway& gateway) {
   widget.setAttribute(Qt::WA_NoMousePropagation);  // only the control under the pointer hears it
   if (auto* grid = dynamic_cast<GridView*>(&widget)) {
-    new MouseForwarder(control, *grid->viewport(), gateway);
+    (new MouseForwarder(control, *grid->viewport(), gateway))->followScrolls(*grid);
     return;
   }
   auto* forwarder = new MouseForwarder(control, widget, gateway);

@@ -81,7 +81,7 @@ TEST_F(ForeignImports, FrameFileBlocksBecomeFrames) {
   const auto dialog = dialogs.shownOf(ScriptedDialogHost::Kind::OpenDialog).back().file;
   EXPECT_EQ(dialog.filter, "Pixlore Dat files (*.Dat)|*.Dat|Pixlore cfg files (*.cfg)|*.cfg");
   EXPECT_EQ(dialog.filterIndex, 2);
-  EXPECT_EQ(dialog.initialDir, exeDir.path().string() + "/led");
+  EXPECT_EQ(dialog.initialDir, folder.path().string()) << "where the last file was chosen";
 }
 
 TEST_F(ForeignImports, CfgAndLowerCaseDatChooseTheFrameFile) {

@@ -50,7 +50,7 @@ TEST_F(PatternFiles, AllZonesFileHoldsTenImagesBackToBack) {
   EXPECT_TRUE(messages().empty());
 }
 
-TEST_F(PatternFiles, EachFileButtonsDialogHasItsFilterAndFolder) {
+TEST_F(PatternFiles, EachFileButtonsDialogHasItsFilterFolderAndName) {
   twoFrames(0);
   const char* const aled = "All files (*.*)|*.*|led files (*.Aled)|*.Aled";
   const char* const led = "All files (*.*)|*.*|led files (*.led)|*.led";
@@ -58,20 +58,21 @@ TEST_F(PatternFiles, EachFileButtonsDialogHasItsFilterAndFolder) {
     TBitBtn* button;
     Kind kind;
     const char* filter;
-    const char* folder;  // in the executable's folder
-  } cases[] = {{f.BitBtn6, Kind::SaveDialog, aled, ".Aled"},
-               {f.BitBtn8, Kind::SaveDialog, led, ".led"},
-               {f.BitBtn17, Kind::SaveDialog, "All files (*.*)|*.*|ZKD files (*.ZKD)|*.ZKD", ".ZKD"},
-               {f.BitBtn4, Kind::OpenDialog, aled, "Aled"},
-               {f.BitBtn9, Kind::OpenDialog, led, "led"}};
+    const char* name;  // suggested
+  } cases[] = {{f.BitBtn6, Kind::SaveDialog, aled, "Pattern.Aled"},
+               {f.BitBtn8, Kind::SaveDialog, led, "Zone 1.led"},
+               {f.BitBtn17, Kind::SaveDialog, "All files (*.*)|*.*|ZKD files (*.ZKD)|*.ZKD", "1"},
+               {f.BitBtn4, Kind::OpenDialog, aled, ""},
+               {f.BitBtn9, Kind::OpenDialog, led, ""}};
   for (const auto& c : cases) {
     if (c.kind == Kind::SaveDialog) dialogs.queueSaveFile(std::nullopt);
     else dialogs.queueOpenFile(std::nullopt);
     c.button->userClick();
     const auto dialog = lastDialog(c.kind).file;
-    EXPECT_EQ(dialog.filter, c.filter) << c.folder;
-    EXPECT_EQ(dialog.filterIndex, 2) << c.folder;
-    EXPECT_EQ(dialog.initialDir, exeDir.path().string() + "/" + c.folder);
+    EXPECT_EQ(dialog.filter, c.filter) << c.name;
+    EXPECT_EQ(dialog.filterIndex, 2) << c.name;
+    EXPECT_EQ(dialog.initialDir, startDir.path().string()) << "nothing chosen yet: the working folder";
+    EXPECT_EQ(dialog.fileName, c.name);
   }
   EXPECT_TRUE(messages().empty());
 }

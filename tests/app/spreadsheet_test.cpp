@@ -77,7 +77,8 @@ TEST_F(SpreadsheetImport, DefaultBlockInTheWorkbooksOwnColours) {
   EXPECT_TRUE(messages().empty());
   const auto dialog = dialogs.shownOf(Kind::OpenDialog).back().file;
   EXPECT_NE(dialog.filter.find("*.xls;*.xlsx"), std::string::npos) << dialog.filter;
-  EXPECT_EQ(dialog.initialDir, exeDir.path().string() + "/xls");
+  EXPECT_EQ(dialog.initialDir, std::filesystem::path(spreadsheetFixture("standard_colours.xls")).parent_path().string())
+      << "where the last workbook was chosen";
 }
 
 TEST_F(SpreadsheetImport, AnImportIsOneUndoStep) {

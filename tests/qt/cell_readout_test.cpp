@@ -2,6 +2,7 @@
 // wide enough for its whole text, at either edge of the grid.
 #include <QLabel>
 #include <QWheelEvent>
+#include <set>
 
 #include "editor/captions.h"
 
@@ -93,6 +94,53 @@ TEST_F(QtCellReadoutTest, FollowsThePointerAfterTheWheelScrollsTheGrid) {
   }
   EXPECT_NE(readout().text().toStdString(), before) << "the cell under the pointer changed";
   EXPECT_EQ(errorBoxes(), 0u);
+}
+
+class QtCellReadoutTallGrid : public QtCellReadoutTest {
+ protected:
+  void beforeShowing() override {
+    QtCellReadoutTest::beforeShowing();
+    form->ComboBox4->userSelect(99);  // 100 lamps: more rows than the view holds
+  }
+  void press(Qt::Key key) {
+    QTest::keyClick(&view(), key);
+    QCoreApplication::processEvents();
+  }
+};
+
+TEST_F(QtCellReadoutTallGrid, FollowsThePointerAfterKeysScrollTheGrid) {
+  const QPoint pointer = centreOf(5, 4);
+  hover(5, 4);
+  ASSERT_EQ(readout().text().toStdString(), readoutAt(pointer));
+  form->project.setCell(form->project.currentZone, 6, 7, 200);  // a cell that scrolls under the pointer
+  const struct {
+    Qt::Key key;
+    const char* what;
+  } keys[] = {{Qt::Key_Right, "a frame on"}, {Qt::Key_Down, "a lamp down"}, {Qt::Key_PageDown, "a page down"},
+              {Qt::Key_PageUp, "a page up"},  {Qt::Key_Up, "a lamp up"},     {Qt::Key_End, "the last frames"},
+              {Qt::Key_Home, "the first frames"}, {Qt::Key_Right, "a frame on again"}, {Qt::Key_Left, "a frame back"}};
+  std::set<std::string> shown;
+  for (const auto& k : keys) {
+    SCOPED_TRACE(k.what);
+    const int leftCol = form->StringGrid1->leftCol(), topRow = form->StringGrid1->topRow();
+    press(k.key);
+    ASSERT_TRUE(form->StringGrid1->leftCol() != leftCol || form->StringGrid1->topRow() != topRow) << "it scrolled";
+    EXPECT_TRUE(readout().isVisible());
+    EXPECT_EQ(readout().text().toStdString(), readoutAt(pointer));
+    shown.insert(readout().text().toStdString());
+  }
+  EXPECT_GE(shown.size(), 5u) << "the cell under the pointer changed with the scrolls";
+  EXPECT_EQ(errorBoxes(), 0u);
+}
+
+TEST_F(QtCellReadoutTallGrid, AScrollAfterThePointerLeftShowsNothingNew) {
+  hover(5, 4);
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(view().viewport(), &leave);
+  QCoreApplication::processEvents();
+  const std::string afterLeaving = readout().text().toStdString();
+  press(Qt::Key_End);
+  EXPECT_EQ(readout().text().toStdString(), afterLeaving) << "no pointer over the grid, nothing to follow";
 }
 
 class QtReadoutAtStartUp : public QtMainWindowFixture {};

@@ -1,0 +1,21 @@
+#include "app/file_dialog_start.h"
+
+#include "app/form2.h"
+#include "formats/project_files.h"
+
+namespace hl {
+
+std::string chooseFileFor(TForm2& form, TFileDialog& dialog, FileDialogUse use, const char* filter, int filterIndex) {
+  const DialogStartFacts facts{form.dialogFolder.folder(), form.environment.startupDir, form.project.currentZone,
+                               exportPresetName(form.ComboBox6->itemIndex())};
+  const DialogStart start = dialogStart(use, facts);
+  dialog.setFilter(filter);
+  dialog.setFilterIndex(filterIndex);
+  dialog.setInitialDir(start.folder);
+  dialog.setFileName(start.fileName);
+  if (!dialog.execute()) return "";
+  form.dialogFolder.remember(folderOfChosenFile(dialog.fileName()));
+  return dialog.fileName();
+}
+
+}  // namespace hl
