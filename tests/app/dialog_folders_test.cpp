@@ -52,6 +52,7 @@ class DialogFolders : public ::testing::Test, protected WindowFixture {
   void somethingToSave() {
     form->ComboBox4->userSelect(3);
     form->project.setCell(0, 3, 2, 0x0000FF);
+    form->project.setCell(0, 6, 3, 0x00FF00);
   }
   // Shows the dialog, cancelled, and gives how it was set up.
   FileDialogRequest shownCancelled(const Dialog& d) {

@@ -80,22 +80,22 @@ struct ChooseSeveral {
 };
 
 TEST_F(QtImportDialogs, FrameFileDialogTakesOneFile) {
-  TempDir& led = exeDir;
-  led.write("led/a.cfg", "");
-  led.write("led/b.cfg", "");
-  led.write("led/a.Dat", std::string(6144, '\x01'));
-  led.write("led/b.Dat", std::string(6144, '\x02'));
+  TempDir& work = startDir;  // where a first dialog starts
+  work.write("a.cfg", "");
+  work.write("b.cfg", "");
+  work.write("a.Dat", std::string(6144, '\x01'));
+  work.write("b.Dat", std::string(6144, '\x02'));
   ChooseSeveral choice{{"a.cfg", "b.cfg"}};
   choice.arm();
   QTest::mouseClick(widget(form->BitBtn11), Qt::LeftButton);
   EXPECT_EQ(choice.held, 1);
-  EXPECT_EQ(form->Label13->caption(), led.file("led/b.cfg"));
+  EXPECT_EQ(form->Label13->caption(), work.file("b.cfg"));
   EXPECT_EQ(form->project.cell(0, 3, 2), 0x020202u) << "the file clicked last was read";
 }
 
 TEST_F(QtImportDialogs, TextListDialogTakesOneFile) {
-  exeDir.write("led/a.txt", "1\n");
-  exeDir.write("led/b.txt", "2\n3\n");
+  startDir.write("a.txt", "1\n");
+  startDir.write("b.txt", "2\n3\n");
   QTest::mouseClick(widget(form->CheckBox4), Qt::LeftButton);  // shows the text import's panel
   ASSERT_TRUE(widget(form->BitBtn15)->isVisible());
   ChooseSeveral choice{{"a.txt", "b.txt"}};
