@@ -35,10 +35,11 @@ class QtCellReadoutTest : public QtMainWindowFixture {
     QApplication::sendEvent(viewport, &wheel);
     QCoreApplication::processEvents();
   }
-  // What the read-out says of the cell at p in the current (single-colour) zone.
+  // What the read-out says of the cell at p in the current zone.
   std::string readoutAt(QPoint p) {
     const TPoint cell = form->StringGrid1->mouseToCell(p.x(), p.y());
-    return cellReadout(cell.x, cell.y, true, form->project.cell(form->project.currentZone, cell.y, cell.x));
+    const int zone = form->project.currentZone;
+    return cellReadout(cell.x, cell.y, form->project.isSingleColourZone(zone), form->project.cell(zone, cell.y, cell.x));
   }
 };
 
@@ -98,10 +99,7 @@ TEST_F(QtCellReadoutTest, FollowsThePointerAfterTheWheelScrollsTheGrid) {
 
 class QtCellReadoutTallGrid : public QtCellReadoutTest {
  protected:
-  void beforeShowing() override {
-    QtCellReadoutTest::beforeShowing();
-    form->ComboBox4->userSelect(99);  // 100 lamps: more rows than the view holds
-  }
+  void beforeShowing() override { form->ComboBox4->userSelect(99); }  // 100 lamps: more rows than the view holds
   void press(Qt::Key key) {
     QTest::keyClick(&view(), key);
     QCoreApplication::processEvents();
