@@ -130,6 +130,21 @@ TEST_F(DialogFolders, TheLastFolderSurvivesARestartInTheUsersOwnFile) {
   EXPECT_FALSE(std::filesystem::exists(configDir.file("Language.ini"))) << "the language choice is its own file";
 }
 
+TEST_F(DialogFolders, AFolderNameTheFileCannotHoldIsKeptForTheRunOnly) {
+  TempDir kept, parent;
+  chooseIn(everyDialog()[3], kept.file("show.Aled"));
+  for (const char* name : {"two\nlines", " padded "}) {
+    const std::string odd = parent.file(name);
+    std::filesystem::create_directories(odd);
+    chooseIn(everyDialog()[3], odd + "/show.Aled");
+    EXPECT_EQ(shownCancelled(everyDialog()[4]).initialDir, odd) << "this run starts there";
+    EXPECT_EQ(configDir.read("User.ini").find(name), std::string::npos) << "the file keeps one line a value";
+  }
+  form.reset();
+  start();
+  EXPECT_EQ(shownCancelled(everyDialog()[4]).initialDir, kept.path().string()) << "the last folder the file could hold";
+}
+
 TEST_F(DialogFolders, WithoutAUserFolderTheLastFolderLastsTheRun) {
   form.reset();
   userConfigDir = "";
