@@ -80,20 +80,21 @@ TEST_F(PortProblems, AFileThatIsNoDeviceIsNamedAsNoSerialPort) {
   EXPECT_EQ(status(), path + " is not a serial port. Choose the controller's port in the port list.");
 }
 
-// As a user outside the dialout group: the device's group may read and write, others not.
+// As a user outside the dialout group: a pseudo-terminal belongs to root
+// here, and user nobody may not open it.
 TEST_F(PortProblems, APortTheUserMayNotUseGivesTheDialoutHint) {
+  if (::geteuid() != 0) GTEST_SKIP() << "a pseudo-terminal belongs to the user who made it: only root can lose the right";
   PseudoTerminal device;
   f->Button5->userClick();
   choosePort(device.devicePath());
   const std::string result = runWithoutRootRights([&]() -> std::string {
     f->BitBtn7->userClick();
-    if (status().find("dialout") == std::string::npos) return "status: " + status();
-    if (status().find(device.devicePath()) == std::string::npos) return "no path: " + status();
-    if (status().find("SE_ASSERT") != std::string::npos) return "check text shown: " + status();
+    const std::string expected = "This user may not use the serial port " + device.devicePath() +
+                                 ". Add the user to the dialout group (sudo usermod -aG dialout $USER) and log in again.";
+    if (status() != expected) return "status: " + status();
+    if (log().find("SE_ASSERT(OpenPort()) failed") == std::string::npos) return "log: " + log();
     return "";
   });
-  if (::geteuid() != 0 && result.rfind("status: ", 0) == 0 && status().find("not there") == std::string::npos)
-    GTEST_SKIP() << "this user may use the pseudo-terminal: " << result;
   EXPECT_EQ(result, "");
 }
 
