@@ -9,6 +9,7 @@ namespace hl {
 
 FormLink::FormLink(TForm2& form) : form_(form), link(form.application(), form.handle(), form.project, *this) {}
 
+std::string FormLink::languageCode() const { return form_.languageCode; }
 std::string FormLink::status() const { return form_.Label13->caption(); }
 void FormLink::setStatus(const std::string& text) { form_.Label13->setCaption(text); }
 void FormLink::setZoneTitle(const std::string& text) { form_.Label80->setCaption(text); }

@@ -14,6 +14,7 @@ class FormLink final : public LinkWindow {
   FormLink(const FormLink&) = delete;
   FormLink& operator=(const FormLink&) = delete;
 
+  std::string languageCode() const override;
   std::string status() const override;
   void setStatus(const std::string& text) override;
   void setZoneTitle(const std::string& text) override;

@@ -5,6 +5,7 @@
 #include "app/file_dialog_start.h"
 #include "app/form2.h"
 #include "formats/project_files.h"
+#include "model/problem_messages.h"
 
 namespace hl {
 namespace {
@@ -35,6 +36,19 @@ void reportSave(TForm2& form, const std::string& path, const std::string& failur
   if (!failure.empty()) showMessage(form, "无法保存文件：\n" + path + "\n" + failure);
 }
 
+// What the file is instead of a pattern file, and the grid menu's command
+// that imports it, in the interface language.
+std::string notAPatternText(TForm2& form, ForeignFileKind kind) {
+  switch (kind) {
+    case ForeignFileKind::Workbook:
+      return problemMessage(ProblemMessage::WorkbookNotPattern, form.languageCode, {}, form.EXCEL1->caption());
+    case ForeignFileKind::Picture:
+      return problemMessage(ProblemMessage::PictureNotPattern, form.languageCode, {}, form.Picture1->caption());
+    case ForeignFileKind::Unknown: break;
+  }
+  return problemMessage(ProblemMessage::NotAPatternFile, form.languageCode);
+}
+
 // Reads the chosen file; a file that cannot be read or fails the check is
 // reported and changes nothing.
 bool readChosenFile(TForm2& form, const std::string& path, const PatternReadRequest& request,
@@ -43,6 +57,10 @@ bool readChosenFile(TForm2& form, const std::string& path, const PatternReadRequ
   if (result.status == PatternFileResult::Status::Read) {
     headers = result.headers;
     return true;
+  }
+  if (result.notAPattern) {
+    showMessage(form, path + "\n" + notAPatternText(form, result.foreignKind));
+    return false;
   }
   const char* what =
       result.status == PatternFileResult::Status::Malformed ? "花样文件有误，未导入：\n" : "无法读取文件：\n";

@@ -135,6 +135,18 @@ const std::uint8_t* PatternFileBlocks::bytesAt(std::size_t offset, std::size_t c
 
 std::string exportPresetName(int model) { return std::string(controllerProfile(model).exportName); }
 
+namespace {
+
+// A first image that claims more bytes than the whole file holds was never
+// written by a pattern save, nor cut from one: the file is no pattern file
+// rather than a damaged one.
+bool isNoPattern(const ImageProblem& problem, std::size_t fileSize) {
+  return problem.image == 0 && problem.kind == ImageProblem::Kind::EndsInsideImage &&
+         problem.value > static_cast<long long>(fileSize);
+}
+
+}  // namespace
+
 PatternFileResult readPatternFile(Project& project, const std::string& path, const PatternReadRequest& request) {
   PatternFileResult result;
   FileRead file = readFileBytes(path);
@@ -149,6 +161,8 @@ PatternFileResult readPatternFile(Project& project, const std::string& path, con
     result.status = PatternFileResult::Status::Malformed;
     result.reason = describeProblem(*read.problem);
     result.problem = read.problem;
+    result.foreignKind = foreignFileKindOf(file.bytes);
+    result.notAPattern = result.foreignKind != ForeignFileKind::Unknown || isNoPattern(*read.problem, file.bytes.size());
     return result;
   }
   result.headers = std::move(read.headers);

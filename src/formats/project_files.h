@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "formats/foreign_file_kind.h"
 #include "formats/pattern_image.h"
 #include "formats/pattern_reader.h"
 #include "platform/file_bytes.h"
@@ -47,6 +48,10 @@ struct PatternFileResult {
   Status status = Status::Read;
   std::string reason;                   // system text (Missing, Unreadable) or the problem in words (Malformed)
   std::optional<ImageProblem> problem;  // set when Malformed
+  // Malformed from its first image on, as no pattern file is: the file is
+  // some other kind (or of no kind known), not a damaged pattern file.
+  bool notAPattern = false;
+  ForeignFileKind foreignKind = ForeignFileKind::Unknown;
   std::vector<ImageHeader> headers;
 };
 PatternFileResult readPatternFile(Project& project, const std::string& path, const PatternReadRequest& request);

@@ -2,10 +2,12 @@
 #include "link/controller_link.h"
 
 #include "link/frames.h"
+#include "model/problem_messages.h"
 #include "platform/clock.h"
 #include "platform/dialog_host.h"
 #include "platform/errors.h"
 #include "platform/port_table.h"
+#include "platform/serial_device.h"
 
 namespace hl {
 
@@ -22,15 +24,20 @@ void ControllerLink::recordAnswerTime() { state.lastAnswerTime = app_.clock().no
 
 void ControllerLink::openForController() {
   std::string reason;
+  std::string name;
+  int errorCode = 0;
   try {
     if (engine.IsOpen()) engine.Close(500);
     if (engine.IsOpen()) return;
     window_.clearLog();
     engine.SetNotifyWindow(owner_);
     // The list shows device paths; the port table gives each its number.
-    const std::string name = window_.portName();
+    name = window_.portName();
     const std::optional<unsigned> port = portNumberOf(name);
-    if (!port) throw Exception("'" + name + "' is not a serial device");
+    if (!port) {
+      errorCode = serialPathProblem(name);
+      throw Exception("'" + name + "' is not a serial device");
+    }
     window_.logLine(std::to_string(*port));
     window_.setPortLamp(true);
     window_.setEnabled(Control::AllZonesButton, false);
@@ -41,6 +48,7 @@ void ControllerLink::openForController() {
     return;
   } catch (const std::exception& e) {
     reason = e.what();
+    if (errorCode == 0) errorCode = lastSerialError();
   } catch (...) {
   }
   // A step after the device opened may have failed: never keep a port the user was told is not open.
@@ -52,14 +60,19 @@ void ControllerLink::openForController() {
   // and open a second one over it.
   window_.setTimer(Timer::Connect, false);
   state.attemptCount = 0;
-  window_.setStatus(kOpenFailed);
+  openProblem_ = openProblemText(name, errorCode);
+  window_.setStatus(openProblem_);
   window_.setProgress(0);
   window_.setPortLamp(false);
   window_.setEnabled(Control::AllZonesButton, true);
   window_.setEnabled(Control::ZoneButton, true);
+  // The engine's own wording is for support: the log keeps it, the user reads what to do.
   if (!reason.empty()) window_.logLine(reason);
-  // The system's reason (a busy port, a missing dialout membership) on a line of its own.
-  showBox(reason.empty() ? std::string(kOpenFailed) : std::string(kOpenFailed) + "\n" + reason);
+  showBox(openProblem_);
+}
+
+std::string ControllerLink::openProblemText(const std::string& path, int errorCode) const {
+  return problemMessage(portOpenProblem(errorCode), window_.languageCode(), path);
 }
 
 void ControllerLink::startConnectTimer() {

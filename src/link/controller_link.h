@@ -136,6 +136,8 @@ class ControllerLink {
   void startAddressExchange(ConnectPurpose purpose, const std::string& status);
   void finishZone();
   void endOnUnopenedPort();
+  // Why the port did not open, in the interface language, from the last open's errno.
+  std::string openProblemText(const std::string& path, int errorCode) const;
   void endOnLostDevice();
   void endOnBadBlockSize(int blockSize);
   void endOnWrongModel();
@@ -167,6 +169,8 @@ class ControllerLink {
   // Set while a frame is written: answers that arrive while its error box is
   // open are logged, not acted on, so no rule runs inside another.
   bool writing_ = false;
+  // What the last failed open told the user; the exchange it ends shows it.
+  std::string openProblem_;
 };
 
 }  // namespace hl

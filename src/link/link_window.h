@@ -30,6 +30,8 @@ class LinkWindow {
 
   virtual ~LinkWindow() = default;
 
+  // The interface language ("ChineseGB", "ChineseBIG5", "English").
+  virtual std::string languageCode() const = 0;
   virtual std::string status() const = 0;
   virtual void setStatus(const std::string& text) = 0;
   virtual void setZoneTitle(const std::string& text) = 0;

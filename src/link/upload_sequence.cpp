@@ -56,7 +56,7 @@ void ControllerLink::sendZone(int zone) {
 }
 
 // The open failure's box was the one message; the window is ready again.
-void ControllerLink::endOnUnopenedPort() { endExchange(ExchangeEnd(kOpenFailed).buttonsNow()); }
+void ControllerLink::endOnUnopenedPort() { endExchange(ExchangeEnd(openProblem_).buttonsNow()); }
 
 bool ControllerLink::tryWrite(const std::vector<std::uint8_t>& frame) {
   bool written = true;

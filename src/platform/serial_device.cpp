@@ -83,15 +83,19 @@ std::string serialErrorText(int code) {
   return text;
 }
 
+int serialPathProblem(const std::string& path) {
+  struct stat info {};
+  if (retryOnSignal([&] { return ::stat(path.c_str(), &info); }) != 0) return errno;
+  return S_ISCHR(info.st_mode) ? 0 : ENODEV;
+}
+
 bool SerialDevice::open(const std::string& path) {
   if (isOpen()) {
     errno = EBUSY;
     return fail();
   }
-  struct stat info {};
-  if (retryOnSignal([&] { return ::stat(path.c_str(), &info); }) != 0) return fail();
-  if (!S_ISCHR(info.st_mode)) {
-    errno = ENODEV;
+  if (const int problem = serialPathProblem(path); problem != 0) {
+    errno = problem;
     return fail();
   }
   const int fd = retryOnSignal([&] { return ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC); });

@@ -19,6 +19,10 @@ void setLastSerialError(int code);
 // (permission denied: the dialout group; busy: another program).
 std::string serialErrorText(int code);
 
+// Why path cannot be a serial device: 0 for a character device, else the
+// errno of the look-up (ENOENT when nothing is there) or ENODEV.
+int serialPathProblem(const std::string& path);
+
 // Modem status bits, as the engine reports them.
 inline constexpr unsigned MS_CTS_ON = 0x10;
 inline constexpr unsigned MS_DSR_ON = 0x20;

@@ -177,14 +177,15 @@ TEST_F(Upload, APortThatCannotBeOpenedEndsTheAttemptWithOneMessage) {
   dialogs.setWhileOpen([&] { clock.advance(11 * 800); });
   f->BitBtn7->click();
   ASSERT_EQ(boxes().size(), 1u);
-  EXPECT_EQ(boxes()[0].rfind(ControllerLink::kOpenFailed, 0), 0u) << boxes()[0];
+  const std::string notThere = "The serial port 没串口 is not there. Is the cable plugged in?";
+  EXPECT_EQ(boxes()[0], notThere);
   EXPECT_EQ(f->Shape1->brushColor(), clWhite);
   EXPECT_FALSE(f->Timer1->enabled());
   EXPECT_TRUE(f->GroupBox5->enabled() && f->BitBtn5->enabled() && f->BitBtn7->enabled() && f->ComboBox5->enabled());
   EXPECT_FALSE(f->link.link.imageHeld());
   clock.advance(11 * 800);
   EXPECT_EQ(boxes().size(), 1u);
-  EXPECT_EQ(status(), ControllerLink::kOpenFailed);
+  EXPECT_EQ(status(), notThere);
 }
 
 TEST_F(Upload, AZoneWithoutAnImageStopsAtOnceWithAMessage) {

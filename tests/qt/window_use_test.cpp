@@ -272,7 +272,9 @@ TEST_F(QtWindowUse, APortThatCannotBeOpenedGivesOneMessageAndTheButtonsBack) {
   QTest::qWait(50);
   const auto boxes = dialogs.shownOf(ScriptedDialogHost::Kind::MessageBox);
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].text.rfind(ControllerLink::kOpenFailed, 0), 0u) << boxes[0].text;
+  // What happened, in the interface language, naming the port; the status line says the same.
+  EXPECT_NE(boxes[0].text.find("/dev/hueloom-no-such-port"), std::string::npos) << boxes[0].text;
+  EXPECT_EQ(boxes[0].text, form->Label13->caption());
   EXPECT_FALSE(connectTimerBehindTheBox);
   EXPECT_FALSE(form->Timer1->enabled());
   for (const TControl* c : {static_cast<TControl*>(form->BitBtn7), static_cast<TControl*>(form->BitBtn5),

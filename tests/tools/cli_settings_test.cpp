@@ -107,7 +107,8 @@ TEST_F(CliSettings, BadValuesExitOneWithAMessageBeforeThePortOpens) {
     err.str("");
     EXPECT_EQ(run(c.command, nowhere, c.values), 1);
     EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
-    EXPECT_EQ(err.str().find("串口未能打开"), std::string::npos) << "no port was tried";
+    // An open failure names the port, in whichever language the window speaks.
+    EXPECT_EQ(err.str().find(nowhere), std::string::npos) << "no port was tried";
   }
 }
 
