@@ -83,15 +83,17 @@ void TForm2::sizeGridForCurrentZone(int lamps) {
   grid.repaint();
 }
 
-// An emptied lamp count changes nothing until a number is typed; left
-// empty, the box shows the count in force again.
+// Applies the lamp count the box shows; an emptied box changes nothing.
 void TForm2::ComboBox4Change(TObject*) {
   if (ComboBox4->text().empty()) return;
   SetupZoneGrid();
 }
 
-void TForm2::ComboBox4Exit(TObject*) {
+// The end of the lamp count's edit applies it; left empty, the box shows the
+// count in force again.
+void TForm2::ComboBox4Exit(TObject* Sender) {
   if (ComboBox4->text().empty()) ComboBox4->setText(std::to_string(project.gridRows - kFirstChannelRow));
+  ComboBox4Change(Sender);
 }
 
 void TForm2::TabControl1Change(TObject*) {

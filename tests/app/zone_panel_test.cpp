@@ -93,12 +93,14 @@ TEST_F(ZonePanel, TheRunningBarsDirectionButtonsStoreNoLoopModeOfTheirOwn) {
   EXPECT_EQ(settings(0).loopMode, LoopMode::Once);
 }
 
-TEST_F(ZonePanel, TheLoopCountBoxTakesDigitsOnlyAndStoresAtOnce) {
+TEST_F(ZonePanel, TheLoopCountBoxTakesDigitsOnlyAndStoresAtEnter) {
+  const int stored = settings(0).loopCount;
   f.Edit6->userSetText("");
   f.Edit6->userType("a1x2!");
   EXPECT_EQ(f.Edit6->text(), "12");
-  EXPECT_EQ(settings(0).loopCount, 12);
+  EXPECT_EQ(settings(0).loopCount, stored) << "nothing stored while typing";
   f.Edit6->userKeyPress(VK_RETURN);
+  EXPECT_EQ(settings(0).loopCount, 12);
   EXPECT_EQ(f.Edit6->text(), "12") << "Enter is swallowed too";
 }
 
@@ -133,7 +135,9 @@ TEST_F(ZonePanel, LeavingTheFirstTimeBoxEmptyKeepsItsValue) {
 
 TEST_F(ZonePanel, TextThatIsNotANumberLeavesTheStoredValue) {
   f.Edit6->userSetText("3");
+  f.Edit6->userExit();
   f.Edit6->userSetText("3x");
+  f.Edit6->userKeyPress(VK_RETURN);
   EXPECT_EQ(errorBoxes(), 1u);
   EXPECT_EQ(settings(0).loopCount, 3);
   f.RadioButton1->userClick();
@@ -183,11 +187,13 @@ TEST_F(ZonePanel, TheFrameTimeEditorRefusesANumberTheImageCannotHold) {
   f.clickedCell = {5, 1};
   f.TimeComb2->show();
   f.TimeComb2->userPaste("65536");
+  f.TimeComb2->userKeyPress(VK_RETURN);
   EXPECT_EQ(errorBoxes(), 1u);
   EXPECT_EQ(f.project.frameTime(0, 5), kResetFrameTime);
   EXPECT_TRUE(f.TimeComb2->visible()) << "the editor stays for a number it can store";
   f.TimeComb2->selectAll();
   f.TimeComb2->userPaste("65535");
+  f.TimeComb2->userKeyPress(VK_RETURN);
   EXPECT_EQ(f.project.frameTime(0, 5).value, 65535);
   EXPECT_FALSE(f.TimeComb2->visible());
 }
@@ -195,9 +201,11 @@ TEST_F(ZonePanel, TheFrameTimeEditorRefusesANumberTheImageCannotHold) {
 TEST_F(ZonePanel, ALampCountAboveTheModelsMaximumIsLowered) {
   model(2);
   f.ComboBox4->userSetText("500");
+  f.ComboBox4->userKeyPress(VK_RETURN);
   EXPECT_EQ(f.ComboBox4->text(), "120");
   EXPECT_EQ(f.StringGrid1->rowCount(), 123);
   f.ComboBox4->userSetText("0");
+  f.ComboBox4->userKeyPress(VK_RETURN);
   EXPECT_EQ(f.ComboBox4->text(), "1");
 }
 
@@ -205,17 +213,21 @@ TEST_F(ZonePanel, TypedKeysGoInAtTheCaretOrReplaceTheSelection) {
   lamps(1);
   f.ComboBox4->selectAll();
   f.ComboBox4->userType("600");
+  f.ComboBox4->userKeyPress(VK_RETURN);
   EXPECT_EQ(f.StringGrid1->rowCount(), 603) << "600 lamps, not 1600 lowered to 1024";
   f.ComboBox4->setSelStart(1);
   f.ComboBox4->userKeyDown(VK_DELETE, 0);
   f.ComboBox4->userType("5");
+  f.ComboBox4->userKeyPress(VK_RETURN);
   EXPECT_EQ(f.ComboBox4->text(), "650");
   EXPECT_EQ(f.StringGrid1->rowCount(), 653);
   f.Edit6->selectAll();
   f.Edit6->userType("34");
+  f.Edit6->userKeyPress(VK_RETURN);
   EXPECT_EQ(settings(0).loopCount, 34);
   f.time1->selectAll();
   f.time1->userType("9");
+  f.time1->userKeyPress(VK_RETURN);
   EXPECT_EQ(settings(0).defaultTimes[0].value, 9);
   EXPECT_EQ(errorBoxes(), 0u) << "overtyping never passes an empty box";
 }
@@ -292,10 +304,13 @@ TEST_F(ZonePanel, TheTimeEditorsWriteTheClickedColumn) {
   EXPECT_FALSE(f.TimeComb->visible());
   f.TimeComb2->show();
   f.TimeComb2->userSetText("7");
+  f.TimeComb2->userKeyPress(VK_RETURN);
   EXPECT_EQ(f.project.frameTime(0, 5), (FrameTime{7, TimeUnit::Seconds}));
   EXPECT_FALSE(f.TimeComb2->visible());
   f.clickedCell = {-1, -1};
+  f.TimeComb2->show();
   f.TimeComb2->userSetText("8");
+  f.TimeComb2->userKeyPress(VK_RETURN);
   EXPECT_EQ(errorBoxes(), 0u) << "no column is no write and no error";
 }
 
