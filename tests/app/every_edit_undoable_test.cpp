@@ -110,7 +110,8 @@ class EveryEdit : public ::testing::Test {
   }
 
   // A number typed into a box, then the box left: the edit ends.
-  static void typeAndLeave(TTextBox& box) {
+  template <class Box>
+  static void typeAndLeave(Box& box) {
     box.userSetText("3");
     box.userExit();
   }
@@ -120,6 +121,12 @@ class EveryEdit : public ::testing::Test {
     if (&c == f.ComboBox6) return;  // a model change replaces the project: tested on its own
     if (&c == f.N13 || &c == f.N14) return;  // undo and redo themselves
     if (auto* item = dynamic_cast<TMenuItem*>(&c)) return act(c.name(), [item] { item->userClick(); });
+    if (&c == f.TimeComb2) {  // a pick from the hold-time list, opened by a click on a time value
+      return act(c.name(), [&] {
+        mouse(TMouseButton::mbLeft, {4, 1}, {4, 1});
+        f.TimeComb2->userSelect((f.TimeComb2->itemIndex() + 2) % f.TimeComb2->itemCount());
+      });
+    }
     if (auto* list = dynamic_cast<TComboBox*>(&c)) {
       if (list->itemCount() > 1) return act(c.name(), [list] { list->userSelect((list->itemIndex() + 2) % list->itemCount()); });
       return act(c.name(), [list] { typeAndLeave(*list); });

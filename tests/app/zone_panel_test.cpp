@@ -163,22 +163,30 @@ TEST_F(ZonePanel, NumbersTheImageCannotHoldAreRefusedAndTheStoredValueKept) {
     SCOPED_TRACE(c.box->name());
     const std::size_t before = errorBoxes();
     c.box->selectAll();
+    c.box->userType("1234");
+    c.box->userKeyPress(VK_RETURN);
+    const std::string accepted = "1234";
+    ASSERT_EQ(stored(c), 1234);
+    c.box->selectAll();
     c.box->userType(c.typed);
-    const std::string accepted(c.typed, 4);  // five digits are too many
+    EXPECT_EQ(errorBoxes(), before) << "no message while typing";
+    c.box->userKeyPress(VK_RETURN);
     EXPECT_EQ(stored(c), std::stoi(accepted));
     const auto boxes = dialogs.shownOf(ScriptedDialogHost::Kind::Exception);
-    ASSERT_EQ(boxes.size(), before + std::string(c.typed).size() - 4) << "each digit past the fourth";
-    EXPECT_EQ(boxes[before].text, "'" + accepted + c.typed[4] + "' is not a valid integer value (0 to 65535)");
+    ASSERT_EQ(boxes.size(), before + 1) << "one message at the end of the edit";
+    EXPECT_EQ(boxes[before].text, "'" + std::string(c.typed) + "' is not a valid integer value (0 to 65535)");
     c.box->userExit();
     EXPECT_EQ(stored(c), std::stoi(accepted));
     c.box->selectAll();
     c.box->userPaste("70000");
+    c.box->userKeyPress(VK_RETURN);
     EXPECT_EQ(dialogs.shown().back().text, "'70000' is not a valid integer value (0 to 65535)");
     EXPECT_EQ(stored(c), std::stoi(accepted));
     // A box left holding a number it stores: the next case's handler reads
     // all five time boxes.
     c.box->selectAll();
     c.box->userType("65535");
+    c.box->userKeyPress(VK_RETURN);
     EXPECT_EQ(stored(c), 65535) << "the largest number the image holds";
   }
 }
@@ -237,6 +245,7 @@ TEST_F(ZonePanel, ShowingZonesStoresNothingNew) {
   tab(3);
   f.RadioButton2->userClick();
   f.Edit6->userSetText("7");
+  f.Edit6->userExit();
   f.ComboBox11->userSelect(1);
   f.timeT2->userSelect(2);
   std::vector<ZoneSettings> before;
