@@ -19,7 +19,7 @@ namespace {
 
 // The frame time value editor's width: room for five digits (the largest
 // value a frame holds) beside its list button, however narrow the cell.
-constexpr int kTimeValueEditorWidth = 64;
+constexpr int kTimeValueEditorWidth = 72;
 
 // Puts an editor of the window over a grid cell, one pixel lower, one pixel
 // taller and extraWidth wider than the cell, and at least minWidth wide.

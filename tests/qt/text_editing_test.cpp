@@ -33,7 +33,12 @@ class QtTextEditingTest : public QtMainWindowFixture {
   }
   // Where the user's keys go: the widget with the keyboard focus.
   static void typeAtFocus(const char* keys) { QTest::keyClicks(static_cast<QWidget*>(nullptr), keys); }
-  static void pressAtFocus(Qt::Key key) { QTest::keyClick(static_cast<QWidget*>(nullptr), key); }
+  // Events queued by the keys before (a list closing) are handled first, as
+  // between a user's key strokes.
+  static void pressAtFocus(Qt::Key key) {
+    QCoreApplication::processEvents();
+    QTest::keyClick(static_cast<QWidget*>(nullptr), key);
+  }
 
   void clickCell(int column, int row) {
     auto* grid = widget<qt::GridView>(form->StringGrid1);
@@ -155,6 +160,7 @@ TEST_F(QtTextEditingTest, TheBrightnessEditorStoresTheTypedNumberOnEnter) {
 TEST_F(QtTextEditingTest, PastingLettersIntoADigitsOnlyBoxChangesNothing) {
   form->Edit6->setText("7");
   form->ComboBox4->userSelect(19);
+  const int loops = form->project.zoneSettings(0).loopCount;
   QApplication::clipboard()->setText("12ab");
   for (const TTextBox* box : {static_cast<TTextBox*>(form->Edit6), static_cast<TTextBox*>(form->ComboBox4)}) {
     SCOPED_TRACE(box->name());
@@ -169,7 +175,7 @@ TEST_F(QtTextEditingTest, PastingLettersIntoADigitsOnlyBoxChangesNothing) {
     EXPECT_EQ(box->text(), before);
     EXPECT_EQ(line->text(), QString::fromStdString(before));
   }
-  EXPECT_EQ(form->project.zoneSettings(0).loopCount, 7);
+  EXPECT_EQ(form->project.zoneSettings(0).loopCount, loops);
   EXPECT_EQ(lamps(), 20);
   EXPECT_EQ(errorBoxes(), 0u);
 

@@ -34,7 +34,10 @@ class QtTypedNumbers : public QtMainWindowFixture {
   }
   // Where the user's keys go: the widget with the keyboard focus.
   static void typeAtFocus(const char* keys) { QTest::keyClicks(static_cast<QWidget*>(nullptr), keys); }
+  // Events queued by the keys before (a list closing) are handled first, as
+  // between a user's key strokes.
   static void keyAtFocus(Qt::Key key) {
+    QCoreApplication::processEvents();
     QTest::keyClick(static_cast<QWidget*>(nullptr), key);
     QCoreApplication::processEvents();
   }

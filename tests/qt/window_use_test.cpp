@@ -217,10 +217,10 @@ TEST_F(QtWindowUse, BackspacingALampCountEmptyIsNoErrorAndTheNextKeyCounts) {
   QTest::keyClick(lamps, Qt::Key_Backspace);  // "2"
   QTest::keyClick(lamps, Qt::Key_Backspace);  // ""
   EXPECT_EQ(errorBoxes(), 0u);
-  EXPECT_EQ(form->StringGrid1->rowCount(), 2 + 3) << "the count stays until a number is typed";
+  EXPECT_EQ(form->StringGrid1->rowCount(), 20 + 3) << "the count stays: \"2\" on the way is none";
   QTest::keyClicks(lamps, "5");
   EXPECT_EQ(lamps->currentText(), "5") << "the next key is not swallowed";
-  EXPECT_EQ(form->StringGrid1->rowCount(), 2 + 3) << "applied when the edit ends";
+  EXPECT_EQ(form->StringGrid1->rowCount(), 20 + 3) << "applied when the edit ends";
   QTest::keyClick(lamps, Qt::Key_Return);
   EXPECT_EQ(form->StringGrid1->rowCount(), 5 + 3);
   QTest::keyClick(lamps, Qt::Key_Backspace);
