@@ -90,10 +90,11 @@ void TForm2::ComboBox4Change(TObject*) {
 }
 
 // The end of the lamp count's edit applies it; left empty, the box shows the
-// count in force again.
+// count in force again. Leaving the box unchanged sets nothing up again.
 void TForm2::ComboBox4Exit(TObject* Sender) {
-  if (ComboBox4->text().empty()) ComboBox4->setText(std::to_string(project.gridRows - kFirstChannelRow));
-  ComboBox4Change(Sender);
+  const std::string inForce = std::to_string(project.gridRows - kFirstChannelRow);
+  if (ComboBox4->text().empty()) ComboBox4->setText(inForce);
+  if (ComboBox4->text() != inForce) ComboBox4Change(Sender);
 }
 
 void TForm2::TabControl1Change(TObject*) {
