@@ -122,7 +122,9 @@ class TForm2 : public Form2Controls {
   void storeDefaultTime(int k);
   // Shows default times in the boxes.
   void showDefaultTimes(const DefaultTime (&times)[kDefaultTimeCount]);
-  void emptyDefaultTimeBecomesTen(int k);
+  // Stores default time k (0-based) at the end of its box's edit.
+  void endDefaultTimeEdit(int k);
+  void commitTimeValueEditor();
   void closeTimeEditor(TComboBox& editor);
   void sizeGridForCurrentZone(int lamps);
   // The code stored by the language buttons, else the locale's language.

@@ -39,8 +39,9 @@ void bindWindow(TForm2& f, const Binder& on) {
 
 void bindZonePanel(TForm2& f, const Binder& on) {
   on(f.ComboBox6->OnChange, &TForm2::ComboBox6Change);
-  on(f.ComboBox4->OnChange, &TForm2::ComboBox4Change);
-  // Number boxes left empty show their stored value again.
+  // The lamp count applies when its edit ends: a pick from its list, Enter
+  // or leaving the box; left empty, it shows the count in force again.
+  on(f.ComboBox4->OnSelect, &TForm2::ComboBox4Change);
   on(f.ComboBox4->OnExit, &TForm2::ComboBox4Exit);
   on(f.ComboBox9->OnExit, &TForm2::ComboBox9Exit);
   on(f.Edit6->OnExit, &TForm2::Edit6Exit);
@@ -53,20 +54,24 @@ void bindZonePanel(TForm2& f, const Binder& on) {
   // The running bar's direction buttons share the endless-loop handler.
   for (TControl* c : Controls{f.RadioButton3, f.RadioButton5, f.RadioButton6})
     on(c->OnClick, &TForm2::RadioButton3Click);
-  for (TEdit* e : Edits{f.Edit6, f.Edit1, f.Edit2, f.Edit3, f.Edit4, f.Edit7, f.Edit8, f.Edit9, f.Edit10})
+  // The loop count stores when it is left (Edit6Exit) or at Enter.
+  for (TEdit* e : Edits{f.Edit1, f.Edit2, f.Edit3, f.Edit4, f.Edit7, f.Edit8, f.Edit9, f.Edit10})
     on(e->OnChange, &TForm2::Edit6Change);
   on(f.ComboBox11->OnChange, &TForm2::ComboBox11Change);
   on(f.CheckBox4->OnClick, &TForm2::CheckBox4Click);
   for (TControl* c : Controls{f.CheckBox2, f.CheckBox3}) on(c->OnClick, &TForm2::CheckBox2Click);
-  for (TWinControl* box : Boxes{f.ComboBox4, f.time1,     f.time2,       f.time3,     f.time4, f.time5, f.timeT1,
-                                f.ComboBox1, f.ComboBox3, f.cxComboBox5, f.ComboBox2, f.Edit6, f.Edit1, f.Edit2,
-                                f.Edit3,     f.Edit4,     f.Edit7,       f.Edit8,     f.Edit9, f.Edit10})
+  for (TWinControl* box : Boxes{f.timeT1, f.ComboBox1, f.ComboBox3, f.cxComboBox5, f.ComboBox2, f.Edit1, f.Edit2,
+                                f.Edit3, f.Edit4, f.Edit7, f.Edit8, f.Edit9, f.Edit10})
     on(box->OnKeyPress, &TForm2::Edit6KeyPress);
+  for (TWinControl* box : Boxes{f.ComboBox4, f.Edit6, f.time1, f.time2, f.time3, f.time4, f.time5})
+    on(box->OnKeyPress, &TForm2::NumberBoxKeyPress);
 }
 
 void bindTimes(TForm2& f, const Binder& on) {
-  for (TComboBox* list :
-       Lists{f.time1, f.time2, f.time3, f.time4, f.time5, f.timeT1, f.timeT2, f.timeT3, f.timeT4, f.timeT5})
+  // A default time stores at a pick from its lists, at Enter or on leaving
+  // its value box; typing in the value box stores nothing yet.
+  for (TComboBox* list : Lists{f.time1, f.time2, f.time3, f.time4, f.time5}) on(list->OnSelect, &TForm2::time1Change);
+  for (TComboBox* list : Lists{f.timeT1, f.timeT2, f.timeT3, f.timeT4, f.timeT5})
     on(list->OnChange, &TForm2::time1Change);
   on(f.time1->OnExit, &TForm2::time1Exit);
   on(f.time2->OnExit, &TForm2::time2Exit);
@@ -74,7 +79,9 @@ void bindTimes(TForm2& f, const Binder& on) {
   on(f.time4->OnExit, &TForm2::time4Exit);
   on(f.time5->OnExit, &TForm2::time5Exit);
   on(f.TimeComb->OnChange, &TForm2::TimeCombChange);
-  on(f.TimeComb2->OnChange, &TForm2::TimeComb2Change);
+  // The value editor stores at a pick, at Enter (TimeCombKeyPress) or when left.
+  on(f.TimeComb2->OnSelect, &TForm2::TimeComb2Select);
+  on(f.TimeComb2->OnExit, &TForm2::TimeComb2Exit);
   for (TComboBox* editor : Lists{f.TimeComb, f.TimeComb2}) on(editor->OnKeyPress, &TForm2::TimeCombKeyPress);
 }
 

@@ -2,6 +2,7 @@
 // and the editors' values to the editor's grid mouse rules, then place,
 // open or fill the editors, the time lists and the block menu. Also dragging
 // the floating boxes.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -16,12 +17,16 @@
 namespace hl {
 namespace {
 
+// The frame time value editor's width: room for five digits (the largest
+// value a frame holds) beside its list button, however narrow the cell.
+constexpr int kTimeValueEditorWidth = 72;
+
 // Puts an editor of the window over a grid cell, one pixel lower, one pixel
-// taller and extraWidth wider than the cell.
+// taller and extraWidth wider than the cell, and at least minWidth wide.
 void placeOverCell(const TControl& window, const TStringGrid& grid, TControl& editor, const TRect& cell,
-                   int extraWidth) {
+                   int extraWidth, int minWidth = 0) {
   const TPoint corner = window.screenToClient(grid.clientToScreen({cell.left, cell.top}));
-  editor.setBounds(corner.x, corner.y + 1, cell.width() + extraWidth, cell.height() + 1);
+  editor.setBounds(corner.x, corner.y + 1, std::max(cell.width() + extraWidth, minWidth), cell.height() + 1);
 }
 
 // An editor opened over a cell shows its whole text selected and takes the
@@ -49,7 +54,9 @@ void TForm2::StringGrid1MouseUp(TObject*, TMouseButton Button, TShiftState, int 
     case GridPart::TimeValue: {
       const TimeValueList list = timeValueList(project, clickedCell.x);
       TimeComb2->setItems(list.items);
-      placeOverCell(*this, *StringGrid1, *TimeComb2, cell, list.defaultTimes ? 1 : 20);
+      // It opens on the frame's value, selected, for typing over.
+      TimeComb2->setText(std::to_string(project.frameTime(project.currentZone, clickedCell.x).value));
+      placeOverCell(*this, *StringGrid1, *TimeComb2, cell, list.defaultTimes ? 1 : 20, kTimeValueEditorWidth);
       openForTyping(*TimeComb2);
       TimeComb2->setDroppedDown(true);
       break;

@@ -83,15 +83,18 @@ void TForm2::sizeGridForCurrentZone(int lamps) {
   grid.repaint();
 }
 
-// An emptied lamp count changes nothing until a number is typed; left
-// empty, the box shows the count in force again.
+// Applies the lamp count the box shows; an emptied box changes nothing.
 void TForm2::ComboBox4Change(TObject*) {
   if (ComboBox4->text().empty()) return;
   SetupZoneGrid();
 }
 
-void TForm2::ComboBox4Exit(TObject*) {
-  if (ComboBox4->text().empty()) ComboBox4->setText(std::to_string(project.gridRows - kFirstChannelRow));
+// The end of the lamp count's edit applies it; left empty, the box shows the
+// count in force again. Leaving the box unchanged sets nothing up again.
+void TForm2::ComboBox4Exit(TObject* Sender) {
+  const std::string inForce = std::to_string(project.gridRows - kFirstChannelRow);
+  if (ComboBox4->text().empty()) ComboBox4->setText(inForce);
+  if (ComboBox4->text() != inForce) ComboBox4Change(Sender);
 }
 
 void TForm2::TabControl1Change(TObject*) {

@@ -1,5 +1,7 @@
-// The zone settings of the zone bar and the default time boxes. Every
-// change is stored at once in the settings record of the zone shown.
+// The zone settings of the zone bar and the default time boxes, stored in
+// the settings record of the zone shown. A number box stores its number when
+// its edit ends (Enter, leaving the box or a pick from its list), so the
+// numbers passed on the way change nothing and an edit is one undo step.
 #include <string>
 
 #include "app/form2.h"
@@ -57,13 +59,23 @@ void TForm2::Edit6Change(TObject*) {
 }
 
 // Left empty, a number box shows the stored value again.
-void TForm2::Edit6Exit(TObject*) {
+void TForm2::Edit6Exit(TObject* Sender) {
   if (Edit6->text().empty()) Edit6->setText(std::to_string(shownZoneSettings().loopCount));
+  Edit6Change(Sender);
 }
 
 void TForm2::Edit6KeyPress(TObject*, char& Key) {
   const bool digit = Key >= '0' && Key <= '9';
   if (!digit && Key != VK_BACK) Key = 0;
+}
+
+// Enter ends a number box's edit as leaving the box does; other keys pass
+// the digit filter.
+void TForm2::NumberBoxKeyPress(TObject* Sender, char& Key) {
+  if (Key != VK_RETURN) return Edit6KeyPress(Sender, Key);
+  Key = 0;
+  auto* box = dynamic_cast<TWinControl*>(Sender);
+  if (box && box->OnExit) box->OnExit(Sender);
 }
 
 void TForm2::ComboBox11Change(TObject*) {
@@ -97,18 +109,18 @@ void TForm2::time1Exit(TObject* Sender) {
   time1Change(Sender);
 }
 
-void TForm2::emptyDefaultTimeBecomesTen(int k) {
+// Default times 2 to 5 left empty become 10.
+void TForm2::endDefaultTimeEdit(int k) {
   const EditStep step{history};
   TComboBox& box = *defaultTimeBoxes()[std::size_t(k)].value;
-  if (!box.text().empty()) return;
-  box.setText("10");
+  if (box.text().empty()) box.setText("10");
   storeDefaultTime(k);
 }
 
-void TForm2::time2Exit(TObject*) { emptyDefaultTimeBecomesTen(1); }
-void TForm2::time3Exit(TObject*) { emptyDefaultTimeBecomesTen(2); }
-void TForm2::time4Exit(TObject*) { emptyDefaultTimeBecomesTen(3); }
-void TForm2::time5Exit(TObject*) { emptyDefaultTimeBecomesTen(4); }
+void TForm2::time2Exit(TObject*) { endDefaultTimeEdit(1); }
+void TForm2::time3Exit(TObject*) { endDefaultTimeEdit(2); }
+void TForm2::time4Exit(TObject*) { endDefaultTimeEdit(3); }
+void TForm2::time5Exit(TObject*) { endDefaultTimeEdit(4); }
 
 void TForm2::CheckBox9Click(TObject*) {
   const int limit = lampMaximum(ComboBox6->itemIndex(), CheckBox9->checked());
@@ -136,21 +148,41 @@ void TForm2::TimeCombChange(TObject*) {
   closeTimeEditor(*TimeComb);
 }
 
-void TForm2::TimeComb2Change(TObject*) {
+// The typed or picked number goes into the frame the editor was opened
+// for. A number the frame cannot hold raises the conversion error and the
+// editor stays open; an emptied editor stores nothing.
+void TForm2::commitTimeValueEditor() {
+  if (!TimeComb2->visible()) return;
   const GridEdit edit{*this};
-  if (TimeComb2->text().empty()) return;
   const int column = clickedCell.x;
-  const int value = fieldValueOf(TimeComb2->text());
-  if (column >= kFirstFrameColumn && column < kStoreColumns) project.setFrameTimeValue(project.currentZone, column, value);
+  if (!TimeComb2->text().empty() && column >= kFirstFrameColumn && column < kStoreColumns) {
+    const int value = fieldValueOf(TimeComb2->text());
+    if (value != project.frameTime(project.currentZone, column).value)
+      project.setFrameTimeValue(project.currentZone, column, value);
+  }
   closeTimeEditor(*TimeComb2);
 }
 
-// Enter or Escape closes an editor without storing anything more.
-void TForm2::TimeCombKeyPress(TObject*, char& Key) {
-  if (Key != VK_RETURN && Key != VK_ESCAPE) return;
-  Key = 0;
-  for (TComboBox* editor : {TimeComb, TimeComb2})
-    if (editor->visible()) closeTimeEditor(*editor);
+// A pick from the list stores at once.
+void TForm2::TimeComb2Select(TObject*) { commitTimeValueEditor(); }
+
+// Leaving the value editor stores what it shows.
+void TForm2::TimeComb2Exit(TObject*) { commitTimeValueEditor(); }
+
+// Enter stores the typed value; Escape closes an editor storing nothing.
+// Typing shuts the value list, so that the keys build the number in the box
+// and Enter reaches the box, not the list.
+void TForm2::TimeCombKeyPress(TObject* Sender, char& Key) {
+  if (Key == VK_RETURN && Sender == TimeComb2) {
+    Key = 0;
+    commitTimeValueEditor();
+  } else if (Key == VK_RETURN || Key == VK_ESCAPE) {
+    Key = 0;
+    for (TComboBox* editor : {TimeComb, TimeComb2})
+      if (editor->visible()) closeTimeEditor(*editor);
+  } else if (Sender == TimeComb2) {
+    TimeComb2->setDroppedDown(false);
+  }
 }
 
 void TForm2::ComboBox10Change(TObject*) {

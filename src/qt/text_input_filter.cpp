@@ -123,9 +123,10 @@ bool TextInputFilter::onListEvent(QEvent& event) {
     return false;
   }
   if (event.type() != QEvent::KeyPress) return false;
-  // A list the model closed may linger a moment on screen; it takes no more keys.
-  if (!open) return true;
   auto& key = static_cast<QKeyEvent&>(event);
+  // A list the model closed may linger a moment on screen: its keys are the
+  // box's while the box shows, and nobody's once the box is gone.
+  if (!open) return !gateway_.exists(control_) || !control_->visible() || onKeyPress(list_, key);
   return !isListKey(key) && onKeyPress(list_, key);
 }
 

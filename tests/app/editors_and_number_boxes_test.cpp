@@ -26,14 +26,16 @@ class EmptiedNumberBoxes : public GridWindow {
   const ZoneSettings& zone0() { return f.project.zoneSettings(0); }
 };
 
-TEST_F(EmptiedNumberBoxes, TheLampCountStaysUntilANumberIsTypedAndComesBackWhenLeftEmpty) {
+TEST_F(EmptiedNumberBoxes, TheLampCountStaysUntilANumberIsEnteredAndComesBackWhenLeftEmpty) {
   f.ComboBox4->setText("1");
   f.ComboBox4->userType("0");  // "10"
+  f.ComboBox4->userKeyPress(VK_RETURN);
   ASSERT_EQ(f.StringGrid1->rowCount(), 13);
   backspaceAll(*f.ComboBox4);
   EXPECT_EQ(errorBoxes(), 0u) << "no conversion error for an empty box";
-  EXPECT_EQ(f.StringGrid1->rowCount(), 4) << "\"1\" on the way down is a lamp count";
+  EXPECT_EQ(f.StringGrid1->rowCount(), 13) << "\"1\" on the way down is no lamp count";
   f.ComboBox4->userType("8");
+  f.ComboBox4->userKeyPress(VK_RETURN);
   EXPECT_EQ(f.StringGrid1->rowCount(), 11);
   empty(*f.ComboBox4);
   f.ComboBox4->userExit();
@@ -44,6 +46,7 @@ TEST_F(EmptiedNumberBoxes, TheLampCountStaysUntilANumberIsTypedAndComesBackWhenL
 
 TEST_F(EmptiedNumberBoxes, TheLoopCountAndDefaultTimesKeepTheirStoredValues) {
   f.Edit6->userSetText("12");
+  f.Edit6->userKeyPress(VK_RETURN);
   empty(*f.Edit6);
   EXPECT_EQ(zone0().loopCount, 12);
   f.RadioButton2->userClick();
@@ -71,8 +74,11 @@ TEST_F(EmptiedNumberBoxes, ThePreviewWidthStaysAndComesBack) {
 
 TEST_F(EmptiedNumberBoxes, TextThatIsNotANumberStillRaisesTheConversionError) {
   f.Edit6->userSetText("12");
+  f.Edit6->userKeyPress(VK_RETURN);
   f.Edit6->userSetText("12x");
+  f.Edit6->userKeyPress(VK_RETURN);
   f.ComboBox4->userSetText("many");
+  f.ComboBox4->userExit();
   EXPECT_EQ(errorBoxes(), 2u);
   EXPECT_EQ(zone0().loopCount, 12);
 }

@@ -109,16 +109,29 @@ class EveryEdit : public ::testing::Test {
     EXPECT_EQ(contentOf(f.project), after) << "redo did not restore the change";
   }
 
+  // A number typed into a box, then the box left: the edit ends.
+  template <class Box>
+  static void typeAndLeave(Box& box) {
+    box.userSetText("3");
+    box.userExit();
+  }
+
   // One user action per control, chosen by its kind.
   void work(TComponent& c) {
     if (&c == f.ComboBox6) return;  // a model change replaces the project: tested on its own
     if (&c == f.N13 || &c == f.N14) return;  // undo and redo themselves
     if (auto* item = dynamic_cast<TMenuItem*>(&c)) return act(c.name(), [item] { item->userClick(); });
+    if (&c == f.TimeComb2) {  // a pick from the hold-time list, opened by a click on a time value
+      return act(c.name(), [&] {
+        mouse(TMouseButton::mbLeft, {4, 1}, {4, 1});
+        f.TimeComb2->userSelect((f.TimeComb2->itemIndex() + 2) % f.TimeComb2->itemCount());
+      });
+    }
     if (auto* list = dynamic_cast<TComboBox*>(&c)) {
       if (list->itemCount() > 1) return act(c.name(), [list] { list->userSelect((list->itemIndex() + 2) % list->itemCount()); });
-      return act(c.name(), [list] { list->userSetText("3"); });
+      return act(c.name(), [list] { typeAndLeave(*list); });
     }
-    if (auto* edit = dynamic_cast<TCustomEdit*>(&c)) return act(c.name(), [edit] { edit->userSetText("3"); });
+    if (auto* edit = dynamic_cast<TCustomEdit*>(&c)) return act(c.name(), [edit] { typeAndLeave(*edit); });
     if (auto* tabs = dynamic_cast<TTabControl*>(&c)) return act(c.name(), [tabs] { tabs->userSelectTab(1); });
     if (dynamic_cast<TStringGrid*>(&c)) return workGrid();
     if (auto* control = dynamic_cast<TControl*>(&c)) {

@@ -125,21 +125,27 @@ TEST_F(GridMouse, TimeRowsOpenTheirListsOverTheCell) {
   click(5, 1);
   EXPECT_EQ(f.TimeComb2->itemCount(), 1000) << "timed units offer 1000 down to 1";
   EXPECT_EQ(f.TimeComb2->items().front(), "1000");
-  EXPECT_EQ(f.TimeComb2->width(), f.StringGrid1->cellRect(5, 1).width() + 20);
+  EXPECT_GE(f.TimeComb2->width(), f.StringGrid1->cellRect(5, 1).width() + 20) << "at least, room for its text";
   EXPECT_EQ(f.RightMenu->popupCount(), 0);
 }
 
 TEST_F(GridMouse, TheTimeListsOpenSelectedWithTheFocusSoTypingReplacesTheirText) {
+  f.project.setFrameTime(0, 6, 500, TimeUnit::Milliseconds);
   click(5, 1);
   ASSERT_TRUE(f.TimeComb2->visible());
-  EXPECT_EQ(f.TimeComb2->selText(), "  -") << "the first use shows the placeholder, all selected";
+  EXPECT_EQ(f.TimeComb2->selText(), "1") << "the frame's value, all selected";
   EXPECT_TRUE(f.TimeComb2->focused());
   f.TimeComb2->userType("5");
+  f.TimeComb2->userKeyPress(VK_RETURN);
   EXPECT_EQ(f.project.frameTime(0, 5).value, 5);
   click(6, 1);
-  EXPECT_EQ(f.TimeComb2->selText(), "5");
+  EXPECT_EQ(f.TimeComb2->selText(), "500") << "the frame's own value, not the last use's";
   f.TimeComb2->userType("2");
-  EXPECT_EQ(f.project.frameTime(0, 6).value, 2) << "not 52";
+  EXPECT_EQ(f.TimeComb2->text(), "2");
+  f.TimeComb2->userType("50");
+  EXPECT_EQ(f.project.frameTime(0, 6).value, 500) << "nothing stored while typing";
+  f.TimeComb2->userKeyPress(VK_RETURN);
+  EXPECT_EQ(f.project.frameTime(0, 6).value, 250) << "not 2, nor 52";
   click(6, 2);
   EXPECT_TRUE(f.TimeComb->focused());
   f.TimeComb->userType("s");

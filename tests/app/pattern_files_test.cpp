@@ -149,6 +149,7 @@ TEST_F(PatternFiles, SaveOpenSaveGivesTheSameBytesWithEachZonesEndAction) {
     f.RadioButton2->userClick();
     f.Edit6->selectAll();
     f.Edit6->userType(z.loops);
+    f.Edit6->userKeyPress(VK_RETURN);
     f.ComboBox11->userSelect(z.endAction);
   }
   ASSERT_EQ(errorBoxes(), 0u);

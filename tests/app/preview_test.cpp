@@ -61,6 +61,7 @@ TEST_F(Preview, TheButtonReadsNoBox) {
   paint(1, 1, kRed);
   f.BitBtn1->userClick();
   f.ComboBox4->userSetText("99999999999");
+  f.ComboBox4->userKeyPress(VK_RETURN);
   const std::size_t refusals = errorBoxes();
   ASSERT_EQ(refusals, 1u) << "the grid set-up refuses the count";
   f.BitBtn1->userClick();

@@ -149,11 +149,13 @@ TEST_F(Startup, TextThatIsNotANumberIsReportedAndTheWindowGoesOn) {
   TForm2& f = start();
   const int rows = f.StringGrid1->rowCount();
   f.ComboBox4->userSetText("12a");
+  f.ComboBox4->userKeyPress(VK_RETURN);
   ASSERT_EQ(errorBoxes(), 1u);
   EXPECT_EQ(dialogs.shown().back().text, "'12a' is not a valid integer value");
   EXPECT_EQ(dialogs.shown().back().caption, "全彩控制器软件");
   EXPECT_EQ(f.StringGrid1->rowCount(), rows);
   f.ComboBox4->userSetText("20");
+  f.ComboBox4->userKeyPress(VK_RETURN);
   EXPECT_EQ(f.StringGrid1->rowCount(), 23);
   EXPECT_EQ(errorBoxes(), 1u);
 }

@@ -89,7 +89,10 @@ TEST_F(UndoRedo, EveryCommandIsOneStepThatUndoesAndRedoesWhole) {
       {"frame time value", [this] { click(6, 1); }, [this] { f.TimeComb2->userSelect(3); }},
       {"frame time unit", [this] { click(6, 2); }, [this] { f.TimeComb->userSelect(2); }},
       {"loop once", nullptr, [this] { f.RadioButton1->userClick(); }},
-      {"loop count typed", nullptr, [this] { f.Edit6->userSetText("7"); }},
+      {"loop count typed", nullptr, [this] {
+         f.Edit6->userSetText("7");
+         f.Edit6->userKeyPress(VK_RETURN);
+       }},
       {"end action", nullptr, [this] { f.ComboBox11->userSelect(2); }},
       {"default time", nullptr, [this] { f.time2->userSelect(4); }},
       {"open all zones", [this] {
@@ -193,6 +196,7 @@ TEST_F(UndoRedo, UndoShowsTheZoneItChangesWithItsSettings) {
   f.TabControl1->userSelectTab(2);
   f.RadioButton2->userClick();
   f.Edit6->userSetText("4");
+  f.Edit6->userExit();
   click(7, 7);
   f.TabControl1->userSelectTab(0);
   f.N13->userClick();  // the painted cell

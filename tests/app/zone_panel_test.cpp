@@ -93,12 +93,14 @@ TEST_F(ZonePanel, TheRunningBarsDirectionButtonsStoreNoLoopModeOfTheirOwn) {
   EXPECT_EQ(settings(0).loopMode, LoopMode::Once);
 }
 
-TEST_F(ZonePanel, TheLoopCountBoxTakesDigitsOnlyAndStoresAtOnce) {
+TEST_F(ZonePanel, TheLoopCountBoxTakesDigitsOnlyAndStoresAtEnter) {
+  const int stored = settings(0).loopCount;
   f.Edit6->userSetText("");
   f.Edit6->userType("a1x2!");
   EXPECT_EQ(f.Edit6->text(), "12");
-  EXPECT_EQ(settings(0).loopCount, 12);
+  EXPECT_EQ(settings(0).loopCount, stored) << "nothing stored while typing";
   f.Edit6->userKeyPress(VK_RETURN);
+  EXPECT_EQ(settings(0).loopCount, 12);
   EXPECT_EQ(f.Edit6->text(), "12") << "Enter is swallowed too";
 }
 
@@ -133,7 +135,9 @@ TEST_F(ZonePanel, LeavingTheFirstTimeBoxEmptyKeepsItsValue) {
 
 TEST_F(ZonePanel, TextThatIsNotANumberLeavesTheStoredValue) {
   f.Edit6->userSetText("3");
+  f.Edit6->userExit();
   f.Edit6->userSetText("3x");
+  f.Edit6->userKeyPress(VK_RETURN);
   EXPECT_EQ(errorBoxes(), 1u);
   EXPECT_EQ(settings(0).loopCount, 3);
   f.RadioButton1->userClick();
@@ -159,22 +163,30 @@ TEST_F(ZonePanel, NumbersTheImageCannotHoldAreRefusedAndTheStoredValueKept) {
     SCOPED_TRACE(c.box->name());
     const std::size_t before = errorBoxes();
     c.box->selectAll();
+    c.box->userType("1234");
+    c.box->userKeyPress(VK_RETURN);
+    const std::string accepted = "1234";
+    ASSERT_EQ(stored(c), 1234);
+    c.box->selectAll();
     c.box->userType(c.typed);
-    const std::string accepted(c.typed, 4);  // five digits are too many
+    EXPECT_EQ(errorBoxes(), before) << "no message while typing";
+    c.box->userKeyPress(VK_RETURN);
     EXPECT_EQ(stored(c), std::stoi(accepted));
     const auto boxes = dialogs.shownOf(ScriptedDialogHost::Kind::Exception);
-    ASSERT_EQ(boxes.size(), before + std::string(c.typed).size() - 4) << "each digit past the fourth";
-    EXPECT_EQ(boxes[before].text, "'" + accepted + c.typed[4] + "' is not a valid integer value (0 to 65535)");
+    ASSERT_EQ(boxes.size(), before + 1) << "one message at the end of the edit";
+    EXPECT_EQ(boxes[before].text, "'" + std::string(c.typed) + "' is not a valid integer value (0 to 65535)");
     c.box->userExit();
     EXPECT_EQ(stored(c), std::stoi(accepted));
     c.box->selectAll();
     c.box->userPaste("70000");
+    c.box->userKeyPress(VK_RETURN);
     EXPECT_EQ(dialogs.shown().back().text, "'70000' is not a valid integer value (0 to 65535)");
     EXPECT_EQ(stored(c), std::stoi(accepted));
     // A box left holding a number it stores: the next case's handler reads
     // all five time boxes.
     c.box->selectAll();
     c.box->userType("65535");
+    c.box->userKeyPress(VK_RETURN);
     EXPECT_EQ(stored(c), 65535) << "the largest number the image holds";
   }
 }
@@ -183,11 +195,13 @@ TEST_F(ZonePanel, TheFrameTimeEditorRefusesANumberTheImageCannotHold) {
   f.clickedCell = {5, 1};
   f.TimeComb2->show();
   f.TimeComb2->userPaste("65536");
+  f.TimeComb2->userKeyPress(VK_RETURN);
   EXPECT_EQ(errorBoxes(), 1u);
   EXPECT_EQ(f.project.frameTime(0, 5), kResetFrameTime);
   EXPECT_TRUE(f.TimeComb2->visible()) << "the editor stays for a number it can store";
   f.TimeComb2->selectAll();
   f.TimeComb2->userPaste("65535");
+  f.TimeComb2->userKeyPress(VK_RETURN);
   EXPECT_EQ(f.project.frameTime(0, 5).value, 65535);
   EXPECT_FALSE(f.TimeComb2->visible());
 }
@@ -195,9 +209,11 @@ TEST_F(ZonePanel, TheFrameTimeEditorRefusesANumberTheImageCannotHold) {
 TEST_F(ZonePanel, ALampCountAboveTheModelsMaximumIsLowered) {
   model(2);
   f.ComboBox4->userSetText("500");
+  f.ComboBox4->userKeyPress(VK_RETURN);
   EXPECT_EQ(f.ComboBox4->text(), "120");
   EXPECT_EQ(f.StringGrid1->rowCount(), 123);
   f.ComboBox4->userSetText("0");
+  f.ComboBox4->userKeyPress(VK_RETURN);
   EXPECT_EQ(f.ComboBox4->text(), "1");
 }
 
@@ -205,17 +221,21 @@ TEST_F(ZonePanel, TypedKeysGoInAtTheCaretOrReplaceTheSelection) {
   lamps(1);
   f.ComboBox4->selectAll();
   f.ComboBox4->userType("600");
+  f.ComboBox4->userKeyPress(VK_RETURN);
   EXPECT_EQ(f.StringGrid1->rowCount(), 603) << "600 lamps, not 1600 lowered to 1024";
   f.ComboBox4->setSelStart(1);
   f.ComboBox4->userKeyDown(VK_DELETE, 0);
   f.ComboBox4->userType("5");
+  f.ComboBox4->userKeyPress(VK_RETURN);
   EXPECT_EQ(f.ComboBox4->text(), "650");
   EXPECT_EQ(f.StringGrid1->rowCount(), 653);
   f.Edit6->selectAll();
   f.Edit6->userType("34");
+  f.Edit6->userKeyPress(VK_RETURN);
   EXPECT_EQ(settings(0).loopCount, 34);
   f.time1->selectAll();
   f.time1->userType("9");
+  f.time1->userKeyPress(VK_RETURN);
   EXPECT_EQ(settings(0).defaultTimes[0].value, 9);
   EXPECT_EQ(errorBoxes(), 0u) << "overtyping never passes an empty box";
 }
@@ -225,6 +245,7 @@ TEST_F(ZonePanel, ShowingZonesStoresNothingNew) {
   tab(3);
   f.RadioButton2->userClick();
   f.Edit6->userSetText("7");
+  f.Edit6->userExit();
   f.ComboBox11->userSelect(1);
   f.timeT2->userSelect(2);
   std::vector<ZoneSettings> before;
@@ -292,10 +313,13 @@ TEST_F(ZonePanel, TheTimeEditorsWriteTheClickedColumn) {
   EXPECT_FALSE(f.TimeComb->visible());
   f.TimeComb2->show();
   f.TimeComb2->userSetText("7");
+  f.TimeComb2->userKeyPress(VK_RETURN);
   EXPECT_EQ(f.project.frameTime(0, 5), (FrameTime{7, TimeUnit::Seconds}));
   EXPECT_FALSE(f.TimeComb2->visible());
   f.clickedCell = {-1, -1};
+  f.TimeComb2->show();
   f.TimeComb2->userSetText("8");
+  f.TimeComb2->userKeyPress(VK_RETURN);
   EXPECT_EQ(errorBoxes(), 0u) << "no column is no write and no error";
 }
 

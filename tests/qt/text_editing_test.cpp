@@ -33,7 +33,12 @@ class QtTextEditingTest : public QtMainWindowFixture {
   }
   // Where the user's keys go: the widget with the keyboard focus.
   static void typeAtFocus(const char* keys) { QTest::keyClicks(static_cast<QWidget*>(nullptr), keys); }
-  static void pressAtFocus(Qt::Key key) { QTest::keyClick(static_cast<QWidget*>(nullptr), key); }
+  // Events queued by the keys before (a list closing) are handled first, as
+  // between a user's key strokes.
+  static void pressAtFocus(Qt::Key key) {
+    QCoreApplication::processEvents();
+    QTest::keyClick(static_cast<QWidget*>(nullptr), key);
+  }
 
   void clickCell(int column, int row) {
     auto* grid = widget<qt::GridView>(form->StringGrid1);
@@ -58,6 +63,7 @@ TEST_F(QtTextEditingTest, SelectingAllTheLampCountAndTyping600Gives600Lamps) {
   QTest::keyClicks(combo, "600");
   EXPECT_EQ(form->ComboBox4->text(), "600");
   EXPECT_EQ(combo->currentText(), "600");
+  QTest::keyClick(combo, Qt::Key_Return);
   EXPECT_EQ(lamps(), 600) << "not 1600 lowered to 1024";
   EXPECT_EQ(errorBoxes(), 0u);
 }
@@ -75,13 +81,16 @@ TEST_F(QtTextEditingTest, KeysActAtTheCaretInTheMiddleOfANumber) {
   QTest::keyClicks(combo, "5");
   EXPECT_EQ(combo->currentText(), "650");
   EXPECT_EQ(combo->lineEdit()->cursorPosition(), 2);
+  QTest::keyClick(combo, Qt::Key_Return);
   EXPECT_EQ(lamps(), 650);
+  EXPECT_EQ(combo->lineEdit()->cursorPosition(), 2) << "Enter leaves the caret where it was";
 
   QTest::keyClick(combo, Qt::Key_Home, Qt::ShiftModifier);
   EXPECT_EQ(combo->lineEdit()->selectedText(), "65");
   EXPECT_EQ(combo->lineEdit()->cursorPosition(), 0);
   QTest::keyClicks(combo, "2");
   EXPECT_EQ(combo->currentText(), "20");
+  QTest::keyClick(combo, Qt::Key_Return);
   EXPECT_EQ(lamps(), 20);
 
   // A click puts the caret at the start; the next key goes in there.
@@ -90,6 +99,7 @@ TEST_F(QtTextEditingTest, KeysActAtTheCaretInTheMiddleOfANumber) {
   QTest::keyClick(combo, Qt::Key_Backspace);
   QTest::keyClicks(combo, "1");
   EXPECT_EQ(combo->currentText(), "120");
+  QTest::keyClick(combo, Qt::Key_Return);
   EXPECT_EQ(lamps(), 120);
   EXPECT_EQ(errorBoxes(), 0u);
 }
@@ -99,28 +109,34 @@ TEST_F(QtTextEditingTest, TheFrameTimeListOpensSelectedWithTheKeyboardEachTime) 
   ASSERT_TRUE(form->TimeComb2->visible());
   QLineEdit* line = lineOf(form->TimeComb2);
   EXPECT_TRUE(hasKeyboard(form->TimeComb2));
-  EXPECT_EQ(line->selectedText(), "  -");
+  EXPECT_EQ(line->selectedText(), "1") << "the frame's value, selected";
   typeAtFocus("5");
+  pressAtFocus(Qt::Key_Return);
   EXPECT_EQ(form->project.frameTime(0, 5).value, 5);
 
   clickCell(6, 1);
   ASSERT_TRUE(form->TimeComb2->visible());
   EXPECT_TRUE(hasKeyboard(form->TimeComb2));
-  EXPECT_EQ(line->selectedText(), "5") << "the text of its last use, selected";
+  EXPECT_EQ(line->selectedText(), "1") << "frame 6's value, not the text of its last use";
   typeAtFocus("2");
-  EXPECT_EQ(form->project.frameTime(0, 6).value, 2) << "not 52";
+  pressAtFocus(Qt::Key_Return);
+  EXPECT_EQ(form->project.frameTime(0, 6).value, 2) << "not 12";
   EXPECT_EQ(errorBoxes(), 0u);
 }
 
-// The list closes at the first key; the keys after it must not land in
-// whichever box Qt would focus next.
-TEST_F(QtTextEditingTest, KeysAfterTheFrameTimeListClosedGoNowhere) {
+// The list closes at the first key; the keys after it stay in the box and
+// land in no other.
+TEST_F(QtTextEditingTest, KeysAfterTheFrameTimeListClosedStayInItsBox) {
   std::map<const TTextBox*, std::string> texts;
   for (TComponent* c : form->components())
     if (auto* box = dynamic_cast<TTextBox*>(c); box && box != form->TimeComb2) texts[box] = box->text();
   clickCell(5, 1);
   typeAtFocus("500");
-  EXPECT_EQ(form->project.frameTime(0, 5).value, 5);
+  EXPECT_FALSE(widget<QComboBox>(form->TimeComb2)->view()->isVisible());
+  EXPECT_TRUE(hasKeyboard(form->TimeComb2));
+  EXPECT_EQ(lineOf(form->TimeComb2)->text(), "500");
+  pressAtFocus(Qt::Key_Return);
+  EXPECT_EQ(form->project.frameTime(0, 5).value, 500);
   EXPECT_FALSE(form->TimeComb2->visible());
   for (const auto& [box, text] : texts) EXPECT_EQ(box->text(), text) << box->name();
   EXPECT_EQ(form->project.frameTime(0, 6).value, 1);
@@ -144,6 +160,7 @@ TEST_F(QtTextEditingTest, TheBrightnessEditorStoresTheTypedNumberOnEnter) {
 TEST_F(QtTextEditingTest, PastingLettersIntoADigitsOnlyBoxChangesNothing) {
   form->Edit6->setText("7");
   form->ComboBox4->userSelect(19);
+  const int loops = form->project.zoneSettings(0).loopCount;
   QApplication::clipboard()->setText("12ab");
   for (const TTextBox* box : {static_cast<TTextBox*>(form->Edit6), static_cast<TTextBox*>(form->ComboBox4)}) {
     SCOPED_TRACE(box->name());
@@ -158,12 +175,13 @@ TEST_F(QtTextEditingTest, PastingLettersIntoADigitsOnlyBoxChangesNothing) {
     EXPECT_EQ(box->text(), before);
     EXPECT_EQ(line->text(), QString::fromStdString(before));
   }
-  EXPECT_EQ(form->project.zoneSettings(0).loopCount, 7);
+  EXPECT_EQ(form->project.zoneSettings(0).loopCount, loops);
   EXPECT_EQ(lamps(), 20);
   EXPECT_EQ(errorBoxes(), 0u);
 
   QApplication::clipboard()->setText("12");
   QTest::keySequence(widget(form->Edit6), QKeySequence::Paste);
+  QTest::keyClick(widget(form->Edit6), Qt::Key_Return);
   EXPECT_EQ(form->project.zoneSettings(0).loopCount, 12) << "digits paste over the selection";
 }
 

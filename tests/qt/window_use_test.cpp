@@ -95,7 +95,8 @@ TEST_F(QtWindowUse, TheTimeListsDropDownAtTheFirstClickAsWideAsTheirItems) {
   const QModelIndex widest = values->model()->index(0, 0);  // "1000"
   EXPECT_GE(values->view()->visualRect(widest).width(), values->view()->fontMetrics().horizontalAdvance("1000"))
       << "no item is cut short";
-  EXPECT_LT(values->width(), values->view()->width()) << "the box keeps the cell's width";
+  EXPECT_GE(values->lineEdit()->width(), values->fontMetrics().horizontalAdvance(values->lineEdit()->text()))
+      << "the box is as wide as its text";
 
   clickCell(5, 2);
   EXPECT_FALSE(values->view()->isVisible());
@@ -216,9 +217,11 @@ TEST_F(QtWindowUse, BackspacingALampCountEmptyIsNoErrorAndTheNextKeyCounts) {
   QTest::keyClick(lamps, Qt::Key_Backspace);  // "2"
   QTest::keyClick(lamps, Qt::Key_Backspace);  // ""
   EXPECT_EQ(errorBoxes(), 0u);
-  EXPECT_EQ(form->StringGrid1->rowCount(), 2 + 3) << "the count stays until a number is typed";
+  EXPECT_EQ(form->StringGrid1->rowCount(), 20 + 3) << "the count stays: \"2\" on the way is none";
   QTest::keyClicks(lamps, "5");
   EXPECT_EQ(lamps->currentText(), "5") << "the next key is not swallowed";
+  EXPECT_EQ(form->StringGrid1->rowCount(), 20 + 3) << "applied when the edit ends";
+  QTest::keyClick(lamps, Qt::Key_Return);
   EXPECT_EQ(form->StringGrid1->rowCount(), 5 + 3);
   QTest::keyClick(lamps, Qt::Key_Backspace);
   widget(form->Edit6)->setFocus(Qt::TabFocusReason);  // the user leaves the box
@@ -237,6 +240,7 @@ TEST_F(QtWindowUse, MoreLampsLeaveNoEmptyGridAndAModelSwitchShowsItsFirstZone) {
   auto* lamps = widget<QComboBox>(form->ComboBox4);
   QTest::keyClick(lamps, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClicks(lamps, "512");
+  QTest::keyClick(lamps, Qt::Key_Return);
   const QImage image = paintedGrid();
   const QColor aqua(0, 255, 255);
   EXPECT_NE(image.pixelColor(image.width() - 3, centre(3, 4).y()), aqua) << "frames, not the grid's empty face";
