@@ -2,6 +2,7 @@
 // pixel chip panel: thin handlers over the link and settings_panels.
 #include "app/controller_settings.h"
 
+#include "app/app_texts.h"
 #include "app/form2.h"
 
 namespace hl {
@@ -78,9 +79,9 @@ void TForm2::Button2Click(TObject*) {
   const auto address = addressOfFields(fields, bad);
   if (!address) {
     // Checked before the port opens: a wrong byte must never be burned.
-    Label13->setCaption(std::string("无线地址 ") + kAddressFieldNames[bad] + " 不是 0..255 的整数：" + fields[bad]);
+    showStatus(Phrase(app_text::kBadAddressField).with("field", kAddressFieldNames[bad]).with("text", fields[bad]));
     cxProgressBar1->setPosition(0);
-    application().dialogs().messageBox(ControllerLink::kPortError, "信息提示", MB_OK);
+    showInfo(ControllerLink::kPortError);
     return;
   }
   link.link.burnAddress(*address);
@@ -88,6 +89,6 @@ void TForm2::Button2Click(TObject*) {
 
 void TForm2::BitBtn16Click(TObject*) { GroupBox13->show(); }
 void TForm2::Button25Click(TObject*) { GroupBox13->hide(); }
-void TForm2::ListBox1Click(TObject*) { Label79->setCaption(chipDescription(ListBox1->itemIndex())); }
+void TForm2::ListBox1Click(TObject*) { Label79->setCaption(text(chipDescription(ListBox1->itemIndex()))); }
 
 }  // namespace hl

@@ -2,7 +2,10 @@
 // zone shown. A file that cannot be opened or is empty leaves the zone as it
 // was. Neither reads more of the file than it can use: a frame file is read
 // a batch of blocks at a time, a text list only as far as its usable lines.
+#include <optional>
 #include <string>
+
+#include "app/app_texts.h"
 
 #include "app/file_dialog_start.h"
 #include "app/form2.h"
@@ -21,26 +24,25 @@ std::string chooseImportFile(TForm2& form, FileDialogUse use, const char* filter
   return chooseFileFor(form, *form.OpenDialog1, use, filter, 2);
 }
 
-std::string pastCapacityNote(long long frames) {
-  return std::to_string(frames) + " 帧超出本区容量，不会显示也不会保存";
+Phrase pastCapacityNote(long long frames) { return Phrase(app_text::kFramesPastCapacity).with("frames", frames); }
+
+Phrase unreadableFrameFile(const std::string& path, const std::string& reason) {
+  return Phrase(app_text::kFrameFileUnreadable).with("path", path).with("reason", reason);
 }
 
-std::string unreadableFrameFile(const std::string& path, const std::string& reason) {
-  return "无法读取帧文件：" + path + " " + reason;
-}
-
-// Why an opened frame file cannot be imported, or "".
-std::string frameFileProblem(const FileBlockReader& file, const std::string& path) {
+// Why an opened frame file cannot be imported, if it cannot.
+std::optional<Phrase> frameFileProblem(const FileBlockReader& file, const std::string& path) {
   switch (file.status()) {
     case FileRead::Status::Missing:
-      return "找不到帧文件：" + path;
+      return Phrase(app_text::kFrameFileMissing).with("path", path);
     case FileRead::Status::Failed:
     case FileRead::Status::TooLarge:
       return unreadableFrameFile(path, file.reason());
     case FileRead::Status::Ok:
       break;
   }
-  return file.size() == 0 ? "帧文件为空：" + path : std::string();
+  if (file.size() == 0) return Phrase(app_text::kFrameFileEmpty).with("path", path);
+  return std::nullopt;
 }
 
 }  // namespace
@@ -51,17 +53,18 @@ void TForm2::BitBtn11Click(TObject*) {
   if (chosen.empty()) return;
   const FrameFileNames names = frameFileNamesFor(chosen);
   FileBlockReader file(names.frameFile);
-  if (const std::string problem = frameFileProblem(file, names.frameFile); !problem.empty()) {
-    Label13->setCaption(problem);
+  if (const std::optional<Phrase> problem = frameFileProblem(file, names.frameFile)) {
+    showStatus(*problem);
     return;
   }
   BitBtn10Click(this);
   if (!writeFrameBlocks(project, project.currentZone, file)) {
     // Rare: the file shrank or failed while read. The frames before stay; undo restores the zone.
-    Label13->setCaption(unreadableFrameFile(names.frameFile, file.reason()));
+    showStatus(unreadableFrameFile(names.frameFile, file.reason()));
   } else {
     const long long past = framesPastCapacity(frameBlockCount(file.size()), project.frameColumns);
-    Label13->setCaption(past > 0 ? names.companion + "（" + pastCapacityNote(past) + "）" : names.companion);
+    showStatus(past > 0 ? Phrase(app_text::kNameWithNote).with("name", names.companion).withPhrase("note", pastCapacityNote(past))
+                        : verbatim(names.companion));
   }
   StringGrid1->repaint();
 }
@@ -73,7 +76,7 @@ void TForm2::BitBtn15Click(TObject*) {
   const FileRead file = readFileStart(chosen, kChannelListReadBytes);
   Memo1->clearLines();
   if (file.status != FileRead::Status::Ok) {
-    Memo1->addLine("文件打开失败！");
+    Memo1->addLine(text(app_text::kFileOpenFailed));
     return;
   }
   const bool overlay = CheckBox8->checked();
@@ -83,12 +86,12 @@ void TForm2::BitBtn15Click(TObject*) {
   const ChannelListOutcome outcome =
       writeChannelList(project, project.currentZone, list.values, editor.fillColour, overlay);
   if (list.longLine)
-    Memo1->addLine("第 " + std::to_string(*list.longLine) + " 行有 80 个或更多字符，读取到此为止");
-  if (list.linesLeftOver) Memo1->addLine("只使用前 " + std::to_string(kChannelListMaxLines) + " 行");
+    Memo1->addLine(text(Phrase(app_text::kLongLine).with("line", *list.longLine)));
+  if (list.linesLeftOver) Memo1->addLine(text(Phrase(app_text::kOnlyFirstLines).with("lines", kChannelListMaxLines)));
   if (outcome.ignoredValues > 0)
-    Memo1->addLine(std::to_string(outcome.ignoredValues) + " 行不是有效的路号，未写入");
+    Memo1->addLine(text(Phrase(app_text::kInvalidChannelLines).with("count", outcome.ignoredValues)));
   if (const long long past = framesPastCapacity(outcome.frames, project.frameColumns); past > 0)
-    Memo1->addLine(pastCapacityNote(past));
+    Memo1->addLine(text(pastCapacityNote(past)));
   StringGrid1->repaint();
 }
 

@@ -12,6 +12,7 @@
 #include "app/form2_controls.h"
 #include "app/form_link.h"
 #include "app/language_texts.h"
+#include "app/language_wordings.h"
 #include "app/last_folder.h"
 #include "app/main_form.h"
 #include "editor/edit_history.h"
@@ -56,6 +57,9 @@ class TForm2 : public Form2Controls {
   // The interface texts the window is made with: what a language shows
   // where its file lacks a key.
   const OwnTexts ownTexts = ownInterfaceTexts(*this);
+  // The texts the program writes while it runs, in the interface language.
+  const LanguageWordings wordings{languageIni, languageCode};
+  std::string text(const Phrase& phrase) const { return wordings.text(phrase); }
   bool deleteAfterCopy = false;
   bool fillAfterCopy = false;
   // Lamps of the preview field, one per channel, owned by the window.
@@ -104,8 +108,27 @@ class TForm2 : public Form2Controls {
   // Shows the interface in a language: texts from Language.ini, then the
   // built-in lists, keeping the selections of the lists it refills.
   void ApplyLanguage(const std::string& code);
+  // The status line shows a phrase in the interface language; a language
+  // switch shows it again in the new one while it is still on show.
+  void showStatus(const Phrase& phrase);
+  // The phrase on show in the status line (its text, when something else
+  // wrote the line since).
+  Phrase shownStatus() const;
+  // A message box with the information title.
+  void showInfo(const Phrase& phrase);
 
  private:
+  struct ShownPhrase {
+    Phrase phrase;
+    std::string text;  // as shown, to tell whether it still is
+  };
+  std::optional<ShownPhrase> statusShown;
+  void showStatusAgain();
+  void showRunTimeTextsAgain();
+  // Label3: the preview's rows at the lamp count and width last applied.
+  std::optional<int> previewLength;
+  void showPreviewLength();
+  void showZoneSendCaption();
   void fillPreviewWidths(int lamps);
   // Writes the working pattern of the family in force before a switch;
   // false, after saying why, when it cannot be written.

@@ -3,16 +3,20 @@
 #include <exception>
 
 #include "app/form2.h"
-#include "app/upload_progress.h"
+#include "app/app_texts.h"
 
 namespace hl {
 
 FormLink::FormLink(TForm2& form) : form_(form), link(form.application(), form.handle(), form.project, *this) {}
 
-std::string FormLink::languageCode() const { return form_.languageCode; }
-std::string FormLink::status() const { return form_.Label13->caption(); }
-void FormLink::setStatus(const std::string& text) { form_.Label13->setCaption(text); }
-void FormLink::setZoneTitle(const std::string& text) { form_.Label80->setCaption(text); }
+const Wordings& FormLink::wordings() const { return form_.wordings; }
+void FormLink::setStatus(const Phrase& text) { form_.showStatus(text); }
+
+void FormLink::appendStatus(const Phrase& text) {
+  form_.showStatus(Phrase(TextId{"", "{before} {after}"}).withPhrase("before", form_.shownStatus()).withPhrase("after", text));
+}
+
+void FormLink::setZoneTitle(const Phrase& text) { form_.Label80->setCaption(form_.text(text)); }
 void FormLink::showProgress() { form_.cxProgressBar1->show(); }
 
 // The bar and its packet count show while an exchange runs; 0 ends it.
@@ -23,7 +27,8 @@ void FormLink::setProgress(int percent) {
 }
 
 void FormLink::showPackets(int zone, int sent, int total) {
-  form_.LabelPackets->setCaption(packetProgressText(form_.languageCode, zone + 1, sent, total));
+  form_.LabelPackets->setCaption(
+      form_.text(Phrase(app_text::kPacketProgress).with("zone", zone + 1).with("sent", sent).with("total", total)));
   form_.LabelPackets->show();
 }
 void FormLink::setPortLamp(bool held) { form_.Shape1->setBrushColor(held ? clRed : clWhite); }

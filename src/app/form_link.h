@@ -14,10 +14,10 @@ class FormLink final : public LinkWindow {
   FormLink(const FormLink&) = delete;
   FormLink& operator=(const FormLink&) = delete;
 
-  std::string languageCode() const override;
-  std::string status() const override;
-  void setStatus(const std::string& text) override;
-  void setZoneTitle(const std::string& text) override;
+  const Wordings& wordings() const override;
+  void setStatus(const Phrase& text) override;
+  void appendStatus(const Phrase& text) override;
+  void setZoneTitle(const Phrase& text) override;
   void showProgress() override;
   void setProgress(int percent) override;
   void showPackets(int zone, int sent, int total) override;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/app_texts.h"
 #include "app/form2.h"
 #include "app/grid_edit.h"
 #include "editor/generators.h"
@@ -56,7 +57,7 @@ void TForm2::Button12Click(TObject*) {
   r.frame = numberIn(*Edit12);
   r.axis = gradientAxis;
   if (r.steps < 1) {
-    application().dialogs().messageBox("渐变数帧必须至少为 1", "信息提示", MB_OK);
+    showInfo(app_text::kGradientNeedsFrames);
     return;
   }
   writeGradient(project, project.currentZone, r);

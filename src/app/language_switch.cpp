@@ -2,6 +2,7 @@
 #include <array>
 #include <utility>
 
+#include "app/app_texts.h"
 #include "app/form2.h"
 #include "app/language_choice.h"
 #include "app/language_texts.h"
@@ -32,6 +33,27 @@ void TForm2::ApplyLanguage(const std::string& code) {
   refillBuiltInLists(code);
   ComboTrigger1Change(this);
   ComboBox11->setItemIndex(shownZoneSettings().endAction);
+  // The texts the program wrote while it ran, in the new language.
+  showRunTimeTextsAgain();
+}
+
+void TForm2::showRunTimeTextsAgain() {
+  const int model = ComboBox6->itemIndex();
+  std::vector<std::string> models;
+  for (int m = 0; m < kModelCount; ++m) models.push_back(text(modelItemText(m)));
+  ComboBox6->setItems(models);
+  ComboBox6->setItemIndex(model);
+  // The zone tabs of the model whose profile is in force, on the same tab.
+  if (!TabControl1->tabs().empty()) {
+    const int tab = TabControl1->tabIndex();
+    showZoneTabs(controllerProfile(modelInForce.value_or(model)));
+    TabControl1->setTabIndex(tab);
+  }
+  showStatusAgain();
+  showZoneSendCaption();
+  if (ComboBox5->items().empty()) ComboBox5->setText(text(app_text::kNoPorts));
+  if (ListBox1->itemIndex() >= 0) ListBox1Click(this);
+  showPreviewLength();
 }
 
 void TForm2::refillBuiltInLists(const std::string& code) {

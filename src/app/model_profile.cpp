@@ -2,6 +2,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "app/app_texts.h"
 #include "app/form2.h"
 #include "app/settings_glue.h"
 #include "platform/paths.h"
@@ -50,7 +51,7 @@ bool TForm2::keepWorkingPatternOfModelInForce() {
   if (!modelInForce) return true;
   const std::string failure = writeFamilyWorkingPattern(*this, *modelInForce);
   if (failure.empty()) return true;
-  application().dialogs().messageBox("工作花样无法保存，控制器型号未改变：\n" + failure, "信息提示", MB_OK);
+  showInfo(Phrase(app_text::kWorkingPatternNotSaved).with("reason", failure));
   return false;
 }
 
@@ -68,7 +69,7 @@ void TForm2::applyLampLimit(const ControllerProfile& profile) {
 
 void TForm2::showZoneTabs(const ControllerProfile& profile) {
   std::vector<std::string> tabs;
-  for (int tab = 0; tab < profile.tabCount(); ++tab) tabs.push_back(zoneTabCaption(profile, tab, languageCode));
+  for (int tab = 0; tab < profile.tabCount(); ++tab) tabs.push_back(text(zoneTabCaption(profile, tab)));
   TabControl1->setTabs(tabs);
 }
 

@@ -2,27 +2,24 @@
 // the file dialogs and the pattern files of the formats layer.
 #include <string>
 
+#include "app/app_texts.h"
 #include "app/file_dialog_start.h"
 #include "app/form2.h"
+#include "formats/format_texts.h"
 #include "formats/project_files.h"
 #include "model/problem_messages.h"
 
 namespace hl {
 namespace {
 
-constexpr const char* kInfoTitle = "信息提示";
 constexpr const char* kAllZonesFilter = "All files (*.*)|*.*|led files (*.Aled)|*.Aled";
 constexpr const char* kOneZoneFilter = "All files (*.*)|*.*|led files (*.led)|*.led";
 constexpr const char* kExportFilter = "All files (*.*)|*.*|ZKD files (*.ZKD)|*.ZKD";
 
-void showMessage(TForm2& form, const std::string& text) {
-  form.application().dialogs().messageBox(text, kInfoTitle, MB_OK);
-}
-
 // The saves refuse when no zone has a non-black cell in its second frame.
 bool somethingToSave(TForm2& form) {
   if (HasAnyPattern(form.project, form.encoderInputs().lampCount)) return true;
-  showMessage(form, "没有花样需要保存");
+  form.showInfo(app_text::kNothingToSave);
   return false;
 }
 
@@ -33,20 +30,20 @@ std::string choosePatternFile(TForm2& form, TFileDialog& dialog, FileDialogUse u
 
 // Shows the failure of a save, if any.
 void reportSave(TForm2& form, const std::string& path, const std::string& failure) {
-  if (!failure.empty()) showMessage(form, "无法保存文件：\n" + path + "\n" + failure);
+  if (!failure.empty()) form.showInfo(Phrase(app_text::kCannotSaveFile).with("path", path).with("reason", failure));
 }
 
 // What the file is instead of a pattern file, and the grid menu's command
 // that imports it, in the interface language.
-std::string notAPatternText(TForm2& form, ForeignFileKind kind) {
+Phrase notAPatternText(TForm2& form, ForeignFileKind kind) {
   switch (kind) {
     case ForeignFileKind::Workbook:
-      return problemMessage(ProblemMessage::WorkbookNotPattern, form.languageCode, {}, form.EXCEL1->caption());
+      return problemMessage(ProblemMessage::WorkbookNotPattern, {}, form.EXCEL1->caption());
     case ForeignFileKind::Picture:
-      return problemMessage(ProblemMessage::PictureNotPattern, form.languageCode, {}, form.Picture1->caption());
+      return problemMessage(ProblemMessage::PictureNotPattern, {}, form.Picture1->caption());
     case ForeignFileKind::Unknown: break;
   }
-  return problemMessage(ProblemMessage::NotAPatternFile, form.languageCode);
+  return problemMessage(ProblemMessage::NotAPatternFile);
 }
 
 // Reads the chosen file; a file that cannot be read or fails the check is
@@ -59,12 +56,12 @@ bool readChosenFile(TForm2& form, const std::string& path, const PatternReadRequ
     return true;
   }
   if (result.notAPattern) {
-    showMessage(form, path + "\n" + notAPatternText(form, result.foreignKind));
+    form.showInfo(Phrase(app_text::kPathAbove).with("path", path).withPhrase("message", notAPatternText(form, result.foreignKind)));
     return false;
   }
-  const char* what =
-      result.status == PatternFileResult::Status::Malformed ? "花样文件有误，未导入：\n" : "无法读取文件：\n";
-  showMessage(form, what + path + "\n" + result.reason);
+  const TextId what =
+      result.status == PatternFileResult::Status::Malformed ? app_text::kPatternFileFaulty : format_text::kCannotReadFile;
+  form.showInfo(Phrase(what).with("path", path).withPhrase("reason", result.reasonPhrase));
   return false;
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "app/app_texts.h"
 #include "app/file_dialog_start.h"
 #include "app/form2.h"
 #include "app/grid_edit.h"
@@ -15,14 +16,9 @@
 namespace hl {
 namespace {
 
-constexpr const char* kInfoTitle = "信息提示";
 constexpr const char* kPictureFilter =
     "Pictures (*.png;*.jpg;*.jpeg;*.bmp;*.gif;*.webp)|*.png;*.jpg;*.jpeg;*.bmp;*.gif;*.webp|All files (*.*)|*.*";
 constexpr const char* kGifFilter = "GIF files (*.gif)|*.gif|All files (*.*)|*.*";
-
-void showMessage(TForm2& form, const std::string& text) {
-  form.application().dialogs().messageBox(text, kInfoTitle, MB_OK);
-}
 
 // Where the import may write: the channel rows and frame columns the grid
 // shows for the zone.
@@ -50,27 +46,26 @@ void TForm2::Picture1Click(TObject*) {
   const std::string path = chooseFileFor(*this, *OpenDialog1, FileDialogUse::ImportPicture, kPictureFilter, 1);
   if (path.empty()) return;
   if (!readPicture) {
-    showMessage(*this, "此版本不能读取图片");
+    showInfo(app_text::kNoPictureReader);
     return;
   }
   const PictureRead read = readPicture(path);
   if (read.failure != PictureRead::Failure::None) {
-    showMessage(*this, describePictureRead(read, path));
+    showInfo(pictureReadPhrase(read, path));
     return;
   }
   const GridEdit edit{*this};
   const PictureImportOutcome outcome = importPicture(project, read.picture, importRequestOf(*this));
-  const std::string text = describePictureImport(outcome);
-  if (outcome.problem != PictureProblem::None || outcome.framesCut > 0 || outcome.channelsCut > 0)
-    showMessage(*this, text);
-  Label13->setCaption(text);
+  const Phrase text = pictureImportPhrase(outcome);
+  if (outcome.problem != PictureProblem::None || outcome.framesCut > 0 || outcome.channelsCut > 0) showInfo(text);
+  showStatus(text);
 }
 
 void TForm2::BitBtnGifClick(TObject*) {
   const int zone = project.currentZone;
   const int lastColumn = FindLastUsedColumn(project, zone, StrToInt(ComboBox4->text()));
   if (lastColumn <= 0) {
-    showMessage(*this, "没有花样需要导出");
+    showInfo(app_text::kNothingToExport);
     return;
   }
   std::string path = chooseFileFor(*this, *SaveDialog1, FileDialogUse::ExportAnimation, kGifFilter, 1);
@@ -78,10 +73,10 @@ void TForm2::BitBtnGifClick(TObject*) {
   path = withExtension(path, ".gif");
   const PreviewExportResult result = exportPreviewGif(project, zone, lastColumn, previewLayoutOf(*this), path);
   if (result.status == PreviewExportResult::Status::WriteFailed) {
-    showMessage(*this, "无法保存文件：\n" + path + "\n" + result.reason);
+    showInfo(Phrase(app_text::kCannotSaveFile).with("path", path).with("reason", result.reason));
     return;
   }
-  Label13->setCaption("已导出 " + std::to_string(result.frames) + " 帧动画");
+  showStatus(Phrase(app_text::kExportedFrames).with("frames", result.frames));
 }
 
 }  // namespace hl

@@ -1,4 +1,5 @@
 // The serial port list and the preview lamp field.
+#include "app/app_texts.h"
 #include "app/form2.h"
 #include "platform/serial_ports.h"
 
@@ -7,7 +8,7 @@ namespace hl {
 void TForm2::FillPortList() {
   const std::vector<std::string> ports = listSerialPorts();
   ComboBox5->setItems(ports);
-  if (ports.empty()) ComboBox5->setText("没串口");
+  if (ports.empty()) ComboBox5->setText(text(app_text::kNoPorts));
   else ComboBox5->setItemIndex(0);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/app_texts.h"
 #include "app/controller_settings.h"
 #include "app/form2.h"
 #include "formats/working_pattern.h"
@@ -17,7 +18,6 @@ namespace {
 
 constexpr const char* kSection = "Config";
 constexpr const char* kConfigFile = "Config.ini";
-constexpr const char* kInfoTitle = "信息提示";
 
 void exitProcess(int status) { std::exit(status); }
 ProcessExit writeFailureExit = exitProcess;
@@ -98,8 +98,11 @@ bool holdsFieldValue(const std::string& text) {
 std::string readTime(TForm2& f, const TIniFile& ini, const std::string& key, const std::string& fallback) {
   const std::string text = ini.ReadString(kSection, key, fallback);
   if (holdsFieldValue(text)) return text;
-  logOnce(f, "配置文件 " + key + "=" + text + " 不是 0.." + std::to_string(kMaxTwoByteValue) + " 的整数，已用默认值 " +
-                 fallback);
+  logOnce(f, f.text(Phrase(app_text::kSettingReplaced)
+                        .with("key", key)
+                        .with("value", text)
+                        .with("max", kMaxTwoByteValue)
+                        .with("default", fallback)));
   return fallback;
 }
 
@@ -169,7 +172,8 @@ void loadSettingsFile(TForm2& form) {
   try {
     readKeys(form, ini);
   } catch (const EConvertError&) {
-    form.application().dialogs().messageBox("读取配置文件config.ini失败!", "信息提示!", MB_OK | MB_ICONINFORMATION);
+    form.application().dialogs().messageBox(form.text(app_text::kSettingsReadFailed),
+                                            form.text(app_text::kSettingsReadTitle), MB_OK | MB_ICONINFORMATION);
   }
   form.RestoreWorkingPattern();
 }
@@ -189,7 +193,8 @@ void saveSettingsFile(TForm2& form) {
     failure = e.what();
   }
   if (failure.empty()) return;
-  form.application().dialogs().messageBox("写入配置文件config.ini失败!", form.application().title(), MB_OK);
+  form.application().dialogs().messageBox(form.text(app_text::kSettingsWriteFailed), form.text(app_text::kProgramTitle),
+                                          MB_OK);
   writeFailureExit(-1);
 }
 
@@ -206,12 +211,14 @@ void restoreFamilyWorkingPattern(TForm2& form) {
   const WorkingPatternRestore restore = restoreWorkingPattern(form.project, path);
   using Outcome = WorkingPatternRestore::Outcome;
   if (restore.outcome == Outcome::Unreadable || restore.outcome == Outcome::Damaged) {
-    std::string text =
-        (restore.outcome == Outcome::Damaged ? "工作花样文件已损坏，未载入：\n" : "无法读取工作花样文件：\n") + path +
-        "\n" + restore.reason + "\n";
-    text +=
-        restore.movedTo.empty() ? "文件无法改名保存，关闭程序时会被覆盖。" : "原文件已改名保存为：\n" + restore.movedTo;
-    form.application().dialogs().messageBox(text, kInfoTitle, MB_OK);
+    using namespace app_text;
+    Phrase text(TextId{"", "{what}{where}"});
+    text.withPhrase("what", Phrase(restore.outcome == Outcome::Damaged ? kWorkingPatternDamaged : kWorkingPatternUnreadable)
+                                .with("path", path)
+                                .withPhrase("reason", restore.reasonPhrase));
+    text.withPhrase("where", restore.movedTo.empty() ? Phrase(kWorkingPatternKeptInPlace)
+                                                     : Phrase(kWorkingPatternMovedTo).with("path", restore.movedTo));
+    form.showInfo(text);
   }
   form.StringGrid1->repaint();
 }

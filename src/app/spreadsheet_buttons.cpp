@@ -2,8 +2,10 @@
 // read first, the workbook is opened (read and checked whole) before any
 // cell is written, and only the cells that land inside the zone shown are
 // read; what did not fit is reported as a picture import reports it.
+#include <optional>
 #include <string>
 
+#include "app/app_texts.h"
 #include "app/file_dialog_start.h"
 #include "app/form2.h"
 #include "editor/picture_import_text.h"
@@ -14,13 +16,8 @@
 namespace hl {
 namespace {
 
-constexpr const char* kInfoTitle = "信息提示";
 constexpr const char* kImportFilter = "Excel files (*.xls;*.xlsx)|*.xls;*.xlsx|Excel 97-2003 (*.xls)|*.xls|Excel (*.xlsx)|*.xlsx";
 constexpr const char* kExportFilter = "Excel files (*.xlsx)|*.xlsx";
-
-void showMessage(TForm2& form, const std::string& text) {
-  form.application().dialogs().messageBox(text, kInfoTitle, MB_OK);
-}
 
 // Shows the hourglass while it lives; the normal cursor returns on every way out.
 class HourglassCursor {
@@ -78,12 +75,12 @@ void TForm2::Button22Click(TObject*) { GroupBox11->hide(); }
 void TForm2::BitBtn13Click(TObject*) {
   const SpreadsheetImportPlan plan = planSpreadsheetImport(readImportBoxes(*this), shownRoom(*this));
   if (plan.outside) {
-    showMessage(*this, describePictureImport({PictureProblem::NoRoom}));
+    showInfo(pictureImportPhrase({PictureProblem::NoRoom}));
     return;
   }
   const std::string path = chooseWorkbook(*this);
   if (path.empty()) return;
-  std::string refusal;
+  std::optional<Phrase> refusal;
   PictureImportOutcome outcome;
   {
     auto excel = SpreadsheetApplication::GetActiveObject();  // there is never a running instance to share
@@ -99,19 +96,19 @@ void TForm2::BitBtn13Click(TObject*) {
                                    cxLabel3->setCaption(std::to_string(row) + "/" + std::to_string(column));
                                  });
     } catch (const AutomationError& error) {
-      refusal = error.what();
+      refusal = error.phrase();
     }
   }
   // Shown once the workbook is released and the normal cursor is back.
-  if (!refusal.empty()) {
-    showMessage(*this, refusal);
+  if (refusal) {
+    showInfo(*refusal);
     return;
   }
   StringGrid1->repaint();
   GroupBox11->hide();
-  const std::string text = describePictureImport(outcome);
-  if (outcome.framesCut > 0 || outcome.channelsCut > 0) showMessage(*this, text);
-  Label13->setCaption(text);
+  const Phrase text = pictureImportPhrase(outcome);
+  if (outcome.framesCut > 0 || outcome.channelsCut > 0) showInfo(text);
+  showStatus(text);
 }
 
 void TForm2::BitBtn14Click(TObject*) {
@@ -119,13 +116,13 @@ void TForm2::BitBtn14Click(TObject*) {
   if (chosen.empty()) return;
   const int lamps = encoderInputs().lampCount;
   if (!zoneHasPattern(project, project.currentZone, lamps)) {
-    showMessage(*this, "没有花样需要保存");
+    showInfo(app_text::kNothingToSave);
     return;
   }
   const std::string path = workbookExportPath(chosen);
   const HourglassCursor hourglass(application());
   if (const auto problem = writeZoneWorkbook(path, project, project.currentZone, lamps))
-    showMessage(*this, "无法保存文件：\n" + path + "\n" + describeWorkbookWriteProblem(*problem));
+    showInfo(Phrase(app_text::kCannotSaveFile).with("path", path).withPhrase("reason", workbookWriteProblemPhrase(*problem)));
 }
 
 }  // namespace hl

@@ -1,6 +1,7 @@
 // Start-up and shutdown of the main window, and its window-level handlers.
 #include <initializer_list>
 
+#include "app/app_texts.h"
 #include "app/form2.h"
 #include "app/list_fill.h"
 #include "app/settings_glue.h"
@@ -14,6 +15,7 @@ void TForm2::FormCreate(TObject*) {
   languageIni = std::make_unique<TIniFile>(joinPath(environment.executableDir, "Language.ini"));
   languageCode = startupLanguageCode();
   ApplyLanguage(languageCode);
+  showStatus(app_text::kWelcome);
   ComboBox6->setItemIndex(0);
   // The default time boxes offer 1 to 1000.
   for (const DefaultTimeBoxes& boxes : defaultTimeBoxes()) fillNumberItems(*boxes.value, 1, 1000);

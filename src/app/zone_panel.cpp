@@ -2,6 +2,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/app_texts.h"
 #include "app/form2.h"
 #include "editor/cell_renderer.h"
 #include "model/family_rules.h"
@@ -97,11 +98,19 @@ void TForm2::ComboBox4Exit(TObject* Sender) {
   if (ComboBox4->text() != inForce) ComboBox4Change(Sender);
 }
 
+void TForm2::showZoneSendCaption() {
+  BitBtn7->setCaption(text(Phrase(app_text::kZoneSendButton).with("zone", project.currentZone + 1)));
+}
+
+void TForm2::showPreviewLength() {
+  if (previewLength) Label3->setCaption(text(Phrase(app_text::kPreviewLength).with("length", *previewLength)));
+}
+
 void TForm2::TabControl1Change(TObject*) {
   project.currentZone = project.zoneOfTab(TabControl1->tabIndex(), ComboBox10->itemIndex());
   const ZoneSettings& settings = project.zoneSettings(project.settingsIndexOf(project.currentZone));
   // The zone send button names the zone it sends.
-  BitBtn7->setCaption("[" + std::to_string(project.currentZone + 1) + "]area Send");
+  showZoneSendCaption();
   // Each control shows what is stored, so the change events store it again unchanged.
   Edit6->setText(std::to_string(settings.loopCount));
   for (const auto& [button, mode] : loopModeButtons())
@@ -117,8 +126,8 @@ void TForm2::ComboBox9Change(TObject*) {
   const int lamps = StrToInt(ComboBox4->text());
   const int width = StrToInt(ComboBox9->text());
   if (width <= 0) throw Exception("The preview width must be at least 1.");
-  const int length = roundHalfEven(static_cast<double>(lamps) / width);
-  Label3->setCaption((project.englishCaptions == 1 ? "long：" : "预览长：") + std::to_string(length));
+  previewLength = roundHalfEven(static_cast<double>(lamps) / width);
+  showPreviewLength();
   LayoutPreviewLamps(lamps, width);
 }
 

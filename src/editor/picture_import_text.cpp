@@ -1,21 +1,25 @@
 #include "editor/picture_import_text.h"
 
+#include "editor/editor_texts.h"
+
 namespace hl {
 
 using std::to_string;
 
-std::string describePictureRead(const PictureRead& read, const std::string& path) {
+Phrase pictureReadPhrase(const PictureRead& read, const std::string& path) {
+  using namespace editor_text;
   switch (read.failure) {
     case PictureRead::Failure::Missing:
-      return "找不到图片文件：" + path;
+      return Phrase(kPictureMissing).with("path", path);
     case PictureRead::Failure::Unreadable:
-      return "无法读取图片：" + path + (read.detail.empty() ? "" : "（" + read.detail + "）");
+      if (read.detail.empty()) return Phrase(kPictureUnreadable).with("path", path);
+      return Phrase(kPictureUnreadableDetail).with("path", path).with("detail", read.detail);
     case PictureRead::Failure::TooLarge:
-      return "图片太大，未导入：" + path;
+      return Phrase(kPictureTooLarge).with("path", path);
     case PictureRead::Failure::None:
       break;
   }
-  return {};
+  return verbatim("");
 }
 
 std::string describePictureReadEnglish(const PictureRead& read, const std::string& path) {
@@ -32,23 +36,28 @@ std::string describePictureReadEnglish(const PictureRead& read, const std::strin
   return {};
 }
 
-std::string describePictureImport(const PictureImportOutcome& o) {
+Phrase pictureImportPhrase(const PictureImportOutcome& o) {
+  using namespace editor_text;
   switch (o.problem) {
     case PictureProblem::Empty:
-      return "图片是空的，未导入";
+      return kPictureEmpty;
     case PictureProblem::Malformed:
-      return "图片数据不完整，未导入";
+      return kPictureMalformed;
     case PictureProblem::NoRoom:
-      return "起始格不在本区的路和帧内，未导入";
+      return kStartOutsideZone;
     case PictureProblem::None:
       break;
   }
-  std::string text = "已导入 " + to_string(o.frames) + " 帧 × " + to_string(o.channels) + " 路";
-  if (o.framesCut > 0) text += "；第 " + to_string(o.lastFrame) + " 帧之后的 " + to_string(o.framesCut) + " 帧被裁掉";
+  // What was imported, then what was cut of the frames and of the channels.
+  Phrase text(TextId{"", "{imported}{frames}{channels}"});
+  text.withPhrase("imported", Phrase(kImported).with("frames", o.frames).with("channels", o.channels));
+  if (o.framesCut > 0) text.withPhrase("frames", Phrase(kFramesCut).with("last", o.lastFrame).with("cut", o.framesCut));
   if (o.channelsCut > 0)
-    text += "；第 " + to_string(o.lastChannel) + " 路之后的 " + to_string(o.channelsCut) + " 路被裁掉";
+    text.withPhrase("channels", Phrase(kChannelsCut).with("last", o.lastChannel).with("cut", o.channelsCut));
   return text;
 }
+
+std::string describePictureImport(const PictureImportOutcome& outcome) { return ownText(pictureImportPhrase(outcome)); }
 
 std::string describePictureImportEnglish(const PictureImportOutcome& o) {
   switch (o.problem) {

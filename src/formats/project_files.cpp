@@ -154,12 +154,14 @@ PatternFileResult readPatternFile(Project& project, const std::string& path, con
     result.status = file.status == FileRead::Status::Missing ? PatternFileResult::Status::Missing
                                                              : PatternFileResult::Status::Unreadable;
     result.reason = file.reason;
+    result.reasonPhrase = verbatim(file.reason);
     return result;
   }
   PatternReadResult read = ReadPatternImages(project, file.bytes, request);
   if (read.problem) {
     result.status = PatternFileResult::Status::Malformed;
-    result.reason = describeProblem(*read.problem);
+    result.reasonPhrase = problemPhrase(*read.problem);
+    result.reason = ownText(result.reasonPhrase);
     result.problem = read.problem;
     result.foreignKind = foreignFileKindOf(file.bytes);
     result.notAPattern = result.foreignKind != ForeignFileKind::Unknown || isNoPattern(*read.problem, file.bytes.size());

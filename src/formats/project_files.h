@@ -11,6 +11,7 @@
 #include "formats/foreign_file_kind.h"
 #include "formats/pattern_image.h"
 #include "formats/pattern_reader.h"
+#include "model/wording.h"
 #include "platform/file_bytes.h"
 
 namespace hl {
@@ -47,6 +48,7 @@ struct PatternFileResult {
   enum class Status { Read, Missing, Unreadable, Malformed };
   Status status = Status::Read;
   std::string reason;                   // system text (Missing, Unreadable) or the problem in words (Malformed)
+  Phrase reasonPhrase{kVerbatim};       // the reason for the window, in its language
   std::optional<ImageProblem> problem;  // set when Malformed
   // Malformed from its first image on, as no pattern file is: the file is
   // some other kind (or of no kind known), not a damaged pattern file.

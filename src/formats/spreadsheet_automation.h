@@ -9,13 +9,19 @@
 #include <vector>
 
 #include "formats/workbook.h"
+#include "model/wording.h"
 
 namespace hl {
 
-// An automation call that failed; what() is the message for the user.
+// An automation call that failed: phrase() is the message for the user,
+// what() its own wording.
 class AutomationError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit AutomationError(Phrase phrase) : std::runtime_error(ownText(phrase)), phrase_(std::move(phrase)) {}
+  const Phrase& phrase() const { return phrase_; }
+
+ private:
+  Phrase phrase_;
 };
 
 class SpreadsheetInterior {

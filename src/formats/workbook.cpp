@@ -1,5 +1,7 @@
 #include "formats/workbook.h"
 
+#include "formats/format_texts.h"
+
 #include <algorithm>
 
 namespace hl {
@@ -48,17 +50,19 @@ CellFill WorkbookSheet::fill(long long row, long long column) const {
   return fills_[indexOf(row, column)];
 }
 
-std::string describeWorkbookProblem(const WorkbookProblem& problem) {
-  const char* what = "";
+Phrase workbookProblemPhrase(const WorkbookProblem& problem) {
+  using namespace format_text;
+  TextId what = kWorkbookDamaged;
   switch (problem.kind) {
-    case WorkbookProblemKind::NotAWorkbook: what = "不是 Excel 工作簿（.xls 或 .xlsx）"; break;
-    case WorkbookProblemKind::TooLarge: what = "工作簿太大"; break;
-    case WorkbookProblemKind::Damaged: what = "工作簿已损坏"; break;
-    case WorkbookProblemKind::Encrypted: what = "工作簿有密码保护"; break;
-    case WorkbookProblemKind::UnsupportedVersion: what = "只能读取 97-2003 格式（.xls）或 .xlsx 工作簿"; break;
-    case WorkbookProblemKind::NoSheet: what = "工作簿没有工作表"; break;
+    case WorkbookProblemKind::NotAWorkbook: what = kNotAWorkbook; break;
+    case WorkbookProblemKind::TooLarge: what = kWorkbookTooLarge; break;
+    case WorkbookProblemKind::Damaged: what = kWorkbookDamaged; break;
+    case WorkbookProblemKind::Encrypted: what = kWorkbookEncrypted; break;
+    case WorkbookProblemKind::UnsupportedVersion: what = kWorkbookVersion; break;
+    case WorkbookProblemKind::NoSheet: what = kWorkbookNoSheet; break;
   }
-  return problem.detail.empty() ? what : std::string(what) + "（" + problem.detail + "）";
+  if (problem.detail.empty()) return what;
+  return Phrase(kWithDetail).withPhrase("what", what).with("detail", problem.detail);
 }
 
 std::string describeWorkbookProblemEnglish(const WorkbookProblem& problem) {

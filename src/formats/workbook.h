@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/types.h"
+#include "model/wording.h"
 
 namespace hl {
 
@@ -83,8 +84,8 @@ inline WorkbookRead workbookProblem(WorkbookProblemKind kind, std::string detail
   return {std::nullopt, WorkbookProblem{kind, std::move(detail)}};
 }
 
-// The problem in words for the window (Chinese) and the command-line tool.
-std::string describeWorkbookProblem(const WorkbookProblem& problem);
+// The problem in words for the window, and in English for the command-line tool.
+Phrase workbookProblemPhrase(const WorkbookProblem& problem);
 std::string describeWorkbookProblemEnglish(const WorkbookProblem& problem);
 
 }  // namespace hl

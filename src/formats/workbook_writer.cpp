@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "formats/format_texts.h"
 #include "formats/pattern_image.h"
 #include "platform/file_bytes.h"
 
@@ -87,16 +88,16 @@ ZoneWorkbookShape zoneWorkbookShape(const Project& project, int zone, int lampCo
   return {std::min(rows, kStoreRows - kFirstChannelRow), std::max(0, lastColumn - kFirstFrameColumn + 1)};
 }
 
-std::string describeWorkbookWriteProblem(const WorkbookWriteProblem& problem) {
+Phrase workbookWriteProblemPhrase(const WorkbookWriteProblem& problem) {
   switch (problem.kind) {
     case WorkbookWriteProblemKind::TooManyFrames:
-      return "帧数超过 " + std::to_string(kMaxWorkbookFrames) + "，Excel 工作表放不下";
+      return Phrase(format_text::kWorkbookTooManyFrames).with("limit", kMaxWorkbookFrames);
     case WorkbookWriteProblemKind::TooManyColours:
-      return "颜色种类超过 " + std::to_string(kMaxWorkbookColours) + "，Excel 工作簿放不下";
+      return Phrase(format_text::kWorkbookTooManyColours).with("limit", kMaxWorkbookColours);
     case WorkbookWriteProblemKind::WriteFailed:
       break;
   }
-  return problem.detail;
+  return verbatim(problem.detail);
 }
 
 std::string describeWorkbookWriteProblemEnglish(const WorkbookWriteProblem& problem) {

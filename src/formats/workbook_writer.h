@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/project.h"
+#include "model/wording.h"
 
 namespace hl {
 
@@ -26,7 +27,7 @@ struct WorkbookWriteProblem {
   WorkbookWriteProblemKind kind;
   std::string detail;
 };
-std::string describeWorkbookWriteProblem(const WorkbookWriteProblem& problem);
+Phrase workbookWriteProblemPhrase(const WorkbookWriteProblem& problem);
 std::string describeWorkbookWriteProblemEnglish(const WorkbookWriteProblem& problem);
 
 // Writes the whole file or nothing: the workbook is built aside and replaces

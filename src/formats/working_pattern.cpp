@@ -36,6 +36,7 @@ WorkingPatternRestore restoreWorkingPattern(Project& project, const std::string&
   WorkingPatternRestore restore;
   const PatternFileResult read = readPatternFile(project, path, {PatternReadUse::WorkingPattern, 0});
   restore.reason = read.reason;
+  restore.reasonPhrase = read.reasonPhrase;
   switch (read.status) {
     case PatternFileResult::Status::Read:
       restore.outcome = WorkingPatternRestore::Outcome::Restored;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "formats/pattern_image.h"
+#include "model/wording.h"
 
 namespace hl {
 
@@ -23,6 +24,7 @@ struct WorkingPatternRestore {
   };
   Outcome outcome = Outcome::Restored;
   std::string reason;   // the system's text or the problem in words
+  Phrase reasonPhrase{kVerbatim};  // the same for the window, in its language
   std::string movedTo;  // Damaged: where the file now is ("" when the rename failed)
 };
 

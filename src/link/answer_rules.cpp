@@ -98,7 +98,7 @@ bool ControllerLink::applyAnswer(const AnswerRead& answer) {
 
 bool ControllerLink::answerWhileConnecting(const AnswerRead& answer) {
   switch (answer.first()) {
-    case Answer::Connected: connected("连接成功正在檫除原花样分区请稍后！"); return true;
+    case Answer::Connected: connected(link_text::kErasing); return true;
     case Answer::PacketSize: return packetSizeAnnounced(answer);
     default: return endOnFailureAnswer(answer.first());
   }
@@ -110,14 +110,14 @@ bool ControllerLink::answerWhileErasing(const AnswerRead& answer) {
   state.phase = LinkPhase::Streaming;
   sendPacket(0);
   if (state.phase != LinkPhase::Streaming) return true;  // the packet size ended the upload
-  window_.setStatus("檫除花样成功开始发送花样！");
+  window_.setStatus(link_text::kSending);
   restartWatchdog();
   return true;
 }
 
 bool ControllerLink::answerWhileStreaming(const AnswerRead& answer) {
   if (answer.first() != Answer::PacketReceived) return endOnFailureAnswer(answer.first());
-  window_.setStatus(std::to_string(state.packetIndex));
+  window_.setStatus(Phrase(link_text::kPacketNumber).with("packet", state.packetIndex));
   restartWatchdog();
   if (state.lastPacketSent) {
     // Only the last packet's acknowledgement leads to the end command.
@@ -155,16 +155,16 @@ bool ControllerLink::endOnFailureAnswer(std::uint8_t b0) {
 }
 
 // The connect answer: the step the exchange was started for follows.
-void ControllerLink::connected(const char* uploadStatus) {
+void ControllerLink::connected(const Phrase& uploadStatus) {
   window_.setTimer(Timer::Connect, false);
   restartWatchdog();
   switch (state.purpose) {
     case ConnectPurpose::ReadAddress:
-      window_.setStatus("连接成功读取地址请稍后！");
+      window_.setStatus(link_text::kConnectedReadingAddress);
       sendAddressFrame(commandFrame(project_.familyMode, Command::ReadAddress, state.uploadZone), LinkPhase::AddressRead);
       break;
     case ConnectPurpose::BurnAddress:
-      window_.setStatus("连接成功烧录地址请稍后！");
+      window_.setStatus(link_text::kConnectedBurningAddress);
       sendAddressFrame(burnAddressFrame(addressToBurn_), LinkPhase::AddressBurn);
       break;
     case ConnectPurpose::Upload:
@@ -179,7 +179,7 @@ bool ControllerLink::packetSizeAnnounced(const AnswerRead& answer) {
   // An address exchange erases nothing and sends no packet: the announced
   // size and the model stay as they are.
   if (state.purpose != ConnectPurpose::Upload) {
-    connected("");
+    connected(verbatim(""));
     return true;
   }
   if (window_.selectedModel() != packetSizeAnnouncingModel()) {
@@ -192,7 +192,7 @@ bool ControllerLink::packetSizeAnnounced(const AnswerRead& answer) {
     return true;
   }
   project_.blockSize = announced;
-  connected("连接成功准备檫除原花样分区！");
+  connected(link_text::kErasingAfterSize);
   return true;
 }
 

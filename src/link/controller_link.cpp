@@ -2,6 +2,7 @@
 #include "link/controller_link.h"
 
 #include "link/frames.h"
+#include "model/model_texts.h"
 #include "model/problem_messages.h"
 #include "platform/clock.h"
 #include "platform/dialog_host.h"
@@ -18,7 +19,10 @@ ControllerLink::ControllerLink(Application& app, WindowHandle owner, Project& pr
       project_(project),
       window_(window) {}
 
-void ControllerLink::showBox(const std::string& text) { app_.dialogs().messageBox(text, "信息提示", MB_OK); }
+void ControllerLink::showBox(const Phrase& text) {
+  const Wordings& words = window_.wordings();
+  app_.dialogs().messageBox(words.text(text), words.text(model_text::kMessageBoxTitle), MB_OK);
+}
 
 void ControllerLink::recordAnswerTime() { state.lastAnswerTime = app_.clock().nowMs() / 1000; }
 
@@ -71,13 +75,13 @@ void ControllerLink::openForController() {
   showBox(openProblem_);
 }
 
-std::string ControllerLink::openProblemText(const std::string& path, int errorCode) const {
-  return problemMessage(portOpenProblem(errorCode), window_.languageCode(), path);
+Phrase ControllerLink::openProblemText(const std::string& path, int errorCode) {
+  return problemMessage(portOpenProblem(errorCode), path);
 }
 
 void ControllerLink::startConnectTimer() {
   window_.setTimer(Timer::Connect, true);
-  window_.setStatus("打开超时检查。。。");
+  window_.setStatus(link_text::kWaitingForAnswer);
   state.attemptCount = 0;
 }
 
@@ -126,12 +130,13 @@ void ControllerLink::endExchange(const ExchangeEnd& end) {
   releaseImage();
   if (end.closePortNow) closePort();
   window_.setTimer(Timer::Close, true);
-  if (!end.box.empty()) showBox(end.box);
+  if (end.box) showBox(*end.box);
   window_.setProgress(0);
   window_.setEnabled(Control::PortList, true);
   enableEditing(true);
   if (end.closePortNow || end.sendButtonsNow) enableSendButtons(true);
-  window_.setStatus(end.appendStatus ? window_.status() + end.status : end.status);
+  if (end.appendStatus) window_.appendStatus(end.status);
+  else window_.setStatus(end.status);
   window_.setLinkMode(0);
 }
 
@@ -142,7 +147,7 @@ void ControllerLink::connectTick() {
   }
   ++state.attemptCount;
   sendCommand(Command::Connect, state.uploadZone);
-  window_.setStatus("连接控制器。。。" + std::to_string(state.attemptCount));
+  window_.setStatus(Phrase(link_text::kConnectingAttempt).with("attempt", state.attemptCount));
   if (state.attemptCount >= kMaxConnectAttempts)
     endExchange(ExchangeEnd(kNoConnection).buttonsNow().withBox(kNoConnection));
 }

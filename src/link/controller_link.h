@@ -12,6 +12,7 @@
 
 #include "link/frames.h"
 #include "link/link_phase.h"
+#include "link/link_texts.h"
 #include "link/link_window.h"
 #include "link/serial_engine.h"
 #include "model/project.h"
@@ -81,21 +82,20 @@ class ControllerLink {
   // The rules for one read of n bytes (the bytes after n count as 0).
   void handleAnswer(const std::uint8_t* bytes, std::size_t n);
 
-  // Status texts of the link.
-  static constexpr const char* kOpenFailed = "串口未能打开！请检查串口是否占用或硬件连接是否正确！";
-  static constexpr const char* kNoConnection = "无法连接到控制器，请确认控制器已经连接！";
-  static constexpr const char* kSendFailed = "发送失败！请重新发送。";
-  static constexpr const char* kPortError = "串口出错";
-  static constexpr const char* kNoImage = "无法生成花样数据，发送已停止！";
-  static constexpr const char* kDeviceLost = "串口已断开，发送失败！请检查串口连接。";
-  static constexpr const char* kBadBlockSize = "控制器返回的数据包长度无效，发送已停止！";
-  static constexpr const char* kSendOk = "Send OK !";
-  static constexpr const char* kReceptionFailed = "花样接收失败，请重试";
-  static constexpr const char* kVerificationFailed = " 数据效验失败，控制器返回信息报错:接收失败";
-  static constexpr const char* kStorageFailed = " 数据存储失败，控制器返回信息报错:存储失败";
-  static constexpr const char* kWrongModel = "控制器型号错误请重新发送！";
-  static constexpr const char* kAddressRead = "成功读取地址！";
-  static constexpr const char* kAddressBurned = "地址烧录成功！";
+  // Status texts of the link (see link_texts.h).
+  static constexpr TextId kNoConnection = link_text::kNoConnection;
+  static constexpr TextId kSendFailed = link_text::kSendFailed;
+  static constexpr TextId kPortError = link_text::kPortError;
+  static constexpr TextId kNoImage = link_text::kNoImage;
+  static constexpr TextId kDeviceLost = link_text::kDeviceLost;
+  static constexpr TextId kBadBlockSize = link_text::kBadBlockSize;
+  static constexpr TextId kSendOk = link_text::kSendOk;
+  static constexpr TextId kReceptionFailed = link_text::kReceptionFailed;
+  static constexpr TextId kVerificationFailed = link_text::kVerificationFailed;
+  static constexpr TextId kStorageFailed = link_text::kStorageFailed;
+  static constexpr TextId kWrongModel = link_text::kWrongModel;
+  static constexpr TextId kAddressRead = link_text::kAddressRead;
+  static constexpr TextId kAddressBurned = link_text::kAddressBurned;
 
  private:
   using Control = LinkWindow::Control;
@@ -103,17 +103,17 @@ class ControllerLink {
 
   // How an exchange ends; endExchange is the one place that ends one.
   struct ExchangeEnd {
-    explicit ExchangeEnd(std::string text) : status(std::move(text)) {}
+    explicit ExchangeEnd(Phrase text) : status(std::move(text)) {}
     ExchangeEnd& appended() { return appendStatus = true, *this; }
     ExchangeEnd& portClosedNow() { return closePortNow = true, *this; }
     ExchangeEnd& buttonsNow() { return sendButtonsNow = true, *this; }
-    ExchangeEnd& withBox(std::string text) { return box = std::move(text), *this; }
+    ExchangeEnd& withBox(Phrase text) { return box = std::move(text), *this; }
 
-    std::string status;
+    Phrase status;
     bool appendStatus = false;    // added to the status shown instead of replacing it
     bool closePortNow = false;    // nothing more goes to the controller: close without waiting
     bool sendButtonsNow = false;  // the send buttons come back now, not with the close
-    std::string box;              // a message box shown first
+    std::optional<Phrase> box;   // a message box shown first
   };
   void endExchange(const ExchangeEnd& end);
 
@@ -121,7 +121,7 @@ class ControllerLink {
   bool refusedWhileRunning();
   // Disarms a pending close; the exchange is then Preparing.
   void beginExchange();
-  void showBox(const std::string& text);
+  void showBox(const Phrase& text);
   void recordAnswerTime();
   void restartWatchdog();
   void releaseImage() { image_.reset(); }
@@ -133,11 +133,11 @@ class ControllerLink {
   void enableEditing(bool on) { window_.setEnabled(Control::EditingPanels, on); }
   void enableSendButtons(bool on);
   void closePort();
-  void startAddressExchange(ConnectPurpose purpose, const std::string& status);
+  void startAddressExchange(ConnectPurpose purpose, const Phrase& status);
   void finishZone();
   void endOnUnopenedPort();
   // Why the port did not open, in the interface language, from the last open's errno.
-  std::string openProblemText(const std::string& path, int errorCode) const;
+  static Phrase openProblemText(const std::string& path, int errorCode);
   void endOnLostDevice();
   void endOnBadBlockSize(int blockSize);
   void endOnWrongModel();
@@ -155,7 +155,7 @@ class ControllerLink {
   bool answerWhileBurningAddress(const AnswerRead& answer);
   bool endOnFailureAnswer(std::uint8_t b0);
   bool packetSizeAnnounced(const AnswerRead& answer);
-  void connected(const char* uploadStatus);
+  void connected(const Phrase& uploadStatus);
   void sendAddressFrame(const Frame& frame, LinkPhase awaiting);
 
   Application& app_;
@@ -170,7 +170,7 @@ class ControllerLink {
   // open are logged, not acted on, so no rule runs inside another.
   bool writing_ = false;
   // What the last failed open told the user; the exchange it ends shows it.
-  std::string openProblem_;
+  Phrase openProblem_{kVerbatim};
 };
 
 }  // namespace hl

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "model/wording.h"
+
 namespace hl {
 
 class LinkWindow {
@@ -30,11 +32,13 @@ class LinkWindow {
 
   virtual ~LinkWindow() = default;
 
-  // The interface language ("ChineseGB", "ChineseBIG5", "English").
-  virtual std::string languageCode() const = 0;
-  virtual std::string status() const = 0;
-  virtual void setStatus(const std::string& text) = 0;
-  virtual void setZoneTitle(const std::string& text) = 0;
+  // The wordings of the interface language, for the link's boxes.
+  virtual const Wordings& wordings() const = 0;
+  // The status line shows a text by id, in the interface language.
+  virtual void setStatus(const Phrase& text) = 0;
+  // Adds a text after the status shown, behind a space.
+  virtual void appendStatus(const Phrase& text) = 0;
+  virtual void setZoneTitle(const Phrase& text) = 0;
   virtual void showProgress() = 0;
   virtual void setProgress(int percent) = 0;
   // How many of the packets of the zone's image (zone 0-based) have gone out.

@@ -18,14 +18,14 @@ bool ControllerLink::sendSettings(SettingsPanel panel, const std::vector<int>& v
   // Before pending messages run: no second start from a button meanwhile.
   enableSendButtons(false);
   window_.setEnabled(Control::PortList, false);
-  window_.setStatus("连接控制器。。。");
+  window_.setStatus(link_text::kConnecting);
   app_.ProcessMessages();
   if (state.phase != LinkPhase::Preparing) return false;  // ended meanwhile (the device went away)
   std::copy_n(values.begin(), std::min(values.size(), settingsValues_.size()), settingsValues_.begin());
   state.settingsPanel = panel;
   state.phase = LinkPhase::SettingsHandshake;
   window_.setTimer(Timer::SettingsHandshake, true);
-  window_.setStatus("打开超时检查。。。");
+  window_.setStatus(link_text::kWaitingForAnswer);
   state.attemptCount = 0;
   return true;
 }
@@ -40,20 +40,20 @@ void ControllerLink::handshakeTick() {
     endOnWriteFailure();
     return;
   }
-  window_.setStatus("连接控制器。。。" + std::to_string(state.attemptCount));
+  window_.setStatus(Phrase(link_text::kConnectingAttempt).with("attempt", state.attemptCount));
   if (state.attemptCount >= kMaxHandshakeAttempts)
     endExchange(ExchangeEnd(kNoConnection).buttonsNow().withBox(kNoConnection));
 }
 
-void ControllerLink::readAddress() { startAddressExchange(ConnectPurpose::ReadAddress, "无线地址读取中....."); }
+void ControllerLink::readAddress() { startAddressExchange(ConnectPurpose::ReadAddress, link_text::kReadingAddress); }
 
 void ControllerLink::burnAddress(const WirelessAddress& address) {
   if (refusedWhileRunning()) return;
   addressToBurn_ = address;
-  startAddressExchange(ConnectPurpose::BurnAddress, "无线地址烧录中.....");
+  startAddressExchange(ConnectPurpose::BurnAddress, link_text::kBurningAddress);
 }
 
-void ControllerLink::startAddressExchange(ConnectPurpose purpose, const std::string& status) {
+void ControllerLink::startAddressExchange(ConnectPurpose purpose, const Phrase& status) {
   if (refusedWhileRunning()) return;
   window_.setStatus(status);
   window_.setLinkMode(purpose == ConnectPurpose::ReadAddress ? 1 : 2);
@@ -68,7 +68,7 @@ void ControllerLink::startAddressExchange(ConnectPurpose purpose, const std::str
   window_.clearLog();
   state.purpose = purpose;
   state.phase = LinkPhase::Connecting;
-  window_.setStatus("连接控制器.....");
+  window_.setStatus(link_text::kConnectingForAddress);
   startConnectTimer();
   enableSendButtons(false);
   window_.setEnabled(Control::PortList, false);

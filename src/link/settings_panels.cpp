@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "link/link_texts.h"
+
 namespace hl {
 
 std::vector<int> triggerValues(const TriggerSelection& s) {
@@ -52,12 +54,12 @@ std::optional<WirelessAddress> addressOfDotted(const std::string& text) {
   return field == fields.size() - 1 ? addressOfFields(fields, bad) : std::nullopt;
 }
 
-std::string chipDescription(int index) {
+Phrase chipDescription(int index) {
   switch (index) {
-    case 0: return "归零码 XXXW,兼容芯片：\n SK6812、TM1824等";
-    case 1: return "归零码 WXXX";
-    case 2: return "归一码 WRGB，电流值可调，兼容TM1815";
-    default: return "---";
+    case 0: return link_text::kChipZeroCodeXxxw;
+    case 1: return link_text::kChipZeroCodeWxxx;
+    case 2: return link_text::kChipOneCodeWrgb;
+    default: return verbatim("---");
   }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "link/frames.h"
+#include "model/wording.h"
 
 namespace hl {
 
@@ -40,6 +41,6 @@ std::string dottedAddress(const WirelessAddress& address);
 std::optional<WirelessAddress> addressOfDotted(const std::string& text);
 
 // The description of a pixel chip by its list index; "---" for none.
-std::string chipDescription(int index);
+Phrase chipDescription(int index);
 
 }  // namespace hl

@@ -7,7 +7,7 @@ namespace hl {
 
 void ControllerLink::sendAllZones(bool buttonEnabled) {
   if (refusedWhileRunning()) return;
-  window_.setStatus("全区发送");
+  window_.setStatus(link_text::kAllZonesSend);
   window_.setLinkMode(0);
   if (!buttonEnabled) return;
   beginExchange();
@@ -18,7 +18,7 @@ void ControllerLink::sendAllZones(bool buttonEnabled) {
 
 void ControllerLink::sendCurrentZone(bool buttonEnabled) {
   if (refusedWhileRunning()) return;
-  window_.setStatus("当前区发送");
+  window_.setStatus(link_text::kZoneSend);
   window_.setLinkMode(0);
   if (!buttonEnabled) return;
   beginExchange();
@@ -28,12 +28,11 @@ void ControllerLink::sendCurrentZone(bool buttonEnabled) {
 
 void ControllerLink::sendZone(int zone) {
   state.phase = LinkPhase::Preparing;
-  const std::string number = std::to_string(zone + 1);
-  window_.setZoneTitle(project_.englishCaptions == 0 ? "第[" + number + "]区" : "No[" + number + "]area");
+  window_.setZoneTitle(Phrase(link_text::kZoneTitle).with("zone", zone + 1));
   enableEditing(false);
   state.uploadZone = zone;
   window_.showAnswer("");
-  window_.setStatus("分析花样。。。");
+  window_.setStatus(link_text::kAnalysing);
   app_.ProcessMessages();
   image_ = window_.uploadImage(zone);
   if (!image_) {
@@ -51,7 +50,7 @@ void ControllerLink::sendZone(int zone) {
   window_.setEnabled(Control::PortList, false);
   openForController();
   // A port that did not open has shown its one message; the exchange ends.
-  if (engine.IsOpen()) window_.setStatus("连接控制器。。。");
+  if (engine.IsOpen()) window_.setStatus(link_text::kConnecting);
   else endOnUnopenedPort();
 }
 
@@ -117,7 +116,7 @@ void ControllerLink::finishZone() {
 }
 
 void ControllerLink::endOnBadBlockSize(int blockSize) {
-  endExchange(ExchangeEnd(std::string(kBadBlockSize) + " (" + std::to_string(blockSize) + ")").portClosedNow());
+  endExchange(ExchangeEnd(Phrase(kBadBlockSize).with("size", blockSize)).portClosedNow());
 }
 
 }  // namespace hl

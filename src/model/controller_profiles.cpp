@@ -1,12 +1,16 @@
 #include "model/controller_profiles.h"
 
-#include <strings.h>
+#include <utility>
+
+#include "model/model_texts.h"
 
 namespace hl {
 namespace {
 
 using F = FamilyMode;
 constexpr std::string_view kPorts = " thoroughfare";
+constexpr std::string_view kMonoKind = "单";
+constexpr std::string_view kPixelKind = "幻";
 constexpr int kKeep = kKeepLastUploadZone;
 
 // clang-format off
@@ -31,9 +35,6 @@ constexpr std::array<ControllerProfile, kModelCount> kProfiles = {{
 }};
 // clang-format on
 
-bool equalsNoCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
-}
 
 }  // namespace
 
@@ -54,20 +55,24 @@ int lampMaximum(int model, bool rgbw) {
   return rgbw && p.rgbwLampMaximum > 0 ? p.rgbwLampMaximum : p.lampMaximum;
 }
 
-std::string zoneTabCaption(const ControllerProfile& profile, int tab, std::string_view languageCode) {
-  std::string_view prefix = "st ", zoneWord = " partition";
-  if (equalsNoCase(languageCode, "ChineseGB")) {
-    prefix = "第";
-    zoneWord = "分区";
-  } else if (equalsNoCase(languageCode, "ChineseBIG5")) {
-    prefix = "第";
-    zoneWord = "分區";
-  }
-  if (!profile.suffix.empty()) zoneWord = profile.suffix;
-  std::string caption(prefix);
-  caption += profile.tabNumbers.at(static_cast<std::size_t>(tab));
-  caption += zoneWord;
-  return caption;
+Phrase zoneTabCaption(const ControllerProfile& profile, int tab) {
+  using namespace model_text;
+  std::string_view number = profile.tabNumbers.at(static_cast<std::size_t>(tab));
+  const TextId* caption = profile.suffix.empty() ? &kZoneTab : &kPortPairTab;
+  // The single-colour models' numbers end in the zone's kind.
+  for (const auto& [kind, id] : {std::pair{kMonoKind, &kMonoZoneTab}, std::pair{kPixelKind, &kPixelZoneTab}})
+    if (number.ends_with(kind)) {
+      number.remove_suffix(kind.size());
+      caption = id;
+    }
+  return Phrase(*caption).with("number", std::string(number));
+}
+
+Phrase modelItemText(int model) {
+  const std::string_view text = controllerProfile(model).itemText;
+  if (text == model_text::kModelQd50Mono.own) return model_text::kModelQd50Mono;
+  if (text == model_text::kModelQd50Rgb.own) return model_text::kModelQd50Rgb;
+  return verbatim(std::string(text));
 }
 
 std::string_view workingPatternFile(FamilyMode mode) {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "model/types.h"
+#include "model/wording.h"
 
 namespace hl {
 
@@ -47,11 +48,13 @@ const ControllerProfile& controllerProfile(int model);
 // The lamp maximum of a model, with the RGBW switch as given.
 int lampMaximum(int model, bool rgbw);
 
-// Caption of a zone tab: prefix, number part, then the model's suffix or the
-// language's zone word. The language code is compared without regard to
-// case: "ChineseGB" and "ChineseBIG5" have their own words, any other code
-// the English ones.
-std::string zoneTabCaption(const ControllerProfile& profile, int tab, std::string_view languageCode);
+// Caption of a zone tab: its number part in the words of a zone, or of a
+// port pair for the models with a suffix; a single-colour model's number
+// part ends in the zone's kind, which the words say.
+Phrase zoneTabCaption(const ControllerProfile& profile, int tab);
+
+// A model's name as the model box lists it.
+Phrase modelItemText(int model);
 
 // The working-pattern file that holds a controller family's last pattern.
 std::string_view workingPatternFile(FamilyMode mode);

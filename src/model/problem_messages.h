@@ -1,9 +1,9 @@
 #pragma once
-// Messages that tell the user what went wrong and what to do about it, in
-// the interface language. One table holds every language's text, so that
-// the texts can later move into the language file by their id.
+// Messages that tell the user what went wrong and what to do about it.
 #include <string>
 #include <string_view>
+
+#include "model/wording.h"
 
 namespace hl {
 
@@ -18,11 +18,9 @@ enum class ProblemMessage {
   PictureNotPattern,   // ... and is a picture
 };
 
-// The message in the language named by languageCode ("ChineseGB",
-// "ChineseBIG5", any case; anything else is English), with {path} replaced
-// by path and {menu} by menu (a caption, shown in quotes).
-std::string problemMessage(ProblemMessage message, std::string_view languageCode, std::string_view path = {},
-                           std::string_view menu = {});
+// The message with its fields: {path} the file or port, {menu} the caption
+// of the menu item that imports such a file (shown in quotes).
+Phrase problemMessage(ProblemMessage message, std::string_view path = {}, std::string_view menu = {});
 
 // The message for a serial device that failed to open with this errno.
 ProblemMessage portOpenProblem(int errorCode);

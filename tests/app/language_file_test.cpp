@@ -8,8 +8,10 @@
 #include <string>
 
 #include "app/language_texts.h"
+#include "app/language_wordings.h"
 #include "platform/ini_file.h"
 #include "support/encoding.h"
+#include "support/run_time_texts.h"
 #include "support/shipped_language_ini.h"
 #include "window_fixture.h"
 
@@ -53,6 +55,7 @@ class ShippedLanguageFile : public ::testing::Test, protected WindowFixture {
       if (which != TranslatedTexts::Hint) keys[c->name() + ".Caption"] = control ? control->caption() : item->caption();
       if (which == TranslatedTexts::CaptionAndHint || which == TranslatedTexts::Hint) keys[c->name() + ".Hint"] = "hint";
     }
+    for (const TextId& id : runTimeTextIds()) keys[std::string(id.key)] = std::string(id.own);
     return keys;
   }
   std::string text;
@@ -75,6 +78,30 @@ TEST_F(ShippedLanguageFile, NamesEveryTranslatedComponentInEveryLanguageAndNothi
   }
   EXPECT_EQ(sections.size(), 3u) << "no [Set]: a first start follows the user's locale";
   EXPECT_EQ(decodeChineseText(text), text) << "shipped as UTF-8";
+}
+
+// The names of the fields of a text: each {name} in it.
+std::multiset<std::string> fieldNames(const std::string& text) {
+  std::multiset<std::string> names;
+  for (std::size_t open = text.find('{'); open != std::string::npos; open = text.find('{', open + 1))
+    names.insert(text.substr(open, text.find('}', open) - open + 1));
+  return names;
+}
+
+// The simplified texts are the program's own, byte for byte (what the
+// command line and a window without the file show); every language fills
+// in the same fields, and the window shows each line break of the file.
+TEST_F(ShippedLanguageFile, RunTimeTextsKeepTheOwnWordingAndTheirFieldsInEveryLanguage) {
+  const TIniFile ini(exeDir.file("Language.ini"));
+  for (const TextId& id : runTimeTextIds()) {
+    const std::string key(id.key), own(id.own);
+    EXPECT_EQ(unescapeLineBreaks(ini.ReadString("ChineseGB", key, "?")), own) << key;
+    for (const char* section : kSections) {
+      const std::string text = unescapeLineBreaks(ini.ReadString(section, key, ""));
+      EXPECT_EQ(fieldNames(text), fieldNames(own)) << section << ": " << key << "=" << text;
+      EXPECT_EQ(text.find('\\'), std::string::npos) << section << ": " << key << " has a stray backslash";
+    }
+  }
 }
 
 // Simplified texts fit the simplified character set and traditional ones

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/app_texts.h"
 #include "app/language_texts.h"
 #include "model/controller_profiles.h"
 #include "support/encoding.h"
@@ -231,15 +232,55 @@ TEST_F(LanguageSwitch, TheEndActionListShowsTheShownZonesAction) {
   EXPECT_EQ(f.ComboBox11->text(), "Keep Last Frame");
 }
 
-TEST_F(LanguageSwitch, TabsKeepTheirTextUntilTheNextProfile) {
+// What the program wrote while it ran speaks the new language at once: the
+// zone tabs (on the same tab), the model names, the status line, the zone
+// send button, the preview's length and the pixel chip's description.
+TEST_F(LanguageSwitch, TextsWrittenWhileRunningFollowASwitchAtOnce) {
   exeDir.write("Language.ini", shippedLanguageIni());
   TForm2& f = start();
-  const std::vector<std::string> englishTabs = f.TabControl1->tabs();
-  ASSERT_EQ(englishTabs[0], zoneTabCaption(controllerProfile(0), 0, "English"));
-  f.Button4->userClick();
-  EXPECT_EQ(f.TabControl1->tabs(), englishTabs);
-  f.ComboBox6->userSelect(1);
-  EXPECT_EQ(f.TabControl1->tabs()[0], zoneTabCaption(controllerProfile(1), 0, "ChineseGB"));
+  f.ComboBox6->userSelect(10);  // the single-colour model: words in its tabs and its name
+  f.TabControl1->userSelectTab(5);
+  f.ListBox1->setItemIndex(1);
+  f.ListBox1->click();
+  f.showStatus(app_text::kWelcome);
+  struct Case {
+    TButton* TForm2::*button;
+    std::string tab0, tab5, model, welcome, sendButton, zoneLabel, chip, length;
+  };
+  const Case cases[] = {
+      {&TForm2::Button5, "Zone 1 mono", "Zone 1 RGB", "ZK-QD-50-mono", "Welcome to the programmable controller",
+       "Send zone [6]", "Zone:", "Return-to-zero code WXXX", "Rows: "},
+      {&TForm2::Button21, "第1單分區", "第1幻分區", "ZK-QD-50-單", "歡迎使用可程式控制器", "發送第[6]區", "分區:",
+       "歸零碼 WXXX", "預覽長："},
+      {&TForm2::Button4, "第1单分区", "第1幻分区", "ZK-QD-50-单", "欢迎使用可编程控制器", "[6]area Send", "分区:",
+       "归零码 WXXX", "预览长："},
+  };
+  const std::string rows = f.Label3->caption().substr(f.Label3->caption().find_last_of(" ：") + 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.welcome);
+    (f.*c.button)->userClick();
+    EXPECT_EQ(f.TabControl1->tabs()[0], c.tab0);
+    EXPECT_EQ(f.TabControl1->tabs()[5], c.tab5);
+    EXPECT_EQ(f.TabControl1->tabIndex(), 5);
+    EXPECT_EQ(f.ComboBox6->text(), c.model);
+    EXPECT_EQ(f.ComboBox6->itemIndex(), 10);
+    EXPECT_EQ(f.Label13->caption(), c.welcome);
+    EXPECT_EQ(f.BitBtn7->caption(), c.sendButton);
+    EXPECT_EQ(f.Label25->caption(), c.zoneLabel);
+    EXPECT_EQ(f.Label79->caption(), c.chip);
+    EXPECT_EQ(f.Label3->caption(), c.length + rows);
+  }
+  EXPECT_EQ(f.project.currentZone, 5) << "a switch shows the same zone";
+  EXPECT_EQ(errorBoxes(), 0u);
+}
+
+// A status line that something else wrote since keeps what it shows.
+TEST_F(LanguageSwitch, AStatusWrittenSinceIsLeftAsItIs) {
+  exeDir.write("Language.ini", shippedLanguageIni());
+  TForm2& f = start();
+  f.Label13->setCaption("a hand-made status");
+  f.Button21->userClick();
+  EXPECT_EQ(f.Label13->caption(), "a hand-made status");
 }
 
 // --- Start-up ---------------------------------------------------------------
@@ -250,7 +291,7 @@ TEST_F(LanguageSwitch, TheStoredLanguageIsShownAtStartupAndNothingIsWritten) {
   locale = "en_US.UTF-8";  // a stored choice wins over the locale
   TForm2& f = start();
   EXPECT_EQ(f.languageCode, "chinesegb");
-  EXPECT_EQ(f.TabControl1->tabs()[0], zoneTabCaption(controllerProfile(0), 0, "ChineseGB"));
+  EXPECT_EQ(f.TabControl1->tabs()[0], "第1分区");
   EXPECT_EQ(f.caption(), "Hueloom v2.6 全彩控制器软件");
   EXPECT_EQ(f.GroupBox1->caption(), "文本导入");
   EXPECT_EQ(f.ComboBox11->items(), builtInLists("ChineseGB").endActions);

@@ -151,7 +151,7 @@ struct ChaosRun : UploadFixture, ::testing::Test {
       }
     });
     const bool whole = holdsWholeImages(zone, allZones ? kZones - 1 : zone);
-    if (ended == ControllerLink::kSendOk) {
+    if (ended == ownText(ControllerLink::kSendOk)) {
       EXPECT_TRUE(whole) << what << ": \"Send OK !\" for an image the controller did not receive whole";
       ++outcomes["upload: Send OK ! (image equal to the encoder's)"];
     } else {
@@ -181,7 +181,7 @@ struct ChaosRun : UploadFixture, ::testing::Test {
     const std::vector<TComboBox*> lists = triggers ? triggerListsInFrameOrder(*f) : zoneModeListsInFrameOrder(*f);
     for (TComboBox* list : lists) list->setItemIndex(below(list->itemCount()));
     const std::string ended = exchange(what, faults.behaviour, [&] { (triggers ? f->Button19 : f->Button23)->userClick(); });
-    if (ended == ControllerLink::kSendOk) {
+    if (ended == ownText(ControllerLink::kSendOk)) {
       const auto frames = controller->settingsFrames();
       ASSERT_EQ(frames.size(), 1u) << what;
       std::vector<std::uint8_t> shown;
@@ -189,7 +189,7 @@ struct ChaosRun : UploadFixture, ::testing::Test {
       EXPECT_EQ(std::vector<std::uint8_t>(frames[0].begin() + 3, frames[0].end() - 1), shown) << what;
       ++outcomes["settings: Send OK ! (the frame of the lists shown)"];
     } else {
-      EXPECT_TRUE(isFailureStatus(ended) || ended == ControllerLink::kWrongModel) << what << ": " << ended;
+      EXPECT_TRUE(isFailureStatus(ended) || ended == ownText(ControllerLink::kWrongModel)) << what << ": " << ended;
       ++outcomes["settings failure: " + ended];
     }
     controller.reset();
@@ -200,7 +200,7 @@ struct ChaosRun : UploadFixture, ::testing::Test {
     const std::string what = "address read " + std::to_string(index) + " [" + faults.name + "]";
     for (TComboBox* field : {f->add1, f->add2, f->add3, f->add4, f->add5}) field->setText("0");
     const std::string ended = exchange(what, faults.behaviour, [&] { f->Button1->userClick(); });
-    if (ended == ControllerLink::kAddressRead) {
+    if (ended == ownText(ControllerLink::kAddressRead)) {
       EXPECT_EQ(f->add1->text() + "." + f->add2->text() + "." + f->add3->text() + "." + f->add4->text() + "." +
                     f->add5->text(),
                 dottedAddress(controller->address()))
@@ -254,9 +254,9 @@ struct ChaosRun : UploadFixture, ::testing::Test {
   }
 
   static bool isFailureStatus(const std::string& text) {
-    for (const char* failure : {ControllerLink::kSendFailed, ControllerLink::kNoConnection, ControllerLink::kReceptionFailed,
-                                ControllerLink::kDeviceLost, ControllerLink::kVerificationFailed,
-                                ControllerLink::kStorageFailed, ControllerLink::kPortError})
+    for (const std::string& failure : {ownText(ControllerLink::kSendFailed), ownText(ControllerLink::kNoConnection), ownText(ControllerLink::kReceptionFailed),
+                                ownText(ControllerLink::kDeviceLost), ownText(ControllerLink::kVerificationFailed),
+                                ownText(ControllerLink::kStorageFailed), ownText(ControllerLink::kPortError)})
       if (text.find(failure) != std::string::npos) return true;
     return false;
   }

@@ -2,19 +2,11 @@
 // only while a zone is sent.
 #include <gtest/gtest.h>
 
-#include "app/upload_progress.h"
 #include "link/frames.h"
 #include "upload_fixture.h"
 
 namespace hl::test {
 namespace {
-
-TEST(PacketProgressText, SpeaksTheInterfaceLanguage) {
-  EXPECT_EQ(packetProgressText("English", 3, 12, 40), "zone 3: 12 / 40 packets");
-  EXPECT_EQ(packetProgressText("chinesegb", 3, 12, 40), "第3区：12 / 40 包");
-  EXPECT_EQ(packetProgressText("ChineseBIG5", 10, 1, 2), "第10區：1 / 2 包");
-  EXPECT_EQ(packetProgressText("", 1, 1, 1), "zone 1: 1 / 1 packets");
-}
 
 struct UploadProgress : UploadFixture, ::testing::Test {};
 
@@ -34,7 +26,7 @@ TEST_F(UploadProgress, TheBarAndItsPacketCountShowOnlyWhileSending) {
     return status() == "Send OK !";
   })) << status();
   ASSERT_FALSE(counts.empty());
-  EXPECT_EQ(counts.back(), "zone 1: " + std::to_string(total) + " / " + std::to_string(total) + " packets");
+  EXPECT_EQ(counts.back(), "第1区：" + std::to_string(total) + " / " + std::to_string(total) + " 包");
   EXPECT_FALSE(f->cxProgressBar1->visible()) << "hidden again when the zone is sent";
   EXPECT_FALSE(f->LabelPackets->visible());
 }

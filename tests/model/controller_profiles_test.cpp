@@ -6,6 +6,7 @@
 
 #include "model/controller_profiles.h"
 #include "model/family_rules.h"
+#include "model/model_texts.h"
 
 namespace hl::test {
 namespace {
@@ -24,7 +25,7 @@ TEST_P(Models, ItemTextTabsAndCapacityFollowTheTable) {
   const ControllerProfile& p = controllerProfile(c.model);
   EXPECT_EQ(p.itemText, c.itemText);
   ASSERT_EQ(p.tabCount(), static_cast<int>(c.tabsGB.size()));
-  for (int tab = 0; tab < p.tabCount(); ++tab) EXPECT_EQ(zoneTabCaption(p, tab, "ChineseGB"), c.tabsGB[tab]);
+  for (int tab = 0; tab < p.tabCount(); ++tab) EXPECT_EQ(ownText(zoneTabCaption(p, tab)), c.tabsGB[tab]);
   EXPECT_EQ(frameCapacity(p.memoryBytes, 1, p.familyMode, 0), c.frames1Lamp);
 }
 
@@ -48,14 +49,31 @@ INSTANTIATE_TEST_SUITE_P(
         ModelCase{15, "ZK-Jn-RGBW", {"第1分区", "第2分区"}, 20003}),
     [](const auto& info) { return "Model" + std::to_string(info.param.model); });
 
-TEST(ZoneTabCaptions, LanguageCodeIsComparedWithoutCase) {
-  const ControllerProfile& model3 = controllerProfile(3);
-  EXPECT_EQ(zoneTabCaption(model3, 1, "chinesegb"), "第2分区");
-  EXPECT_EQ(zoneTabCaption(model3, 1, "CHINESEBIG5"), "第2分區");
-  EXPECT_EQ(zoneTabCaption(model3, 1, "English"), "st 2 partition");
-  EXPECT_EQ(zoneTabCaption(model3, 1, "Français"), "st 2 partition");
-  EXPECT_EQ(zoneTabCaption(controllerProfile(11), 1, "ChineseBIG5"), "第1幻分區");
-  EXPECT_EQ(zoneTabCaption(controllerProfile(5), 0, "English"), "st 1 thoroughfare");
+// The words of a tab are the language's; its number part is the model's.
+TEST(ZoneTabCaptions, EachTabNamesItsWordsAndItsNumber) {
+  const struct {
+    int model, tab;
+    const TextId& words;
+    const char* number;
+  } cases[] = {{3, 1, model_text::kZoneTab, "2"},
+               {5, 0, model_text::kPortPairTab, "1"},
+               {10, 4, model_text::kMonoZoneTab, "5"},
+               {11, 1, model_text::kPixelZoneTab, "1"}};
+  for (const auto& c : cases) {
+    const Phrase tab = zoneTabCaption(controllerProfile(c.model), c.tab);
+    EXPECT_EQ(tab.id.key, c.words.key) << c.model;
+    ASSERT_EQ(tab.fields.size(), 1u);
+    EXPECT_EQ(tab.fields[0].second, c.number) << c.model;
+  }
+}
+
+TEST(ModelItemTexts, OnlyTheNamesWithAWordAreTranslated) {
+  EXPECT_EQ(modelItemText(10).id.key, model_text::kModelQd50Mono.key);
+  EXPECT_EQ(modelItemText(11).id.key, model_text::kModelQd50Rgb.key);
+  for (int model : {0, 9, 12, 15}) {
+    EXPECT_TRUE(modelItemText(model).id.key.empty()) << model;
+    EXPECT_EQ(ownText(modelItemText(model)), controllerProfile(model).itemText);
+  }
 }
 
 TEST(LampMaximum, OnlyTheDmxModelHasAnRgbwLimit) {

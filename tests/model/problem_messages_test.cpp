@@ -19,35 +19,22 @@ TEST(ProblemMessages, EachOpenErrorOfAPortHasItsMessage) {
   for (const auto& c : cases) EXPECT_EQ(portOpenProblem(c.code), c.message) << c.code;
 }
 
-TEST(ProblemMessages, PermissionDeniedGivesTheDialoutHintInEveryLanguage) {
-  for (const char* code : {"ChineseGB", "ChineseBIG5", "English"}) {
-    const std::string text = problemMessage(portOpenProblem(EACCES), code, "/dev/ttyUSB0");
-    EXPECT_NE(text.find("dialout"), std::string::npos) << code;
-    EXPECT_NE(text.find("/dev/ttyUSB0"), std::string::npos) << code;
-  }
-}
-
-TEST(ProblemMessages, TheLanguageCodeChoosesTheTextInAnyCaseAndUnknownCodesGetEnglish) {
-  const struct {
-    const char* code;
-    const char* text;
-  } cases[] = {{"ChineseGB", "串口/dev/ttyUSB0不存在。请检查数据线是否插好。"},
-               {"chinesegb", "串口/dev/ttyUSB0不存在。请检查数据线是否插好。"},
-               {"ChineseBIG5", "串口/dev/ttyUSB0不存在。請檢查資料線是否插好。"},
-               {"English", "The serial port /dev/ttyUSB0 is not there. Is the cable plugged in?"},
-               {"Klingon", "The serial port /dev/ttyUSB0 is not there. Is the cable plugged in?"},
-               {"", "The serial port /dev/ttyUSB0 is not there. Is the cable plugged in?"}};
-  for (const auto& c : cases) EXPECT_EQ(problemMessage(ProblemMessage::PortNotThere, c.code, "/dev/ttyUSB0"), c.text);
+TEST(ProblemMessages, TheOwnWordingsFillInThePathAndTheMenu) {
+  EXPECT_EQ(ownText(problemMessage(ProblemMessage::PortNotThere, "/dev/ttyUSB0")),
+            "串口/dev/ttyUSB0不存在。请检查数据线是否插好。");
+  EXPECT_NE(ownText(problemMessage(portOpenProblem(EACCES), "/dev/ttyUSB0")).find("dialout"), std::string::npos);
+  EXPECT_EQ(ownText(problemMessage(ProblemMessage::PictureNotPattern, {}, "导入图片")),
+            "这不是本程序的花样文件，而是图片，未导入。请在表格上单击右键，用“导入图片”导入。");
 }
 
 TEST(ProblemMessages, TheLongStandingOpenFailureKeepsItsChineseWording) {
-  EXPECT_EQ(problemMessage(ProblemMessage::PortNotOpened, "ChineseGB", "/dev/ttyS0"),
+  EXPECT_EQ(ownText(problemMessage(ProblemMessage::PortNotOpened, "/dev/ttyS0")),
             "串口未能打开！请检查串口是否占用或硬件连接是否正确！");
 }
 
 TEST(ProblemMessages, APathLookingLikeAFieldIsShownAsItIs) {
-  EXPECT_EQ(problemMessage(ProblemMessage::PortNotThere, "English", "/tmp/{path}{menu}", "M"),
-            "The serial port /tmp/{path}{menu} is not there. Is the cable plugged in?");
+  EXPECT_EQ(ownText(problemMessage(ProblemMessage::PortNotThere, "/tmp/{path}{menu}", "M")),
+            "串口/tmp/{path}{menu}不存在。请检查数据线是否插好。");
 }
 
 }  // namespace

@@ -1,0 +1,64 @@
+#pragma once
+// What the window itself tells the user, by text id (see model/wording.h):
+// the status line, the log and the message boxes of its commands.
+#include <array>
+
+#include "model/wording.h"
+
+namespace hl::app_text {
+
+inline constexpr TextId kWelcome{"Msg.Welcome", "欢迎使用可编程控制器"};
+inline constexpr TextId kNoPorts{"Msg.NoPorts", "没串口"};
+inline constexpr TextId kPreviewLength{"Msg.PreviewLength", "预览长：{length}"};
+inline constexpr TextId kZoneSendButton{"Msg.ZoneSendButton", "[{zone}]area Send"};
+inline constexpr TextId kPacketProgress{"Msg.PacketProgress", "第{zone}区：{sent} / {total} 包"};
+
+// Pattern files, pictures and workbooks; {path} the file, {reason} why.
+inline constexpr TextId kNothingToSave{"Msg.NothingToSave", "没有花样需要保存"};
+inline constexpr TextId kNothingToExport{"Msg.NothingToExport", "没有花样需要导出"};
+inline constexpr TextId kCannotSaveFile{"Msg.CannotSaveFile", "无法保存文件：\n{path}\n{reason}"};
+inline constexpr TextId kPatternFileFaulty{"Msg.PatternFileFaulty", "花样文件有误，未导入：\n{path}\n{reason}"};
+// A file's path above what is wrong with it.
+inline constexpr TextId kPathAbove{"", "{path}\n{message}"};
+inline constexpr TextId kNoPictureReader{"Msg.NoPictureReader", "此版本不能读取图片"};
+inline constexpr TextId kExportedFrames{"Msg.ExportedFrames", "已导出 {frames} 帧动画"};
+
+// Frame files and text lists.
+inline constexpr TextId kFrameFileMissing{"Msg.FrameFileMissing", "找不到帧文件：{path}"};
+inline constexpr TextId kFrameFileUnreadable{"Msg.FrameFileUnreadable", "无法读取帧文件：{path} {reason}"};
+inline constexpr TextId kFrameFileEmpty{"Msg.FrameFileEmpty", "帧文件为空：{path}"};
+inline constexpr TextId kFramesPastCapacity{"Msg.FramesPastCapacity", "{frames} 帧超出本区容量，不会显示也不会保存"};
+inline constexpr TextId kNameWithNote{"Msg.NameWithNote", "{name}（{note}）"};
+inline constexpr TextId kFileOpenFailed{"Msg.FileOpenFailed", "文件打开失败！"};
+inline constexpr TextId kLongLine{"Msg.LongLine", "第 {line} 行有 80 个或更多字符，读取到此为止"};
+inline constexpr TextId kOnlyFirstLines{"Msg.OnlyFirstLines", "只使用前 {lines} 行"};
+inline constexpr TextId kInvalidChannelLines{"Msg.InvalidChannelLines", "{count} 行不是有效的路号，未写入"};
+
+// The settings file and the working pattern.
+inline constexpr TextId kSettingReplaced{"Msg.SettingReplaced",
+                                         "配置文件 {key}={value} 不是 0..{max} 的整数，已用默认值 {default}"};
+inline constexpr TextId kSettingsReadFailed{"Msg.SettingsReadFailed", "读取配置文件config.ini失败!"};
+inline constexpr TextId kSettingsReadTitle{"Msg.SettingsReadTitle", "信息提示!"};
+inline constexpr TextId kSettingsWriteFailed{"Msg.SettingsWriteFailed", "写入配置文件config.ini失败!"};
+inline constexpr TextId kProgramTitle{"Msg.ProgramTitle", "全彩控制器软件"};
+inline constexpr TextId kWorkingPatternDamaged{"Msg.WorkingPatternDamaged", "工作花样文件已损坏，未载入：\n{path}\n{reason}\n"};
+inline constexpr TextId kWorkingPatternUnreadable{"Msg.WorkingPatternUnreadable", "无法读取工作花样文件：\n{path}\n{reason}\n"};
+inline constexpr TextId kWorkingPatternKeptInPlace{"Msg.WorkingPatternKeptInPlace", "文件无法改名保存，关闭程序时会被覆盖。"};
+inline constexpr TextId kWorkingPatternMovedTo{"Msg.WorkingPatternMovedTo", "原文件已改名保存为：\n{path}"};
+inline constexpr TextId kWorkingPatternNotSaved{"Msg.WorkingPatternNotSaved", "工作花样无法保存，控制器型号未改变：\n{reason}"};
+
+// Numbers the user typed.
+inline constexpr TextId kBadAddressField{"Msg.BadAddressField", "无线地址 {field} 不是 0..255 的整数：{text}"};
+inline constexpr TextId kGradientNeedsFrames{"Msg.GradientNeedsFrames", "渐变数帧必须至少为 1"};
+
+inline constexpr std::array kAll = {
+    kWelcome,          kNoPorts,          kZoneSendButton,          kPreviewLength,     kPacketProgress,   kNothingToSave,
+    kNothingToExport,  kCannotSaveFile,   kPatternFileFaulty, kNoPictureReader,  kExportedFrames,
+    kFrameFileMissing, kFrameFileUnreadable, kFrameFileEmpty, kFramesPastCapacity, kNameWithNote,
+    kFileOpenFailed,   kLongLine,         kOnlyFirstLines,    kInvalidChannelLines, kSettingReplaced,
+    kSettingsReadFailed, kSettingsReadTitle, kSettingsWriteFailed, kProgramTitle, kWorkingPatternDamaged,
+    kWorkingPatternUnreadable, kWorkingPatternKeptInPlace, kWorkingPatternMovedTo, kWorkingPatternNotSaved,
+    kBadAddressField,  kGradientNeedsFrames,
+};
+
+}  // namespace hl::app_text
