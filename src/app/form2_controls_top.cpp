@@ -33,13 +33,13 @@ void Form2Controls::createToolPanel() {
   TWinControl* p = GroupBox4;
   constexpr int r1 = kRow1 + kLabelDrop, r2 = kRow2 - kButtonRise, r3 = kRow3 + kLabelDrop;
 
-  Label2 = place<TLabel>(p, "Label2", "灯数", {182, r1, 32, 13});
-  Shape1 = shape(p, "Shape1", TShapeType::stCircle, {506, kRow1 + 2, 16, 16});
-  Label13 = redText(place<TLabel>(p, "Label13", "欢迎使用可编程控制器", {602, r1, 250, 13}));
+  Label2 = place<TLabel>(p, "Label2", "灯数", {202, r1, 32, 13});
+  Shape1 = shape(p, "Shape1", TShapeType::stCircle, {526, kRow1 + 2, 16, 16});
+  Label13 = redText(place<TLabel>(p, "Label13", "欢迎使用可编程控制器", {610, r1, 250, 13}));
   Label13->setAlignment(TAlignment::taCenter);
   Label91 = place<TLabel>(p, "Label91", "控制器型号:", {8, r1, 66, 13});
-  Label80 = place<TLabel>(p, "Label80", "分区：", {528, r1, 70, 13});
-  Label10 = place<TLabel>(p, "Label10", "串口号刷新--->", {280, r1, 84, 13});
+  Label80 = place<TLabel>(p, "Label80", "分区：", {546, r1, 62, 13});
+  Label10 = place<TLabel>(p, "Label10", "串口号刷新--->", {300, r1, 84, 13});
   Label11 = hidden(place<TLabel>(p, "Label11", "无线地址：", {815, r3, 52, 13}));
   Label92 = place<TLabel>(p, "Label92", "label92", {242, r3, 110, 13});
   Label93 = place<TLabel>(p, "Label93", "变化设置", {364, r3, 48, 13});
@@ -50,18 +50,18 @@ void Form2Controls::createToolPanel() {
   Shape4 = shape(p, "Shape4", TShapeType::stRectangle, {684, kRow3, 21, 21});
   // Shown only while an exchange runs, with the packet count beside it.
   cxProgressBar1 = hidden(place<TProgressBar>(p, "cxProgressBar1", {792, kRow2 + 3, 60, 17}));
-  ComboBox4 = comboBox(p, "ComboBox4", "1", {216, kRow1, 58, 21});
-  ComboBox5 = comboBox(p, "ComboBox5", "COM1", {392, kRow1, 110, 21});
+  ComboBox4 = comboBox(p, "ComboBox4", "1", {236, kRow1, 58, 21});
+  ComboBox5 = comboBox(p, "ComboBox5", "COM1", {412, kRow1, 110, 21});
   BitBtn3 = place<TBitBtn>(p, "BitBtn3", "清除全部", {8, r2, 74, 23});
   BitBtn4 = place<TBitBtn>(p, "BitBtn4", "导全区花样", {162, r2, 74, 23});
   BitBtn5 = place<TBitBtn>(p, "BitBtn5", "全区发送", {547, r2, 74, 23});
   BitBtn6 = place<TBitBtn>(p, "BitBtn6", "全区保存", {393, r2, 74, 23});
   BitBtn1 = place<TBitBtn>(p, "BitBtn1", "预览", {8, kRow3 - kButtonRise, 56, 23});
-  BitBtn2 = place<TBitBtn>(p, "BitBtn2", "", {366, kRow1 - kButtonRise, 23, 23});
+  BitBtn2 = place<TBitBtn>(p, "BitBtn2", "", {386, kRow1 - kButtonRise, 23, 23});
   BitBtn2->setGlyph("refresh");
   BitBtn2->setHint("刷新串口列表");
   ComboBox6 =
-      comboBox(p, "ComboBox6", "", {76, kRow1, 104, 21}, itemsOf(controllerProfiles(), &ControllerProfile::itemText));
+      comboBox(p, "ComboBox6", "", {76, kRow1, 124, 21}, itemsOf(controllerProfiles(), &ControllerProfile::itemText));
   ComboBox7 = hidden(comboBox(p, "ComboBox7", "1", {792, kRow2, 50, 21}));
   BitBtn8 = place<TBitBtn>(p, "BitBtn8", "当前区保存", {470, r2, 74, 23});
   BitBtn9 = place<TBitBtn>(p, "BitBtn9", "导单区花样", {239, r2, 74, 23});

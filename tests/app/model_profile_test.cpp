@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "support/shipped_language_ini.h"
 #include "window_fixture.h"
 
 namespace hl::test {
@@ -34,6 +35,7 @@ std::vector<std::string> tabsIn(TForm2& f, const std::string& code, int model) {
 TEST_P(ApplyingAProfile, SetsTabsLimitsUploadValuesAndExtraControls) {
   const ProfileCase& c = GetParam();
   WindowFixture w;
+  w.exeDir.write("Language.ini", shippedLanguageIni());
   TForm2& f = w.start();
   f.ComboBox4->userSelect(1023);  // 1024 lamps
   EXPECT_EQ(tabsIn(f, "ChineseGB", c.model), c.tabsGB);
@@ -65,22 +67,22 @@ using F = FamilyMode;
 INSTANTIATE_TEST_SUITE_P(
     EveryModel, ApplyingAProfile,
     ::testing::Values(
-        ProfileCase{0, {"第1分区", "第2分区", "第3分区", "第4分区", "第5分区", "第6分区"}, "st 1 partition", "第6分區", 1024, false, F::Standard, 500, 5, true, false, false, false, false, false},
-        ProfileCase{1, {"第1分区"}, "st 1 partition", "第1分區", 1024, false, F::Standard, 500, 5, false, false, false, false, false, false},
-        ProfileCase{2, {"第1分区"}, "st 1 partition", "第1分區", 120, false, F::Standard, 500, 0, false, false, false, false, false, false},
-        ProfileCase{3, kTwoGB, "st 1 partition", "第2分區", 512, false, F::Standard, 500, 1, true, false, false, false, false, false},
-        ProfileCase{4, {"第1分区"}, "st 1 partition", "第1分區", 1024, false, F::Standard, 500, 0, false, false, false, false, false, false},
-        ProfileCase{5, kTwoPorts, "st 1 thoroughfare", "第2 thoroughfare", 1024, false, F::PortPairs, 1500, 1, false, false, false, true, false, false},
-        ProfileCase{6, kTwoPorts, "st 1 thoroughfare", "第2 thoroughfare", 1024, false, F::PortPairs, 1500, 1, false, false, false, true, false, false},
-        ProfileCase{7, {"第1分区"}, "st 1 partition", "第1分區", 300, false, F::Standard, 1500, 1, false, false, false, false, false, false},
-        ProfileCase{8, kTwoGB, "st 1 partition", "第2分區", 512, false, F::Standard, 1500, 2, true, true, false, false, false, false},
-        ProfileCase{9, {"第1分区", "第2分区", "第3分区", "第4分区"}, "st 1 partition", "第4分區", 512, false, F::Standard, 1500, 4, true, true, false, false, false, false},
-        ProfileCase{10, {"第1单分区", "第2单分区", "第3单分区", "第4单分区", "第5单分区", "第1幻分区", "第2幻分区", "第3幻分区", "第4幻分区"}, "st 1单 partition", "第4幻分區", 50, true, F::SingleBank, 200, 8, true, false, true, false, false, false},
-        ProfileCase{11, {"第1单分区", "第1幻分区", "第2单分区", "第2幻分区", "第3单分区", "第3幻分区", "第4单分区", "第4幻分区"}, "st 1单 partition", "第4幻分區", 50, true, F::SingleAlternate, 200, 8, true, false, false, false, false, false},
-        ProfileCase{12, kTwoPorts, "st 1 thoroughfare", "第2 thoroughfare", 256, false, F::Standard, 700, 1, true, true, false, false, false, false},
-        ProfileCase{13, {"第1 thoroughfare"}, "st 1 thoroughfare", "第1 thoroughfare", 30, true, F::Standard, 55, 1, true, true, false, false, false, false},
-        ProfileCase{14, kTwoGB, "st 1 partition", "第2分區", 170, false, F::Standard, 1500, 2, true, true, false, false, true, false},
-        ProfileCase{15, kTwoGB, "st 1 partition", "第2分區", 384, false, F::Standard, 1500, 2, true, true, false, false, false, true}),
+        ProfileCase{0, {"第1分区", "第2分区", "第3分区", "第4分区", "第5分区", "第6分区"}, "Zone 1", "第6分區", 1024, false, F::Standard, 500, 5, true, false, false, false, false, false},
+        ProfileCase{1, {"第1分区"}, "Zone 1", "第1分區", 1024, false, F::Standard, 500, 5, false, false, false, false, false, false},
+        ProfileCase{2, {"第1分区"}, "Zone 1", "第1分區", 120, false, F::Standard, 500, 0, false, false, false, false, false, false},
+        ProfileCase{3, kTwoGB, "Zone 1", "第2分區", 512, false, F::Standard, 500, 1, true, false, false, false, false, false},
+        ProfileCase{4, {"第1分区"}, "Zone 1", "第1分區", 1024, false, F::Standard, 500, 0, false, false, false, false, false, false},
+        ProfileCase{5, kTwoPorts, "Channel 1", "第2通道", 1024, false, F::PortPairs, 1500, 1, false, false, false, true, false, false},
+        ProfileCase{6, kTwoPorts, "Channel 1", "第2通道", 1024, false, F::PortPairs, 1500, 1, false, false, false, true, false, false},
+        ProfileCase{7, {"第1分区"}, "Zone 1", "第1分區", 300, false, F::Standard, 1500, 1, false, false, false, false, false, false},
+        ProfileCase{8, kTwoGB, "Zone 1", "第2分區", 512, false, F::Standard, 1500, 2, true, true, false, false, false, false},
+        ProfileCase{9, {"第1分区", "第2分区", "第3分区", "第4分区"}, "Zone 1", "第4分區", 512, false, F::Standard, 1500, 4, true, true, false, false, false, false},
+        ProfileCase{10, {"第1单分区", "第2单分区", "第3单分区", "第4单分区", "第5单分区", "第1幻分区", "第2幻分区", "第3幻分区", "第4幻分区"}, "Zone 1 mono", "第4幻分區", 50, true, F::SingleBank, 200, 8, true, false, true, false, false, false},
+        ProfileCase{11, {"第1单分区", "第1幻分区", "第2单分区", "第2幻分区", "第3单分区", "第3幻分区", "第4单分区", "第4幻分区"}, "Zone 1 mono", "第4幻分區", 50, true, F::SingleAlternate, 200, 8, true, false, false, false, false, false},
+        ProfileCase{12, kTwoPorts, "Channel 1", "第2通道", 256, false, F::Standard, 700, 1, true, true, false, false, false, false},
+        ProfileCase{13, {"第1 thoroughfare"}, "Channel 1", "第1通道", 30, true, F::Standard, 55, 1, true, true, false, false, false, false},
+        ProfileCase{14, kTwoGB, "Zone 1", "第2分區", 170, false, F::Standard, 1500, 2, true, true, false, false, true, false},
+        ProfileCase{15, kTwoGB, "Zone 1", "第2分區", 384, false, F::Standard, 1500, 2, true, true, false, false, false, true}),
     [](const auto& info) { return "Model" + std::to_string(info.param.model); });
 
 class ModelSwitches : public ::testing::Test, protected WindowFixture {
@@ -157,7 +159,10 @@ TEST(StartupLanguage, TheStoredCodeGivesTheTabsAtStartup) {
   w.exeDir.write("Language.ini", "[set]\nval=chinesegb\n");
   EXPECT_EQ(w.start().TabControl1->tabs().front(), "第1分区");
   WindowFixture english;
-  EXPECT_EQ(english.start().TabControl1->tabs().front(), "st 1 partition");
+  english.exeDir.write("Language.ini", shippedLanguageIni());
+  EXPECT_EQ(english.start().TabControl1->tabs().front(), "Zone 1");
+  WindowFixture withoutFile;
+  EXPECT_EQ(withoutFile.start().TabControl1->tabs().front(), "第1分区") << "the program's own words";
 }
 
 }  // namespace

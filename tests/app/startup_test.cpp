@@ -86,7 +86,7 @@ TEST_F(Startup, SizesTheGridAndThePreviewForOneLamp) {
   EXPECT_EQ(f.StringGrid1->colWidth(0), 60);
   EXPECT_EQ(f.StringGrid1->colWidth(1), 10);
   EXPECT_EQ(f.project.englishCaptions, 1);
-  EXPECT_EQ(f.Label3->caption(), "long：1");
+  EXPECT_EQ(f.Label3->caption(), "预览长：1");
   ASSERT_EQ(f.previewLamps.size(), 1u);
   EXPECT_EQ(f.previewLamps[0]->parent(), f.Panel1);
   EXPECT_EQ(f.previewLamps[0]->boundsRect(), (TRect{6, 6, 12, 12}));
@@ -119,7 +119,7 @@ TEST_F(Startup, PreviewLampsFollowTheWidth) {
   EXPECT_EQ(f.previewLamps[3]->boundsRect(), (TRect{24, 6, 30, 12}));
   EXPECT_EQ(f.previewLamps[4]->boundsRect(), (TRect{6, 12, 12, 18}));
   EXPECT_EQ(f.previewLamps[9]->boundsRect(), (TRect{12, 18, 18, 24}));
-  EXPECT_EQ(f.Label3->caption(), "long：2") << "10 / 4 = 2.5 rounds to the even 2";
+  EXPECT_EQ(f.Label3->caption(), "预览长：2") << "10 / 4 = 2.5 rounds to the even 2";
 }
 
 TEST_F(Startup, ResizingMovesTheToolPanelByTheWidthBeforeTheResize) {

@@ -22,7 +22,7 @@ TEST_F(Upload, OneZoneGoesOutWholeAndEndsWithSendOk) {
   EXPECT_EQ(images[0].zone, 0);
   EXPECT_EQ(images[0].bytes, expectedImage(0));
   EXPECT_EQ(controller->commands(), (std::vector<std::string>{"7F 0", "9F 0", "DD 0"}));
-  EXPECT_EQ(f->Label80->caption(), "No[1]area");
+  EXPECT_EQ(f->Label80->caption(), "第[1]区");
   EXPECT_EQ(f->cxProgressBar1->position(), 0);
   EXPECT_TRUE(f->GroupBox5->enabled() && f->StringGrid1->enabled() && f->GroupBox3->enabled());
   EXPECT_TRUE(f->ComboBox5->enabled());
@@ -177,7 +177,7 @@ TEST_F(Upload, APortThatCannotBeOpenedEndsTheAttemptWithOneMessage) {
   dialogs.setWhileOpen([&] { clock.advance(11 * 800); });
   f->BitBtn7->click();
   ASSERT_EQ(boxes().size(), 1u);
-  const std::string notThere = "The serial port 没串口 is not there. Is the cable plugged in?";
+  const std::string notThere = "串口没串口不存在。请检查数据线是否插好。";
   EXPECT_EQ(boxes()[0], notThere);
   EXPECT_EQ(f->Shape1->brushColor(), clWhite);
   EXPECT_FALSE(f->Timer1->enabled());

@@ -273,7 +273,7 @@ struct LengthCase {
 };
 
 TEST_F(ZonePanel, PreviewLengthRoundsHalvesToEven) {
-  const LengthCase cases[] = {{1024, 36, "long：28"}, {90, 36, "long：2"}, {126, 36, "long：4"}, {10, 3, "long：3"}};
+  const LengthCase cases[] = {{1024, 36, "预览长：28"}, {90, 36, "预览长：2"}, {126, 36, "预览长：4"}, {10, 3, "预览长：3"}};
   for (const LengthCase& c : cases) {
     lamps(c.lamps);
     f.ComboBox9->userSelect(c.width - 1);
