@@ -50,6 +50,14 @@ inline constexpr TextId kWorkingPatternNotSaved{"Msg.WorkingPatternNotSaved", "�
 // Numbers the user typed.
 inline constexpr TextId kBadAddressField{"Msg.BadAddressField", "无线地址 {field} 不是 0..255 的整数：{text}"};
 inline constexpr TextId kGradientNeedsFrames{"Msg.GradientNeedsFrames", "渐变数帧必须至少为 1"};
+// The error box of a number the program could not read; the own wordings
+// are the toolkit's.
+inline constexpr TextId kNotAnInteger{"Msg.NotAnInteger", "'{text}' is not a valid integer value"};
+inline constexpr TextId kNotAnIntegerInRange{"Msg.NotAnIntegerInRange",
+                                             "'{text}' is not a valid integer value ({low} to {high})"};
+inline constexpr TextId kPreviewWidthAtLeastOne{"Msg.PreviewWidthAtLeastOne", "The preview width must be at least 1."};
+inline constexpr TextId kCannotWriteFile{"Msg.CannotWriteFile", "Unable to write to {path}: {reason}"};
+inline constexpr TextId kCannotKeepLanguage{"Msg.CannotKeepLanguage", "Unable to keep the language choice: {reason}"};
 
 inline constexpr std::array kAll = {
     kWelcome,          kNoPorts,          kZoneSendButton,          kPreviewLength,     kPacketProgress,   kNothingToSave,
@@ -58,7 +66,8 @@ inline constexpr std::array kAll = {
     kFileOpenFailed,   kLongLine,         kOnlyFirstLines,    kInvalidChannelLines, kSettingReplaced,
     kSettingsReadFailed, kSettingsReadTitle, kSettingsWriteFailed, kProgramTitle, kWorkingPatternDamaged,
     kWorkingPatternUnreadable, kWorkingPatternKeptInPlace, kWorkingPatternMovedTo, kWorkingPatternNotSaved,
-    kBadAddressField,  kGradientNeedsFrames,
+    kBadAddressField,  kGradientNeedsFrames, kNotAnInteger, kNotAnIntegerInRange, kPreviewWidthAtLeastOne,
+    kCannotWriteFile,  kCannotKeepLanguage,
 };
 
 }  // namespace hl::app_text

@@ -8,9 +8,10 @@ TForm2::TForm2(Application& app, const FormEnvironment& env) : Form2Controls(app
   bindEvents();
   history.setOnChange([this] { followHistory(); });
   followHistory();
+  app.setExceptionWording([this](const std::exception& e) { return exceptionText(e); });
 }
 
-TForm2::~TForm2() = default;
+TForm2::~TForm2() { application().setExceptionWording(nullptr); }
 
 void TForm2::dispatchMessage(Message& message) {
   if (message.msg == SE_MSG_RECEIVE) {

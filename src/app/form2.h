@@ -116,6 +116,8 @@ class TForm2 : public Form2Controls {
   Phrase shownStatus() const;
   // A message box with the information title.
   void showInfo(const Phrase& phrase);
+  // What the error box says of an exception, in the interface language.
+  std::string exceptionText(const std::exception& error) const;
 
  private:
   struct ShownPhrase {

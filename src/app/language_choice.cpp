@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "app/app_texts.h"
+#include "app/phrased_error.h"
 #include "platform/errors.h"
 #include "platform/ini_file.h"
 #include "platform/ini_value_in_place.h"
@@ -48,18 +50,18 @@ std::optional<std::string> storedLanguageCode(const LanguageChoiceFiles& files) 
 void storeLanguageCode(const LanguageChoiceFiles& files, const std::string& code) {
   if (codeIn(files.userFile)) {
     const std::string failure = writeCode(files.userFile, code);
-    if (!failure.empty()) throw EIniFileException("Unable to write to " + files.userFile + ": " + failure);
+    if (!failure.empty()) throw Phrased<EIniFileException>(Phrase(app_text::kCannotWriteFile).with("path", files.userFile).with("reason", failure));
     return;
   }
   if (files.programFileShared) {
     const std::string failure = files.userFile.empty() ? "the user has no home folder" : writeUserCode(files.userFile, code);
-    if (!failure.empty()) throw EIniFileException("Unable to keep the language choice: " + failure);
+    if (!failure.empty()) throw Phrased<EIniFileException>(Phrase(app_text::kCannotKeepLanguage).with("reason", failure));
     return;
   }
   const std::string failure = writeCode(files.programFile, code);
   if (failure.empty()) return;
   if (files.userFile.empty() || !writeUserCode(files.userFile, code).empty())
-    throw EIniFileException("Unable to write to " + files.programFile + ": " + failure);
+    throw Phrased<EIniFileException>(Phrase(app_text::kCannotWriteFile).with("path", files.programFile).with("reason", failure));
 }
 
 }  // namespace hl

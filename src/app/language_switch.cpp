@@ -38,6 +38,7 @@ void TForm2::ApplyLanguage(const std::string& code) {
 }
 
 void TForm2::showRunTimeTextsAgain() {
+  application().setTitle(text(app_text::kProgramTitle));  // the title of the program's error boxes
   const int model = ComboBox6->itemIndex();
   std::vector<std::string> models;
   for (int m = 0; m < kModelCount; ++m) models.push_back(text(modelItemText(m)));

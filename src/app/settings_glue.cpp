@@ -193,7 +193,7 @@ void saveSettingsFile(TForm2& form) {
     failure = e.what();
   }
   if (failure.empty()) return;
-  form.application().dialogs().messageBox(form.text(app_text::kSettingsWriteFailed), form.text(app_text::kProgramTitle),
+  form.application().dialogs().messageBox(form.text(app_text::kSettingsWriteFailed), form.application().title(),
                                           MB_OK);
   writeFailureExit(-1);
 }

@@ -1,6 +1,10 @@
-// The status line and the information boxes, in the interface language.
+// The status line, the information boxes and the error boxes, in the
+// interface language.
+#include "app/app_texts.h"
 #include "app/form2.h"
+#include "app/phrased_error.h"
 #include "model/model_texts.h"
+#include "platform/errors.h"
 
 namespace hl {
 
@@ -21,6 +25,18 @@ void TForm2::showStatusAgain() {
 
 void TForm2::showInfo(const Phrase& phrase) {
   application().dialogs().messageBox(text(phrase), text(model_text::kMessageBoxTitle), MB_OK);
+}
+
+std::string TForm2::exceptionText(const std::exception& error) const {
+  if (const auto* phrased = dynamic_cast<const HasPhrase*>(&error)) return text(phrased->phrase());
+  if (const auto* conversion = dynamic_cast<const EConvertError*>(&error)) {
+    if (!conversion->range()) return text(Phrase(app_text::kNotAnInteger).with("text", conversion->text()));
+    return text(Phrase(app_text::kNotAnIntegerInRange)
+                    .with("text", conversion->text())
+                    .with("low", conversion->range()->first)
+                    .with("high", conversion->range()->second));
+  }
+  return error.what();
 }
 
 }  // namespace hl

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/app_texts.h"
+#include "app/phrased_error.h"
 #include "app/form2.h"
 #include "editor/cell_renderer.h"
 #include "model/family_rules.h"
@@ -125,7 +126,7 @@ void TForm2::ComboBox9Change(TObject*) {
   if (ComboBox9->text().empty()) return;  // nothing typed yet: the lamps stay as they are
   const int lamps = StrToInt(ComboBox4->text());
   const int width = StrToInt(ComboBox9->text());
-  if (width <= 0) throw Exception("The preview width must be at least 1.");
+  if (width <= 0) throw Phrased<Exception>(app_text::kPreviewWidthAtLeastOne);
   previewLength = roundHalfEven(static_cast<double>(lamps) / width);
   showPreviewLength();
   LayoutPreviewLamps(lamps, width);

@@ -151,6 +151,13 @@ void Application::handleException(std::exception_ptr error) {
     std::rethrow_exception(error);
   } catch (const std::exception& e) {
     message = e.what();
+    if (exceptionWording_) {
+      try {
+        message = exceptionWording_(e);
+      } catch (...) {
+        // the exception's own words stand
+      }
+    }
   } catch (...) {
     message = "";  // an object that is not an exception is shown with an empty message
   }

@@ -46,6 +46,10 @@ class Application {
 
   const std::string& title() const { return title_; }
   void setTitle(const std::string& t) { title_ = t; }
+  // The words of the error box for an exception that reaches the message
+  // loop; without one, its what().
+  using ExceptionWording = std::function<std::string(const std::exception&)>;
+  void setExceptionWording(ExceptionWording wording) { exceptionWording_ = std::move(wording); }
   bool mainFormOnTaskBar() const { return mainFormOnTaskBar_; }
   void setMainFormOnTaskBar(bool v) { mainFormOnTaskBar_ = v; }
 
@@ -114,6 +118,7 @@ class Application {
   Clock& clock_;
   DialogHost& dialogs_;
   std::string title_;
+  ExceptionWording exceptionWording_;
   bool mainFormOnTaskBar_ = false;
   bool terminated_ = false;
   TCursor cursor_ = crDefault;

@@ -42,16 +42,20 @@ std::optional<int> parseInteger(const std::string& text) {
 
 }  // namespace
 
+EConvertError::EConvertError(std::string text, std::optional<std::pair<int, int>> range)
+    : Exception("'" + text + "' is not a valid integer value" +
+                (range ? " (" + std::to_string(range->first) + " to " + std::to_string(range->second) + ")" : "")),
+      text_(std::move(text)),
+      range_(range) {}
+
 int StrToInt(const std::string& text) {
   if (auto v = parseInteger(text)) return *v;
-  throw EConvertError("'" + text + "' is not a valid integer value");
+  throw EConvertError(text);
 }
 
 int StrToIntInRange(const std::string& text, int low, int high) {
   const int value = StrToInt(text);
-  if (value < low || value > high)
-    throw EConvertError("'" + text + "' is not a valid integer value (" + std::to_string(low) + " to " +
-                        std::to_string(high) + ")");
+  if (value < low || value > high) throw EConvertError(text, std::pair{low, high});
   return value;
 }
 

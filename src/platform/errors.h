@@ -1,7 +1,9 @@
 #pragma once
 // The exception types the toolkit raises and the strict integer conversion.
 #include <stdexcept>
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace hl {
 
@@ -11,10 +13,17 @@ class Exception : public std::runtime_error {
   explicit Exception(const std::string& message) : std::runtime_error(message) {}
 };
 
-// Raised by the strict integer conversion for text that is not an integer.
+// Raised by the strict integer conversion for text that is not an integer,
+// or not in the range asked for.
 class EConvertError : public Exception {
  public:
-  using Exception::Exception;
+  EConvertError(std::string text, std::optional<std::pair<int, int>> range = std::nullopt);
+  const std::string& text() const { return text_; }
+  const std::optional<std::pair<int, int>>& range() const { return range_; }
+
+ private:
+  std::string text_;
+  std::optional<std::pair<int, int>> range_;
 };
 
 // Raised when an ini file cannot be written.

@@ -274,6 +274,30 @@ TEST_F(LanguageSwitch, TextsWrittenWhileRunningFollowASwitchAtOnce) {
   EXPECT_EQ(errorBoxes(), 0u);
 }
 
+// The error box of a number that cannot be taken speaks the language: in
+// traditional Chinese after "繁", and the toolkit's own words after "中" and
+// "ENG", as it always said them.
+TEST_F(LanguageSwitch, TheErrorBoxOfATypedNumberSpeaksTheLanguage) {
+  exeDir.write("Language.ini", shippedLanguageIni());
+  TForm2& f = start();
+  const struct {
+    TButton* TForm2::*button;
+    std::string text;
+  } cases[] = {{&TForm2::Button21, "'65536' 不是有效的整數（0 至 65535）"},
+               {&TForm2::Button4, "'65536' is not a valid integer value (0 to 65535)"},
+               {&TForm2::Button5, "'65536' is not a valid integer value (0 to 65535)"}};
+  for (const auto& c : cases) {
+    (f.*c.button)->userClick();
+    dialogs.clearShown();
+    f.Edit6->selectAll();
+    f.Edit6->userType("65536");
+    f.Edit6->userKeyPress(VK_RETURN);
+    const auto boxes = dialogs.shownOf(ScriptedDialogHost::Kind::Exception);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, c.text);
+  }
+}
+
 // A status line that something else wrote since keeps what it shows.
 TEST_F(LanguageSwitch, AStatusWrittenSinceIsLeftAsItIs) {
   exeDir.write("Language.ini", shippedLanguageIni());
@@ -413,7 +437,8 @@ TEST_F(LanguageSwitch, WithASharedFileAndNoUsersFolderTheChoiceIsReportedNotWrit
   start().Button21->userClick();
   EXPECT_EQ(form->BitBtn5->caption(), "全區傳送") << "the language is applied all the same";
   ASSERT_EQ(errorBoxes(), 1u);
-  EXPECT_NE(dialogs.shownOf(ScriptedDialogHost::Kind::Exception)[0].text.find("language choice"), std::string::npos);
+  EXPECT_NE(dialogs.shownOf(ScriptedDialogHost::Kind::Exception)[0].text.find("無法保存語言選擇"), std::string::npos)
+      << "in the language just chosen";
   EXPECT_EQ(programFileBytes(), shippedLanguageIni());
 }
 

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "app/app_texts.h"
 #include "app/language_texts.h"
 #include "model/controller_profiles.h"
 #include "main_window_fixture.h"
@@ -195,6 +196,43 @@ TEST_F(QtLanguage, ThePreviewButtonSpeaksTheLanguageChosen) {
   click(preview);
   EXPECT_EQ(shown(), "Preview");
   EXPECT_FALSE(form->Timer3->enabled());
+  EXPECT_EQ(errorBoxes(), 0u);
+}
+
+// A failure through real clicks speaks the language chosen: the status line
+// and the message box (text and title) after "ENG" and "繁" in those
+// languages, and after "中" the same text as the program has always shown.
+TEST_F(QtLanguage, AFailedSendSpeaksTheLanguageChosen) {
+  const std::string port = "/dev/ttyHueloomGone0";
+  struct Case {
+    TButton* button;
+    std::string welcome, message, title;
+  };
+  const Case cases[] = {
+      {form->Button5, "Welcome to the programmable controller",
+       "The serial port " + port + " is not there. Is the cable plugged in?", "Information"},
+      {form->Button21, "歡迎使用可程式控制器", "串口" + port + "不存在。請檢查資料線是否插好。", "信息提示"},
+      {form->Button4, "欢迎使用可编程控制器", "串口" + port + "不存在。请检查数据线是否插好。", "信息提示"},
+  };
+  auto* portBox = widget<QComboBox>(form->ComboBox5);
+  auto* status = widget<QLabel>(form->Label13);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title + " " + c.welcome);
+    form->showStatus(app_text::kWelcome);
+    QTest::mouseClick(widget(c.button), Qt::LeftButton);
+    EXPECT_EQ(status->text().toStdString(), c.welcome);
+    EXPECT_EQ(widget<QLabel>(form->Label25)->text().toStdString(), form->text(verbatim(form->Label25->caption())));
+    QTest::mouseClick(portBox->lineEdit(), Qt::LeftButton);
+    QTest::keyClick(portBox, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(portBox, QString::fromStdString(port));
+    dialogs.clearShown();
+    QTest::mouseClick(widget(form->BitBtn7), Qt::LeftButton);
+    const auto boxes = dialogs.shownOf(ScriptedDialogHost::Kind::MessageBox);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, c.message);
+    EXPECT_EQ(boxes[0].caption, c.title);
+    EXPECT_EQ(status->text().toStdString(), c.message);
+  }
   EXPECT_EQ(errorBoxes(), 0u);
 }
 
