@@ -32,4 +32,5 @@ shoot() {  # shoot LOCALE NAME
 }
 
 shoot zh_CN.UTF-8 window-zh_CN
+shoot zh_TW.UTF-8 window-zh_TW
 shoot en_US.UTF-8 window-en

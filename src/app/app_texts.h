@@ -10,6 +10,9 @@ namespace hl::app_text {
 inline constexpr TextId kWelcome{"Msg.Welcome", "欢迎使用可编程控制器"};
 inline constexpr TextId kNoPorts{"Msg.NoPorts", "没串口"};
 inline constexpr TextId kPreviewLength{"Msg.PreviewLength", "预览长：{length}"};
+inline constexpr TextId kFrameCapacity{"Msg.FrameCapacity", "step number:{frames}"};
+// The zone title beside the port lamp before any upload names a zone.
+inline constexpr TextId kZoneTitleIdle{"Msg.ZoneTitleIdle", "分区："};
 inline constexpr TextId kZoneSendButton{"Msg.ZoneSendButton", "[{zone}]area Send"};
 inline constexpr TextId kPacketProgress{"Msg.PacketProgress", "第{zone}区：{sent} / {total} 包"};
 
@@ -60,7 +63,7 @@ inline constexpr TextId kCannotWriteFile{"Msg.CannotWriteFile", "Unable to write
 inline constexpr TextId kCannotKeepLanguage{"Msg.CannotKeepLanguage", "Unable to keep the language choice: {reason}"};
 
 inline constexpr std::array kAll = {
-    kWelcome,          kNoPorts,          kZoneSendButton,          kPreviewLength,     kPacketProgress,   kNothingToSave,
+    kWelcome,          kNoPorts,          kZoneSendButton,   kFrameCapacity,    kZoneTitleIdle,          kPreviewLength,     kPacketProgress,   kNothingToSave,
     kNothingToExport,  kCannotSaveFile,   kPatternFileFaulty, kNoPictureReader,  kExportedFrames,
     kFrameFileMissing, kFrameFileUnreadable, kFrameFileEmpty, kFramesPastCapacity, kNameWithNote,
     kFileOpenFailed,   kLongLine,         kOnlyFirstLines,    kInvalidChannelLines, kSettingReplaced,

@@ -89,6 +89,6 @@ void TForm2::Button2Click(TObject*) {
 
 void TForm2::BitBtn16Click(TObject*) { GroupBox13->show(); }
 void TForm2::Button25Click(TObject*) { GroupBox13->hide(); }
-void TForm2::ListBox1Click(TObject*) { Label79->setCaption(text(chipDescription(ListBox1->itemIndex()))); }
+void TForm2::ListBox1Click(TObject*) { showPhrase(*Label79, chipDescription(ListBox1->itemIndex())); }
 
 }  // namespace hl

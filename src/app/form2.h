@@ -2,6 +2,7 @@
 // The main window: its controls (Form2Controls), the handlers bound to their
 // events, and the state that lives as long as the window.
 #include <array>
+#include <map>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -108,12 +109,13 @@ class TForm2 : public Form2Controls {
   // Shows the interface in a language: texts from Language.ini, then the
   // built-in lists, keeping the selections of the lists it refills.
   void ApplyLanguage(const std::string& code);
-  // The status line shows a phrase in the interface language; a language
-  // switch shows it again in the new one while it is still on show.
-  void showStatus(const Phrase& phrase);
-  // The phrase on show in the status line (its text, when something else
-  // wrote the line since).
-  Phrase shownStatus() const;
+  // A control's caption shows a phrase in the interface language; a
+  // language switch shows it again in the new one while it is still on show.
+  void showPhrase(TControl& control, const Phrase& phrase);
+  // The phrase a control's caption shows (its text, when something else
+  // wrote the caption since).
+  Phrase shownPhrase(const TControl& control) const;
+  void showStatus(const Phrase& phrase) { showPhrase(*Label13, phrase); }
   // A message box with the information title.
   void showInfo(const Phrase& phrase);
   // What the error box says of an exception, in the interface language.
@@ -124,12 +126,9 @@ class TForm2 : public Form2Controls {
     Phrase phrase;
     std::string text;  // as shown, to tell whether it still is
   };
-  std::optional<ShownPhrase> statusShown;
-  void showStatusAgain();
+  std::map<TControl*, ShownPhrase, std::less<>> shownPhrases;
+  void showPhrasesAgain();
   void showRunTimeTextsAgain();
-  // Label3: the preview's rows at the lamp count and width last applied.
-  std::optional<int> previewLength;
-  void showPreviewLength();
   void showZoneSendCaption();
   void fillPreviewWidths(int lamps);
   // Writes the working pattern of the family in force before a switch;

@@ -13,10 +13,11 @@ const Wordings& FormLink::wordings() const { return form_.wordings; }
 void FormLink::setStatus(const Phrase& text) { form_.showStatus(text); }
 
 void FormLink::appendStatus(const Phrase& text) {
-  form_.showStatus(Phrase(TextId{"", "{before} {after}"}).withPhrase("before", form_.shownStatus()).withPhrase("after", text));
+  form_.showStatus(
+      Phrase(TextId{"", "{before} {after}"}).withPhrase("before", form_.shownPhrase(*form_.Label13)).withPhrase("after", text));
 }
 
-void FormLink::setZoneTitle(const Phrase& text) { form_.Label80->setCaption(form_.text(text)); }
+void FormLink::setZoneTitle(const Phrase& text) { form_.showPhrase(*form_.Label80, text); }
 void FormLink::showProgress() { form_.cxProgressBar1->show(); }
 
 // The bar and its packet count show while an exchange runs; 0 ends it.

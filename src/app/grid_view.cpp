@@ -34,7 +34,7 @@ void TForm2::StringGrid1MouseMove(TObject*, TShiftState Shift, int X, int Y) {
   const int zone = project.currentZone;
   const bool single = project.isSingleColourZone(zone);
   const CellColor value = Project::cellInStore(zone, cell.y, cell.x) ? project.cell(zone, cell.y, cell.x) : 0;
-  const std::string text = cellReadout(cell.x, cell.y, single, value);
+  const std::string text = cellReadout(cell.x, cell.y, single, value, wordings);
   const int width = readoutWidth(text);
   // Centred under the pointer as designed, but never outside the client area.
   const int left = std::clamp(X - width / 2 + 13, 0, std::max(0, clientWidth() - width));

@@ -50,11 +50,8 @@ void TForm2::showRunTimeTextsAgain() {
     showZoneTabs(controllerProfile(modelInForce.value_or(model)));
     TabControl1->setTabIndex(tab);
   }
-  showStatusAgain();
-  showZoneSendCaption();
+  showPhrasesAgain();
   if (ComboBox5->items().empty()) ComboBox5->setText(text(app_text::kNoPorts));
-  if (ListBox1->itemIndex() >= 0) ListBox1Click(this);
-  showPreviewLength();
 }
 
 void TForm2::refillBuiltInLists(const std::string& code) {

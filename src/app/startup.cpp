@@ -16,6 +16,7 @@ void TForm2::FormCreate(TObject*) {
   languageCode = startupLanguageCode();
   ApplyLanguage(languageCode);
   showStatus(app_text::kWelcome);
+  showPhrase(*Label80, app_text::kZoneTitleIdle);
   ComboBox6->setItemIndex(0);
   // The default time boxes offer 1 to 1000.
   for (const DefaultTimeBoxes& boxes : defaultTimeBoxes()) fillNumberItems(*boxes.value, 1, 1000);

@@ -8,19 +8,24 @@
 
 namespace hl {
 
-void TForm2::showStatus(const Phrase& phrase) {
+void TForm2::showPhrase(TControl& control, const Phrase& phrase) {
   std::string shown = text(phrase);
-  Label13->setCaption(shown);
-  statusShown = ShownPhrase{phrase, std::move(shown)};
+  control.setCaption(shown);
+  shownPhrases.insert_or_assign(&control, ShownPhrase{phrase, std::move(shown)});
 }
 
-Phrase TForm2::shownStatus() const {
-  if (statusShown && statusShown->text == Label13->caption()) return statusShown->phrase;
-  return verbatim(Label13->caption());
+Phrase TForm2::shownPhrase(const TControl& control) const {
+  const auto shown = shownPhrases.find(&control);
+  if (shown != shownPhrases.end() && shown->second.text == control.caption()) return shown->second.phrase;
+  return verbatim(control.caption());
 }
 
-void TForm2::showStatusAgain() {
-  if (statusShown && statusShown->text == Label13->caption()) showStatus(statusShown->phrase);
+void TForm2::showPhrasesAgain() {
+  for (auto& [control, shown] : shownPhrases)
+    if (shown.text == control->caption()) {
+      shown.text = text(shown.phrase);
+      control->setCaption(shown.text);
+    }
 }
 
 void TForm2::showInfo(const Phrase& phrase) {

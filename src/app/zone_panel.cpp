@@ -44,7 +44,7 @@ void TForm2::SetupZoneGrid() {
   const int lamps = StrToInt(ComboBox4->text());
   project.applyFrameCapacity(lamps);
   // The grid columns the controller's memory allows.
-  Label92->setCaption("step number:" + std::to_string(project.frameColumns));
+  showPhrase(*Label92, Phrase(app_text::kFrameCapacity).with("frames", project.frameColumns));
   // The preview width list follows the lamp count.
   const int previousWidth = ComboBox9->itemIndex();
   ComboBox9->clearItems();
@@ -100,11 +100,7 @@ void TForm2::ComboBox4Exit(TObject* Sender) {
 }
 
 void TForm2::showZoneSendCaption() {
-  BitBtn7->setCaption(text(Phrase(app_text::kZoneSendButton).with("zone", project.currentZone + 1)));
-}
-
-void TForm2::showPreviewLength() {
-  if (previewLength) Label3->setCaption(text(Phrase(app_text::kPreviewLength).with("length", *previewLength)));
+  showPhrase(*BitBtn7, Phrase(app_text::kZoneSendButton).with("zone", project.currentZone + 1));
 }
 
 void TForm2::TabControl1Change(TObject*) {
@@ -127,8 +123,8 @@ void TForm2::ComboBox9Change(TObject*) {
   const int lamps = StrToInt(ComboBox4->text());
   const int width = StrToInt(ComboBox9->text());
   if (width <= 0) throw Phrased<Exception>(app_text::kPreviewWidthAtLeastOne);
-  previewLength = roundHalfEven(static_cast<double>(lamps) / width);
-  showPreviewLength();
+  const int length = roundHalfEven(static_cast<double>(lamps) / width);
+  showPhrase(*Label3, Phrase(app_text::kPreviewLength).with("length", length));
   LayoutPreviewLamps(lamps, width);
 }
 

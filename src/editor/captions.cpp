@@ -1,5 +1,7 @@
 #include "editor/captions.h"
 
+#include "editor/editor_texts.h"
+
 #include <algorithm>
 
 namespace hl {
@@ -27,11 +29,11 @@ std::string colourComponentText(CellColor colour) {
          " B:" + std::to_string((colour >> 16) & 0xFF);
 }
 
-std::string cellReadout(int column, int row, bool singleColour, CellColor value) {
-  std::string text = "   No " + std::to_string(channelOfRow(row)) + " Number" + "   No " +
-                     std::to_string(frameOfColumn(column)) + " step number ";
-  if (singleColour) text += "(" + colourComponentText(value) + ")";
-  return text;
+std::string cellReadout(int column, int row, bool singleColour, CellColor value, const Wordings& words) {
+  return "   " + words.text(Phrase(editor_text::kCellReadout)
+                        .with("channel", channelOfRow(row))
+                        .with("frame", frameOfColumn(column))
+                        .with("levels", singleColour ? "(" + colourComponentText(value) + ")" : std::string()));
 }
 
 int readoutWidth(const std::string& text) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/types.h"
+#include "model/wording.h"
 
 namespace hl {
 
@@ -22,7 +23,8 @@ std::string colourComponentText(CellColor colour);
 
 // Read-out of the grid cell (column, row): its channel and frame numbers,
 // plus the three bytes of the cell value in single-colour zones.
-std::string cellReadout(int column, int row, bool singleColour, CellColor value);
+std::string cellReadout(int column, int row, bool singleColour, CellColor value,
+                        const Wordings& words = ownWordings());
 
 // Width in pixels that shows a read-out text whole: generous for the widest
 // stand-in font of the window, never narrower than the designed 290.

@@ -19,9 +19,13 @@ inline constexpr TextId kImported{"Msg.Imported", "已导入 {frames} 帧 × {ch
 inline constexpr TextId kFramesCut{"Msg.FramesCut", "；第 {last} 帧之后的 {cut} 帧被裁掉"};
 inline constexpr TextId kChannelsCut{"Msg.ChannelsCut", "；第 {last} 路之后的 {cut} 路被裁掉"};
 
+// The read-out of the cell under the pointer, shown behind three spaces;
+// {levels} is a single-colour cell's "(R:.. G:.. B:..)", else empty.
+inline constexpr TextId kCellReadout{"Msg.CellReadout", "No {channel} Number   No {frame} step number {levels}"};
+
 inline constexpr std::array kAll = {
     kPictureMissing, kPictureUnreadable, kPictureUnreadableDetail, kPictureTooLarge, kPictureEmpty,
-    kPictureMalformed, kStartOutsideZone, kImported, kFramesCut, kChannelsCut,
+    kPictureMalformed, kStartOutsideZone, kImported, kFramesCut, kChannelsCut, kCellReadout,
 };
 
 }  // namespace hl::editor_text
