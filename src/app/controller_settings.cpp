@@ -81,7 +81,7 @@ void TForm2::Button2Click(TObject*) {
     // Checked before the port opens: a wrong byte must never be burned.
     showStatus(Phrase(app_text::kBadAddressField).with("field", kAddressFieldNames[bad]).with("text", fields[bad]));
     cxProgressBar1->setPosition(0);
-    showInfo(ControllerLink::kPortError);
+    showInfo(link_text::kPortError);
     return;
   }
   link.link.burnAddress(*address);

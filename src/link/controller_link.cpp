@@ -149,7 +149,7 @@ void ControllerLink::connectTick() {
   sendCommand(Command::Connect, state.uploadZone);
   window_.setStatus(Phrase(link_text::kConnectingAttempt).with("attempt", state.attemptCount));
   if (state.attemptCount >= kMaxConnectAttempts)
-    endExchange(ExchangeEnd(kNoConnection).buttonsNow().withBox(kNoConnection));
+    endExchange(ExchangeEnd(link_text::kNoConnection).buttonsNow().withBox(link_text::kNoConnection));
 }
 
 void ControllerLink::restartWatchdog() {
@@ -163,7 +163,7 @@ void ControllerLink::watchdogTick() {
     return;
   }
   if (app_.clock().nowMs() / 1000 - state.lastAnswerTime <= 3) return;
-  endExchange(ExchangeEnd(kSendFailed));
+  endExchange(ExchangeEnd(link_text::kSendFailed));
 }
 
 }  // namespace hl

@@ -82,20 +82,6 @@ class ControllerLink {
   // The rules for one read of n bytes (the bytes after n count as 0).
   void handleAnswer(const std::uint8_t* bytes, std::size_t n);
 
-  // Status texts of the link (see link_texts.h).
-  static constexpr TextId kNoConnection = link_text::kNoConnection;
-  static constexpr TextId kSendFailed = link_text::kSendFailed;
-  static constexpr TextId kPortError = link_text::kPortError;
-  static constexpr TextId kNoImage = link_text::kNoImage;
-  static constexpr TextId kDeviceLost = link_text::kDeviceLost;
-  static constexpr TextId kBadBlockSize = link_text::kBadBlockSize;
-  static constexpr TextId kSendOk = link_text::kSendOk;
-  static constexpr TextId kReceptionFailed = link_text::kReceptionFailed;
-  static constexpr TextId kVerificationFailed = link_text::kVerificationFailed;
-  static constexpr TextId kStorageFailed = link_text::kStorageFailed;
-  static constexpr TextId kWrongModel = link_text::kWrongModel;
-  static constexpr TextId kAddressRead = link_text::kAddressRead;
-  static constexpr TextId kAddressBurned = link_text::kAddressBurned;
 
  private:
   using Control = LinkWindow::Control;

@@ -42,7 +42,7 @@ void ControllerLink::handshakeTick() {
   }
   window_.setStatus(Phrase(link_text::kConnectingAttempt).with("attempt", state.attemptCount));
   if (state.attemptCount >= kMaxHandshakeAttempts)
-    endExchange(ExchangeEnd(kNoConnection).buttonsNow().withBox(kNoConnection));
+    endExchange(ExchangeEnd(link_text::kNoConnection).buttonsNow().withBox(link_text::kNoConnection));
 }
 
 void ControllerLink::readAddress() { startAddressExchange(ConnectPurpose::ReadAddress, link_text::kReadingAddress); }

@@ -37,7 +37,7 @@ void ControllerLink::sendZone(int zone) {
   image_ = window_.uploadImage(zone);
   if (!image_) {
     // Nothing to send from: stop here rather than stream a missing image.
-    endExchange(ExchangeEnd(kNoImage).buttonsNow().withBox(kNoImage));
+    endExchange(ExchangeEnd(link_text::kNoImage).buttonsNow().withBox(link_text::kNoImage));
     return;
   }
   window_.clearLog();
@@ -72,12 +72,12 @@ bool ControllerLink::tryWrite(const std::vector<std::uint8_t>& frame) {
 void ControllerLink::writeFrame(const std::vector<std::uint8_t>& frame) {
   if (tryWrite(frame)) return;
   window_.setProgress(0);
-  showBox(kPortError);
+  showBox(link_text::kPortError);
 }
 
 void ControllerLink::endOnWriteFailure() {
   // The exchange is over before the box opens: no timer writes again under it.
-  endExchange(ExchangeEnd(kPortError).buttonsNow().withBox(kPortError));
+  endExchange(ExchangeEnd(link_text::kPortError).buttonsNow().withBox(link_text::kPortError));
 }
 
 void ControllerLink::sendCommand(std::uint8_t command, int zone) {
@@ -112,11 +112,11 @@ void ControllerLink::finishZone() {
     sendZone(state.uploadZone);
     return;
   }
-  endExchange(ExchangeEnd(kSendOk));
+  endExchange(ExchangeEnd(link_text::kSendOk));
 }
 
 void ControllerLink::endOnBadBlockSize(int blockSize) {
-  endExchange(ExchangeEnd(Phrase(kBadBlockSize).with("size", blockSize)).portClosedNow());
+  endExchange(ExchangeEnd(Phrase(link_text::kBadBlockSize).with("size", blockSize)).portClosedNow());
 }
 
 }  // namespace hl

@@ -38,7 +38,7 @@ TEST_F(AddressExchange, BurningSendsTheFiveBytesAndEndsOn2D) {
   answer({Answer::Connected});
   EXPECT_EQ(sent(), (Bytes{0xAA, 0xCC, 0x06, 0x2F, 0x01, 0x02, 0x03, 0x04, 0x05, 0x55}));
   answer({Answer::AddressBurned});
-  EXPECT_EQ(status(), ownText(ControllerLink::kAddressBurned));
+  EXPECT_EQ(status(), ownText(link_text::kAddressBurned));
 }
 
 TEST_F(AddressExchange, ABadFieldIsRefusedBeforeThePortOpens) {
@@ -52,7 +52,7 @@ TEST_F(AddressExchange, ABadFieldIsRefusedBeforeThePortOpens) {
     clock.advance(2000);
     EXPECT_EQ(sent(100), Bytes{}) << bad;
   }
-  EXPECT_EQ(boxes(), std::vector<std::string>(4, ownText(ControllerLink::kPortError)));
+  EXPECT_EQ(boxes(), std::vector<std::string>(4, ownText(link_text::kPortError)));
 }
 
 TEST_F(AddressExchange, TheAddressAnswerFillsTheFieldsWhateverItsFirstByte) {
@@ -62,13 +62,13 @@ TEST_F(AddressExchange, TheAddressAnswerFillsTheFieldsWhateverItsFirstByte) {
   EXPECT_EQ(sent(), (Bytes{0xAA, 0xCC, 0x02, 0x1F, 0x00, 0x55}));
   answer({0x00, 0xBB, 0x05, 0x0A, 0x14, 0x1E, 0x28, 0x32, 0x55});
   EXPECT_EQ(fields(), (std::array<std::string, 5>{"10", "20", "30", "40", "50"}));
-  EXPECT_EQ(status(), ownText(ControllerLink::kAddressRead));
+  EXPECT_EQ(status(), ownText(link_text::kAddressRead));
   for (const std::uint8_t first : {0xDD, 0xEB, 0xE1, 0x2D, 0xAA}) {
     clock.advance(2000);
     readConnected({Answer::Connected});
     sent();
     answer({first, 0xBB, 0x05, first, 2, 3, 4, 5, 0x55});
-    EXPECT_EQ(status(), ownText(ControllerLink::kAddressRead)) << int(first);
+    EXPECT_EQ(status(), ownText(link_text::kAddressRead)) << int(first);
     EXPECT_EQ(f->add1->text(), std::to_string(first));
   }
 }
@@ -100,12 +100,12 @@ TEST_F(AddressExchange, ReadAndBurnWithTheSimulator) {
   startWindow();
   withSimulator();
   f->Button1->click();
-  ASSERT_TRUE(pumpUntil([&] { return status() == ownText(ControllerLink::kAddressRead); }));
+  ASSERT_TRUE(pumpUntil([&] { return status() == ownText(link_text::kAddressRead); }));
   EXPECT_EQ(fields(), (std::array<std::string, 5>{"10", "20", "30", "40", "50"}));
   clock.advance(2000);
   setFields({"7", "8", "9", "10", "255"});
   f->Button2->click();
-  ASSERT_TRUE(pumpUntil([&] { return status() == ownText(ControllerLink::kAddressBurned); }));
+  ASSERT_TRUE(pumpUntil([&] { return status() == ownText(link_text::kAddressBurned); }));
   EXPECT_EQ(controller->address(), (WirelessAddress{7, 8, 9, 10, 255}));
 }
 

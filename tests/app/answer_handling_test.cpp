@@ -172,10 +172,10 @@ TEST_F(HandAnswers, ADeviceLostBetweenTheNotificationAndTheReadEndsWithTheLostDe
   line->hangUp();  // the notification of the byte is not delivered yet
   Message pending{SE_MSG_RECEIVE, engine.Port(), 0, 0};
   EXPECT_NO_THROW(f->OnCommReceive(pending));
-  EXPECT_EQ(status(), ownText(ControllerLink::kDeviceLost));
+  EXPECT_EQ(status(), ownText(link_text::kDeviceLost));
   EXPECT_FALSE(engine.IsOpen());
   pumpRealTimeUntil([&] { return app.pendingMessageCount() == 0; });  // what the engine posted before it closed
-  EXPECT_EQ(status(), ownText(ControllerLink::kDeviceLost));
+  EXPECT_EQ(status(), ownText(link_text::kDeviceLost));
   EXPECT_EQ(errorBoxes(), 0u);
 }
 

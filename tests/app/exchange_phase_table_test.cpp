@@ -231,34 +231,34 @@ struct PhaseTable : UploadFixture {
       case Stage::ClosingAfterWatchdog:
         streamTo();
         clock.advance(5000);
-        ASSERT_EQ(status(), ownText(ControllerLink::kSendFailed));
+        ASSERT_EQ(status(), ownText(link_text::kSendFailed));
         break;
       case Stage::ClosingAfterWatchdogAtLastPacket:
         streamToLast();
         clock.advance(5000);
-        ASSERT_EQ(status(), ownText(ControllerLink::kSendFailed));
+        ASSERT_EQ(status(), ownText(link_text::kSendFailed));
         break;
       case Stage::ClosingAfterNoConnection:
         startUpload(false);
         clock.advance(10 * 800);
         sent();
-        ASSERT_EQ(status(), ownText(ControllerLink::kNoConnection));
+        ASSERT_EQ(status(), ownText(link_text::kNoConnection));
         break;
       case Stage::ClosingAfterFailureAnswer:
         streamTo();
         answer({Answer::ReceptionFailed});
-        ASSERT_EQ(status(), ownText(ControllerLink::kReceptionFailed));
+        ASSERT_EQ(status(), ownText(link_text::kReceptionFailed));
         break;
       case Stage::ClosingAfterWrongModel:
         startUpload(false);
         answer({Answer::PacketSize, 0x00, 0xC8});
-        ASSERT_EQ(status(), ownText(ControllerLink::kWrongModel));
+        ASSERT_EQ(status(), ownText(link_text::kWrongModel));
         break;
       case Stage::ClosingAfterAllZonesWatchdog:
         streamTo(true);
         ASSERT_TRUE(link().allZonesUpload);
         clock.advance(5000);
-        ASSERT_EQ(status(), ownText(ControllerLink::kSendFailed));
+        ASSERT_EQ(status(), ownText(link_text::kSendFailed));
         break;
       case Stage::SettingsHandshake:
         startSettings();
@@ -336,8 +336,8 @@ std::function<Bytes(const PhaseTable&)> frame(Bytes bytes) {
   return [bytes](const PhaseTable&) { return bytes; };
 }
 
-const std::string kVerification = " " + ownText(ControllerLink::kVerificationFailed);
-const std::string kStorage = " " + ownText(ControllerLink::kStorageFailed);
+const std::string kVerification = " " + ownText(link_text::kVerificationFailed);
+const std::string kStorage = " " + ownText(link_text::kStorageFailed);
 
 void nothingMoreIsSentFor(PhaseTable& t, int ms) {
   t.clock.advance(ms);
@@ -350,21 +350,21 @@ const std::vector<Row>& rows() {
   static const std::vector<Row> table = {
       // The upload, step by step.
       {S::Connecting, answerEvent("8F"), "连接成功正在檫除原花样分区请稍后！", command(Command::Erase), kWatchdogOnly, P::Erasing, true},
-      {S::Connecting, answerEvent("7E"), ownText(ControllerLink::kWrongModel), nullptr, kCloseOnly, P::Closing, true,
+      {S::Connecting, answerEvent("7E"), ownText(link_text::kWrongModel), nullptr, kCloseOnly, P::Closing, true,
        [](PhaseTable& t) {
          EXPECT_EQ(t.f->ComboBox6->itemIndex(), 10);
          EXPECT_TRUE(t.f->BitBtn7->enabled()) << "the user is asked to send again";
        }},
-      {S::Connecting, answerEvent("FF"), ownText(ControllerLink::kReceptionFailed), nullptr, kCloseOnly, P::Closing, false},
+      {S::Connecting, answerEvent("FF"), ownText(link_text::kReceptionFailed), nullptr, kCloseOnly, P::Closing, false},
       {S::Erasing, answerEvent("3C"), "檫除花样成功开始发送花样！", packet(0), kWatchdogOnly, P::Streaming, true},
       {S::Erasing, answerEvent("FE"), "连接成功正在檫除原花样分区请稍后！" + kVerification, nullptr, kCloseOnly, P::Closing, false},
       {S::Streaming, answerEvent("AA"), "0", packet(1), kWatchdogOnly, P::Streaming, true},
-      {S::Streaming, answerEvent("FF"), ownText(ControllerLink::kReceptionFailed), nullptr, kCloseOnly, P::Closing, false,
+      {S::Streaming, answerEvent("FF"), ownText(link_text::kReceptionFailed), nullptr, kCloseOnly, P::Closing, false,
        [](PhaseTable& t) {
          EXPECT_TRUE(t.f->BitBtn5->enabled() && t.f->BitBtn7->enabled() && t.f->ComboBox5->enabled());
          EXPECT_EQ(t.f->Shape1->brushColor(), clWhite);
        }},
-      {S::Streaming, answerEvent("AF"), ownText(ControllerLink::kReceptionFailed), nullptr, kCloseOnly, P::Closing, false},
+      {S::Streaming, answerEvent("AF"), ownText(link_text::kReceptionFailed), nullptr, kCloseOnly, P::Closing, false},
       {S::Streaming, answerEvent("FE"), "檫除花样成功开始发送花样！" + kVerification, nullptr, kCloseOnly, P::Closing, false},
       {S::Streaming, answerEvent("55"), "檫除花样成功开始发送花样！" + kStorage, nullptr, kCloseOnly, P::Closing, false},
       {S::StreamingLast, answerEvent("AA"), "2", command(Command::End), kWatchdogOnly, P::Ending, true},
@@ -384,7 +384,7 @@ const std::vector<Row>& rows() {
       {S::Streaming, answerEvent("DD"), kSame, nullptr, kWatchdogOnly, P::Streaming, true,
        [](PhaseTable& t) {
          t.clock.advance(5000);
-         EXPECT_EQ(t.status(), ownText(ControllerLink::kSendFailed)) << "the stalled upload fails";
+         EXPECT_EQ(t.status(), ownText(link_text::kSendFailed)) << "the stalled upload fails";
        },
        "fault 1"},
       {S::StreamingLast, answerEvent("DD"), kSame, nullptr, kWatchdogOnly, P::Streaming, true, nullptr, "fault 1"},
@@ -443,7 +443,7 @@ const std::vector<Row>& rows() {
          EXPECT_TRUE(t.f->BitBtn5->enabled() && t.f->BitBtn7->enabled());
        },
        "fault 5"},
-      {S::Streaming, kHangUp, ownText(ControllerLink::kDeviceLost), nullptr, kCloseOnly, P::Closing, false},
+      {S::Streaming, kHangUp, ownText(link_text::kDeviceLost), nullptr, kCloseOnly, P::Closing, false},
 
       // A new exchange waits for the running one to end.
       {S::Streaming, kSettingsSend, kSame, nullptr, kWatchdogOnly, P::Streaming, true},
@@ -460,7 +460,7 @@ const std::vector<Row>& rows() {
        [](PhaseTable& t) { nothingMoreIsSentFor(t, 1600); }},
 
       // The wireless address.
-      {S::AddressRead, answerEvent("Address"), ownText(ControllerLink::kAddressRead), nullptr, kCloseOnly, P::Closing, true,
+      {S::AddressRead, answerEvent("Address"), ownText(link_text::kAddressRead), nullptr, kCloseOnly, P::Closing, true,
        [](PhaseTable& t) {
          EXPECT_EQ((std::vector<std::string>{t.f->add1->text(), t.f->add2->text(), t.f->add3->text(),
                                              t.f->add4->text(), t.f->add5->text()}),
@@ -468,8 +468,8 @@ const std::vector<Row>& rows() {
          EXPECT_TRUE(t.f->BitBtn5->enabled() && t.f->BitBtn7->enabled());
          EXPECT_EQ(t.f->linkMode, 0);
        }},
-      {S::AddressRead, answerEvent("FF"), ownText(ControllerLink::kReceptionFailed), nullptr, kCloseOnly, P::Closing, false},
-      {S::AddressBurn, answerEvent("2D"), ownText(ControllerLink::kAddressBurned), nullptr, kCloseOnly, P::Closing, true},
+      {S::AddressRead, answerEvent("FF"), ownText(link_text::kReceptionFailed), nullptr, kCloseOnly, P::Closing, false},
+      {S::AddressBurn, answerEvent("2D"), ownText(link_text::kAddressBurned), nullptr, kCloseOnly, P::Closing, true},
   };
   return table;
 }

@@ -27,7 +27,7 @@ TEST_F(OtherExchanges, TheSettingsHandshakeGivesUpAfterTwentyOneAttempts) {
   }
   std::vector<std::string> expected;
   for (int i = 1; i <= 20; ++i) expected.push_back("连接控制器。。。" + std::to_string(i));
-  expected.push_back(ownText(ControllerLink::kNoConnection));
+  expected.push_back(ownText(link_text::kNoConnection));
   EXPECT_EQ(counted, expected);
   Bytes handshakes;
   for (int i = 0; i < 21; ++i) {
@@ -35,7 +35,7 @@ TEST_F(OtherExchanges, TheSettingsHandshakeGivesUpAfterTwentyOneAttempts) {
     handshakes.insert(handshakes.end(), h.begin(), h.end());
   }
   EXPECT_EQ(sent(), handshakes);
-  EXPECT_EQ(boxes(), (std::vector<std::string>{ownText(ControllerLink::kNoConnection)}));
+  EXPECT_EQ(boxes(), (std::vector<std::string>{ownText(link_text::kNoConnection)}));
   EXPECT_FALSE(f->TRG_Timer->enabled());
   EXPECT_TRUE(f->BitBtn5->enabled() && f->BitBtn7->enabled() && f->Button19->enabled() && f->ComboBox5->enabled());
   clock.advance(2000);
@@ -66,7 +66,7 @@ TEST_F(OtherExchanges, AnAddressExchangeConnectsWithTheZoneOfTheLastUpload) {
   clock.advance(800);
   sent();
   answer({Answer::ReceptionFailed});
-  ASSERT_EQ(status(), ownText(ControllerLink::kReceptionFailed));
+  ASSERT_EQ(status(), ownText(link_text::kReceptionFailed));
   f->link.link.readAddress();
   EXPECT_EQ(status(), "打开超时检查。。。");
   EXPECT_EQ(f->linkMode, 1);
@@ -76,7 +76,7 @@ TEST_F(OtherExchanges, AnAddressExchangeConnectsWithTheZoneOfTheLastUpload) {
   EXPECT_EQ(status(), "连接成功读取地址请稍后！");
   EXPECT_EQ(sent(), (Bytes{0xAA, 0xCC, 0x02, 0x1F, 0x03, 0x55})) << "no erase";
   clock.advance(5000);
-  EXPECT_EQ(status(), ownText(ControllerLink::kSendFailed)) << "the watchdog bounds the wait for the address";
+  EXPECT_EQ(status(), ownText(link_text::kSendFailed)) << "the watchdog bounds the wait for the address";
 }
 
 }  // namespace

@@ -28,11 +28,11 @@ struct SettingsPanels : UploadFixture, ::testing::Test {
   }
   void expectWrongControllerEnd() {
     EXPECT_EQ(sent(300), Bytes{}) << "no frame";
-    EXPECT_EQ(status(), ownText(ControllerLink::kWrongModel));
+    EXPECT_EQ(status(), ownText(link_text::kWrongModel));
     EXPECT_FALSE(f->TRG_Timer->enabled());
     clock.advance(5000);
     EXPECT_EQ(sent(100), Bytes{}) << "no handshake either";
-    EXPECT_EQ(status(), ownText(ControllerLink::kWrongModel)) << "no watchdog failure after the end";
+    EXPECT_EQ(status(), ownText(link_text::kWrongModel)) << "no watchdog failure after the end";
   }
 };
 
@@ -72,7 +72,7 @@ TEST_F(SettingsPanels, TheWorkedTriggerExampleGoesOutOnEB) {
   EXPECT_EQ(sent(), (Bytes{0xAA, 0x00, 0x0A, 0x01, 0x03, 0x02, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x55}));
   EXPECT_EQ(f->link.link.state.phase, LinkPhase::SettingsFrameSent);
   answer({Answer::End});
-  EXPECT_EQ(status(), ownText(ControllerLink::kSendOk));
+  EXPECT_EQ(status(), ownText(link_text::kSendOk));
   EXPECT_EQ(sent(200), Bytes{}) << "DD ends it: no next zone";
 }
 
@@ -141,7 +141,7 @@ TEST_F(SettingsPanels, TheWatchdogFailsAFrameWithoutEnd) {
   handshakeAnswered(f->Button19, Answer::TriggerHandshake);
   sent();
   clock.advance(5000);
-  EXPECT_EQ(status(), ownText(ControllerLink::kSendFailed));
+  EXPECT_EQ(status(), ownText(link_text::kSendFailed));
   EXPECT_FALSE(f->Timer5->enabled());
 }
 
@@ -165,7 +165,7 @@ TEST_F(SettingsPanels, WholeExchangesWithTheSimulator) {
   selectAllFirst(triggerListsInFrameOrder(*f));
   f->ComboTrigger2->setItemIndex(2);
   f->Button19->userClick();
-  ASSERT_TRUE(pumpUntil([&] { return status() == ownText(ControllerLink::kSendOk); }));
+  ASSERT_TRUE(pumpUntil([&] { return status() == ownText(link_text::kSendOk); }));
   ASSERT_EQ(controller->settingsFrames().size(), 1u);
   EXPECT_EQ(controller->settingsFrames()[0], (Bytes{0xAA, 0x00, 0x0A, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0x55}));
 
@@ -176,7 +176,7 @@ TEST_F(SettingsPanels, WholeExchangesWithTheSimulator) {
   selectAllFirst(zoneModeListsInFrameOrder(*f));
   f->ComboBox29->setItemIndex(3);
   f->Button23->userClick();
-  ASSERT_TRUE(pumpUntil([&] { return status() == ownText(ControllerLink::kSendOk); }));
+  ASSERT_TRUE(pumpUntil([&] { return status() == ownText(link_text::kSendOk); }));
   ASSERT_EQ(controller->settingsFrames().size(), 1u);
   EXPECT_EQ(controller->settingsFrames()[0].size(), 28u);
   EXPECT_EQ(controller->settingsFrames()[0][26], 3);

@@ -151,7 +151,7 @@ struct ChaosRun : UploadFixture, ::testing::Test {
       }
     });
     const bool whole = holdsWholeImages(zone, allZones ? kZones - 1 : zone);
-    if (ended == ownText(ControllerLink::kSendOk)) {
+    if (ended == ownText(link_text::kSendOk)) {
       EXPECT_TRUE(whole) << what << ": \"Send OK !\" for an image the controller did not receive whole";
       ++outcomes["upload: Send OK ! (image equal to the encoder's)"];
     } else {
@@ -181,7 +181,7 @@ struct ChaosRun : UploadFixture, ::testing::Test {
     const std::vector<TComboBox*> lists = triggers ? triggerListsInFrameOrder(*f) : zoneModeListsInFrameOrder(*f);
     for (TComboBox* list : lists) list->setItemIndex(below(list->itemCount()));
     const std::string ended = exchange(what, faults.behaviour, [&] { (triggers ? f->Button19 : f->Button23)->userClick(); });
-    if (ended == ownText(ControllerLink::kSendOk)) {
+    if (ended == ownText(link_text::kSendOk)) {
       const auto frames = controller->settingsFrames();
       ASSERT_EQ(frames.size(), 1u) << what;
       std::vector<std::uint8_t> shown;
@@ -189,7 +189,7 @@ struct ChaosRun : UploadFixture, ::testing::Test {
       EXPECT_EQ(std::vector<std::uint8_t>(frames[0].begin() + 3, frames[0].end() - 1), shown) << what;
       ++outcomes["settings: Send OK ! (the frame of the lists shown)"];
     } else {
-      EXPECT_TRUE(isFailureStatus(ended) || ended == ownText(ControllerLink::kWrongModel)) << what << ": " << ended;
+      EXPECT_TRUE(isFailureStatus(ended) || ended == ownText(link_text::kWrongModel)) << what << ": " << ended;
       ++outcomes["settings failure: " + ended];
     }
     controller.reset();
@@ -200,7 +200,7 @@ struct ChaosRun : UploadFixture, ::testing::Test {
     const std::string what = "address read " + std::to_string(index) + " [" + faults.name + "]";
     for (TComboBox* field : {f->add1, f->add2, f->add3, f->add4, f->add5}) field->setText("0");
     const std::string ended = exchange(what, faults.behaviour, [&] { f->Button1->userClick(); });
-    if (ended == ownText(ControllerLink::kAddressRead)) {
+    if (ended == ownText(link_text::kAddressRead)) {
       EXPECT_EQ(f->add1->text() + "." + f->add2->text() + "." + f->add3->text() + "." + f->add4->text() + "." +
                     f->add5->text(),
                 dottedAddress(controller->address()))
@@ -254,9 +254,9 @@ struct ChaosRun : UploadFixture, ::testing::Test {
   }
 
   static bool isFailureStatus(const std::string& text) {
-    for (const std::string& failure : {ownText(ControllerLink::kSendFailed), ownText(ControllerLink::kNoConnection), ownText(ControllerLink::kReceptionFailed),
-                                ownText(ControllerLink::kDeviceLost), ownText(ControllerLink::kVerificationFailed),
-                                ownText(ControllerLink::kStorageFailed), ownText(ControllerLink::kPortError)})
+    for (const std::string& failure : {ownText(link_text::kSendFailed), ownText(link_text::kNoConnection), ownText(link_text::kReceptionFailed),
+                                ownText(link_text::kDeviceLost), ownText(link_text::kVerificationFailed),
+                                ownText(link_text::kStorageFailed), ownText(link_text::kPortError)})
       if (text.find(failure) != std::string::npos) return true;
     return false;
   }

@@ -27,8 +27,8 @@ TEST_F(Retry, ASendHalfASecondAfterAFailureAnswerEndsWithSendOkAndTheWholeImage)
   sim::SimulatedController failing(sim::ControllerBehaviour::failingAt(1, 0xFF));
   f->BitBtn7->userClick();
   clock.advance(800);
-  serveUntil(failing, ownText(ControllerLink::kReceptionFailed));
-  ASSERT_EQ(status(), ownText(ControllerLink::kReceptionFailed));
+  serveUntil(failing, ownText(link_text::kReceptionFailed));
+  ASSERT_EQ(status(), ownText(link_text::kReceptionFailed));
   const std::int64_t failedAt = clock.nowMs();
 
   clock.advance(500);
@@ -43,9 +43,9 @@ TEST_F(Retry, ASendHalfASecondAfterAFailureAnswerEndsWithSendOkAndTheWholeImage)
   EXPECT_TRUE(f->link.link.engine.IsOpen());
   EXPECT_EQ(f->Shape1->brushColor(), clRed);
   EXPECT_FALSE(f->BitBtn5->enabled() || f->BitBtn7->enabled());
-  serveUntil(healthy, ownText(ControllerLink::kSendOk));
+  serveUntil(healthy, ownText(link_text::kSendOk));
 
-  EXPECT_EQ(status(), ownText(ControllerLink::kSendOk));
+  EXPECT_EQ(status(), ownText(link_text::kSendOk));
   ASSERT_EQ(healthy.images().size(), 1u);
   EXPECT_EQ(healthy.images()[0].bytes, expectedImage(0));
   EXPECT_EQ(healthy.packetsReceived(), 3);
@@ -60,7 +60,7 @@ TEST_F(Retry, ASendAfterTheWrongModelAnswerUsesTheAnnouncedModel) {
   f->BitBtn7->userClick();
   clock.advance(800);
   serve(controller);
-  ASSERT_EQ(status(), ownText(ControllerLink::kWrongModel));
+  ASSERT_EQ(status(), ownText(link_text::kWrongModel));
   for (int zone = 0; zone < 2; ++zone)  // the profile brought the model's own working pattern
     for (int frame = 0; frame < 30; ++frame) f->project.setCell(zone, 3 + frame % 5, 2 + frame, 0x40 + frame);
 
@@ -71,8 +71,8 @@ TEST_F(Retry, ASendAfterTheWrongModelAnswerUsesTheAnnouncedModel) {
   EXPECT_EQ(f->project.blockSize, 120);
   clock.advance(1500);
   EXPECT_TRUE(f->link.link.engine.IsOpen());
-  serveUntil(controller, ownText(ControllerLink::kSendOk));
-  EXPECT_EQ(status(), ownText(ControllerLink::kSendOk));
+  serveUntil(controller, ownText(link_text::kSendOk));
+  EXPECT_EQ(status(), ownText(link_text::kSendOk));
   ASSERT_EQ(controller.images().size(), 1u);
   EXPECT_EQ(controller.images()[0].bytes, expectedImage(0));
 }

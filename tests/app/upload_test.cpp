@@ -147,7 +147,7 @@ TEST_F(Upload, APacketSizeThatDoesNotFitAFrameEndsTheUpload) {
   withSimulator(sim::ControllerBehaviour::announcing(2990));
   f->BitBtn7->click();
   ASSERT_TRUE(pumpUntil([&] { return !f->link.link.engine.IsOpen() && f->Timer2->enabled(); })) << status();
-  EXPECT_EQ(status(), ownText(Phrase(ControllerLink::kBadBlockSize).with("size", 2990)));
+  EXPECT_EQ(status(), ownText(Phrase(link_text::kBadBlockSize).with("size", 2990)));
   EXPECT_FALSE(f->Timer1->enabled());
   EXPECT_NE(f->project.blockSize, 2990);
   settle(60);
@@ -158,13 +158,13 @@ TEST_F(Upload, AControllerThatVanishesEndsTheUploadWithAClearStatus) {
   startWindow(0, 10, 60);
   withSimulator(sim::ControllerBehaviour::vanishingAt(1));
   f->BitBtn7->click();
-  ASSERT_TRUE(pumpUntil([&] { return status() == ownText(ControllerLink::kDeviceLost); })) << status();
+  ASSERT_TRUE(pumpUntil([&] { return status() == ownText(link_text::kDeviceLost); })) << status();
   EXPECT_FALSE(f->link.link.engine.IsOpen());
   EXPECT_EQ(f->Shape1->brushColor(), clWhite);
   EXPECT_TRUE(f->BitBtn5->enabled() && f->ComboBox5->enabled() && f->GroupBox5->enabled());
   clock.advance(5000);
   settle(50);
-  EXPECT_EQ(status(), ownText(ControllerLink::kDeviceLost));
+  EXPECT_EQ(status(), ownText(link_text::kDeviceLost));
   EXPECT_EQ(app.pendingMessageCount(), 0u);
   EXPECT_TRUE(boxes().empty());
   EXPECT_EQ(errorBoxes(), 0u);
@@ -194,8 +194,8 @@ TEST_F(Upload, AZoneWithoutAnImageStopsAtOnceWithAMessage) {
   f->ComboBox4->setText("many");  // the encoder cannot read the lamp count
   f->BitBtn7->click();
   EXPECT_EQ(errorBoxes(), 1u) << "the conversion error itself";
-  EXPECT_EQ(boxes(), (std::vector<std::string>{ownText(ControllerLink::kNoImage)}));
-  EXPECT_EQ(status(), ownText(ControllerLink::kNoImage));
+  EXPECT_EQ(boxes(), (std::vector<std::string>{ownText(link_text::kNoImage)}));
+  EXPECT_EQ(status(), ownText(link_text::kNoImage));
   EXPECT_FALSE(f->link.link.engine.IsOpen());
   EXPECT_FALSE(f->Timer1->enabled());
   EXPECT_TRUE(f->GroupBox5->enabled() && f->BitBtn7->enabled() && f->ComboBox5->enabled());
