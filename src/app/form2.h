@@ -77,7 +77,7 @@ class TForm2 : public Form2Controls {
   TPoint clickedCell{-1, -1};
   // Anchor cell, colour slots, copied block: the pattern editor's state.
   EditorState editor;
-  int linkMode = 0;
+  ConnectPurpose linkMode = ConnectPurpose::Upload;
   // Serial engine, link state and upload (SE_MSG_RECEIVE comes from its engine).
   FormLink link{*this};
   TColor lastChosenColour = clWhite;

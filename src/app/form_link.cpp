@@ -73,8 +73,7 @@ void FormLink::showAddress(const std::array<std::uint8_t, 5>& address) {
   for (std::size_t i = 0; i < address.size(); ++i) boxes[i]->setText(std::to_string(address[i]));
 }
 std::string FormLink::portName() const { return form_.ComboBox5->text(); }
-int FormLink::linkMode() const { return form_.linkMode; }
-void FormLink::setLinkMode(int mode) { form_.linkMode = mode; }
+void FormLink::setLinkMode(ConnectPurpose mode) { form_.linkMode = mode; }
 int FormLink::selectedModel() const { return form_.ComboBox6->itemIndex(); }
 void FormLink::selectModel(int model) { form_.ComboBox6->setItemIndex(model); }
 

@@ -29,8 +29,8 @@ class FormLink final : public LinkWindow {
   void showAnswer(const std::string& hex) override;
   void showAddress(const std::array<std::uint8_t, 5>& address) override;
   std::string portName() const override;
-  int linkMode() const override;
-  void setLinkMode(int mode) override;
+  void setLinkMode(ConnectPurpose mode) override;
+  void exchangeEnded(ExchangeOutcome outcome) override { lastOutcome = outcome; }
   int selectedModel() const override;
   void selectModel(int model) override;
   void applyModelProfile() override;
@@ -43,6 +43,8 @@ class FormLink final : public LinkWindow {
  public:
   // After form_: the link keeps a reference to this window.
   ControllerLink link;
+  // How the last exchange ended; none before the first end.
+  std::optional<ExchangeOutcome> lastOutcome;
 };
 
 }  // namespace hl

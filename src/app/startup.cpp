@@ -63,7 +63,7 @@ void TForm2::FormCreate(TObject*) {
   TabControl1Change(this);
   ComboBox9Change(this);
   // The link starts in pattern-upload mode.
-  linkMode = 0;
+  linkMode = ConnectPurpose::Upload;
   // The stored model's profile and its grid.
   ApplyProfile();
   SetupZoneGrid();

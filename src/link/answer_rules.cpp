@@ -66,7 +66,7 @@ void ControllerLink::endOnLostDevice() {
     closePort();
     return;
   }
-  endExchange(ExchangeEnd(link_text::kDeviceLost).portClosedNow());
+  endExchange(ExchangeEnd(ExchangeOutcome::DeviceLost, link_text::kDeviceLost).portClosedNow());
 }
 
 void ControllerLink::handleAnswer(const std::uint8_t* bytes, std::size_t n) {
@@ -141,13 +141,13 @@ bool ControllerLink::endOnFailureAnswer(std::uint8_t b0) {
   switch (b0) {
     case Answer::ReceptionFailed:
     case Answer::ReceptionFailedToo:
-      endExchange(ExchangeEnd(link_text::kReceptionFailed).portClosedNow());
+      endExchange(ExchangeEnd(ExchangeOutcome::ReceptionFailed, link_text::kReceptionFailed).portClosedNow());
       return true;
     case Answer::VerificationFailed:
-      endExchange(ExchangeEnd(link_text::kVerificationFailed).appended().portClosedNow());
+      endExchange(ExchangeEnd(ExchangeOutcome::VerificationFailed, link_text::kVerificationFailed).appended().portClosedNow());
       return true;
     case Answer::StorageFailed:
-      endExchange(ExchangeEnd(link_text::kStorageFailed).appended().portClosedNow());
+      endExchange(ExchangeEnd(ExchangeOutcome::StorageFailed, link_text::kStorageFailed).appended().portClosedNow());
       return true;
     default:
       return false;
@@ -198,7 +198,7 @@ bool ControllerLink::packetSizeAnnounced(const AnswerRead& answer) {
 
 void ControllerLink::endOnWrongModel() {
   // The user is asked to send again: the buttons come back at once.
-  endExchange(ExchangeEnd(link_text::kWrongModel).buttonsNow());
+  endExchange(ExchangeEnd(ExchangeOutcome::WrongModel, link_text::kWrongModel).buttonsNow());
   window_.selectModel(packetSizeAnnouncingModel());
   window_.applyModelProfile();
 }
@@ -221,7 +221,7 @@ bool ControllerLink::answerWhileHandshaking(const AnswerRead& answer) {
   if (b0 != (trigger ? Answer::TriggerHandshake : Answer::ZoneModeHandshake)) {
     // The controller asks for the other panel's frame: our values would be
     // stored as its settings. Nothing goes out.
-    endExchange(ExchangeEnd(link_text::kWrongModel).buttonsNow());
+    endExchange(ExchangeEnd(ExchangeOutcome::WrongModel, link_text::kWrongModel).buttonsNow());
     return true;
   }
   restartWatchdog();
@@ -238,20 +238,20 @@ bool ControllerLink::answerWhileHandshaking(const AnswerRead& answer) {
 bool ControllerLink::answerWhileSettingsSent(const AnswerRead& answer) {
   if (answer.first() != Answer::End) return false;
   window_.logLine("END-OK");
-  endExchange(ExchangeEnd(link_text::kSendOk));
+  endExchange(ExchangeEnd(ExchangeOutcome::Ok, link_text::kSendOk));
   return true;
 }
 
 bool ControllerLink::answerWhileReadingAddress(const AnswerRead& answer) {
   if (!isAddressAnswer(answer)) return endOnFailureAnswer(answer.first());
   window_.showAddress(addressOf(answer));
-  endExchange(ExchangeEnd(link_text::kAddressRead).buttonsNow());
+  endExchange(ExchangeEnd(ExchangeOutcome::Ok, link_text::kAddressRead).buttonsNow());
   return true;
 }
 
 bool ControllerLink::answerWhileBurningAddress(const AnswerRead& answer) {
   if (answer.first() != Answer::AddressBurned) return endOnFailureAnswer(answer.first());
-  endExchange(ExchangeEnd(link_text::kAddressBurned).buttonsNow());
+  endExchange(ExchangeEnd(ExchangeOutcome::Ok, link_text::kAddressBurned).buttonsNow());
   return true;
 }
 

@@ -137,7 +137,8 @@ void ControllerLink::endExchange(const ExchangeEnd& end) {
   if (end.closePortNow || end.sendButtonsNow) enableSendButtons(true);
   if (end.appendStatus) window_.appendStatus(end.status);
   else window_.setStatus(end.status);
-  window_.setLinkMode(0);
+  window_.setLinkMode(ConnectPurpose::Upload);
+  window_.exchangeEnded(end.outcome);
 }
 
 void ControllerLink::connectTick() {
@@ -149,7 +150,7 @@ void ControllerLink::connectTick() {
   sendCommand(Command::Connect, state.uploadZone);
   window_.setStatus(Phrase(link_text::kConnectingAttempt).with("attempt", state.attemptCount));
   if (state.attemptCount >= kMaxConnectAttempts)
-    endExchange(ExchangeEnd(link_text::kNoConnection).buttonsNow().withBox(link_text::kNoConnection));
+    endExchange(ExchangeEnd(ExchangeOutcome::NoConnection, link_text::kNoConnection).buttonsNow().withBox(link_text::kNoConnection));
 }
 
 void ControllerLink::restartWatchdog() {
@@ -163,7 +164,7 @@ void ControllerLink::watchdogTick() {
     return;
   }
   if (app_.clock().nowMs() / 1000 - state.lastAnswerTime <= 3) return;
-  endExchange(ExchangeEnd(link_text::kSendFailed));
+  endExchange(ExchangeEnd(ExchangeOutcome::SendFailed, link_text::kSendFailed));
 }
 
 }  // namespace hl

@@ -89,12 +89,13 @@ class ControllerLink {
 
   // How an exchange ends; endExchange is the one place that ends one.
   struct ExchangeEnd {
-    explicit ExchangeEnd(Phrase text) : status(std::move(text)) {}
+    ExchangeEnd(ExchangeOutcome how, Phrase text) : outcome(how), status(std::move(text)) {}
     ExchangeEnd& appended() { return appendStatus = true, *this; }
     ExchangeEnd& portClosedNow() { return closePortNow = true, *this; }
     ExchangeEnd& buttonsNow() { return sendButtonsNow = true, *this; }
     ExchangeEnd& withBox(Phrase text) { return box = std::move(text), *this; }
 
+    ExchangeOutcome outcome;
     Phrase status;
     bool appendStatus = false;    // added to the status shown instead of replacing it
     bool closePortNow = false;    // nothing more goes to the controller: close without waiting
@@ -120,6 +121,9 @@ class ControllerLink {
   void enableSendButtons(bool on);
   void closePort();
   void startAddressExchange(ConnectPurpose purpose, const Phrase& status);
+  // The send buttons' start: the status names the upload, then a button
+  // that was enabled starts it.
+  void startUpload(bool allZones, bool buttonEnabled);
   void finishZone();
   void endOnUnopenedPort();
   // Why the port did not open, in the interface language, from the last open's errno.

@@ -54,6 +54,22 @@ bool isWatched(LinkPhase phase);
 // What the controller's connect answer leads to.
 enum class ConnectPurpose { Upload, ReadAddress, BurnAddress };
 
+// How an exchange ended.
+enum class ExchangeOutcome {
+  Ok,                  // sent, or the address read or burned
+  SendFailed,          // the controller fell silent
+  NoConnection,        // no answer to any connect or handshake attempt
+  ReceptionFailed,     // the controller reports the data not received
+  VerificationFailed,  // ... not verified
+  StorageFailed,       // ... not stored
+  WrongModel,          // the controller is another model than the one chosen
+  DeviceLost,          // the serial device went away
+  PortError,           // a write to the port failed
+  PortNotOpened,       // the port did not open
+  NoImage,             // the zone's upload image could not be made
+  BadBlockSize,        // the controller announced a packet size that does not fit
+};
+
 // The panel whose send started a settings handshake.
 enum class SettingsPanel { Trigger, ZoneMode };
 

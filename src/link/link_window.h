@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "link/link_phase.h"
 #include "model/wording.h"
 
 namespace hl {
@@ -54,8 +55,10 @@ class LinkWindow {
   virtual void showAddress(const std::array<std::uint8_t, 5>& address) = 0;
 
   virtual std::string portName() const = 0;  // the port list's text
-  virtual int linkMode() const = 0;          // 0 upload, 1 read address, 2 burn address
-  virtual void setLinkMode(int mode) = 0;
+  // What the window's link is set up for: an upload, or an address read or burn.
+  virtual void setLinkMode(ConnectPurpose mode) = 0;
+  // An exchange ended, after the status and enabling of its end.
+  virtual void exchangeEnded(ExchangeOutcome /*outcome*/) {}
   virtual int selectedModel() const = 0;
   virtual void selectModel(int model) = 0;    // without applying it
   virtual void applyModelProfile() = 0;       // profile and zone grid of the selected model

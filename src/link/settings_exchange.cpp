@@ -42,7 +42,7 @@ void ControllerLink::handshakeTick() {
   }
   window_.setStatus(Phrase(link_text::kConnectingAttempt).with("attempt", state.attemptCount));
   if (state.attemptCount >= kMaxHandshakeAttempts)
-    endExchange(ExchangeEnd(link_text::kNoConnection).buttonsNow().withBox(link_text::kNoConnection));
+    endExchange(ExchangeEnd(ExchangeOutcome::NoConnection, link_text::kNoConnection).buttonsNow().withBox(link_text::kNoConnection));
 }
 
 void ControllerLink::readAddress() { startAddressExchange(ConnectPurpose::ReadAddress, link_text::kReadingAddress); }
@@ -56,7 +56,7 @@ void ControllerLink::burnAddress(const WirelessAddress& address) {
 void ControllerLink::startAddressExchange(ConnectPurpose purpose, const Phrase& status) {
   if (refusedWhileRunning()) return;
   window_.setStatus(status);
-  window_.setLinkMode(purpose == ConnectPurpose::ReadAddress ? 1 : 2);
+  window_.setLinkMode(purpose);
   beginExchange();
   enableEditing(false);
   openForController();

@@ -5,25 +5,18 @@
 
 namespace hl {
 
-void ControllerLink::sendAllZones(bool buttonEnabled) {
-  if (refusedWhileRunning()) return;
-  window_.setStatus(link_text::kAllZonesSend);
-  window_.setLinkMode(0);
-  if (!buttonEnabled) return;
-  beginExchange();
-  state.allZonesUpload = true;
-  state.uploadZone = 0;
-  sendZone(0);
-}
+void ControllerLink::sendAllZones(bool buttonEnabled) { startUpload(true, buttonEnabled); }
+void ControllerLink::sendCurrentZone(bool buttonEnabled) { startUpload(false, buttonEnabled); }
 
-void ControllerLink::sendCurrentZone(bool buttonEnabled) {
+void ControllerLink::startUpload(bool allZones, bool buttonEnabled) {
   if (refusedWhileRunning()) return;
-  window_.setStatus(link_text::kZoneSend);
-  window_.setLinkMode(0);
+  window_.setStatus(allZones ? link_text::kAllZonesSend : link_text::kZoneSend);
+  window_.setLinkMode(ConnectPurpose::Upload);
   if (!buttonEnabled) return;
   beginExchange();
-  state.allZonesUpload = false;
-  sendZone(window_.currentZone());
+  state.allZonesUpload = allZones;
+  state.uploadZone = allZones ? 0 : window_.currentZone();
+  sendZone(state.uploadZone);
 }
 
 void ControllerLink::sendZone(int zone) {
@@ -37,7 +30,7 @@ void ControllerLink::sendZone(int zone) {
   image_ = window_.uploadImage(zone);
   if (!image_) {
     // Nothing to send from: stop here rather than stream a missing image.
-    endExchange(ExchangeEnd(link_text::kNoImage).buttonsNow().withBox(link_text::kNoImage));
+    endExchange(ExchangeEnd(ExchangeOutcome::NoImage, link_text::kNoImage).buttonsNow().withBox(link_text::kNoImage));
     return;
   }
   window_.clearLog();
@@ -55,7 +48,7 @@ void ControllerLink::sendZone(int zone) {
 }
 
 // The open failure's box was the one message; the window is ready again.
-void ControllerLink::endOnUnopenedPort() { endExchange(ExchangeEnd(openProblem_).buttonsNow()); }
+void ControllerLink::endOnUnopenedPort() { endExchange(ExchangeEnd(ExchangeOutcome::PortNotOpened, openProblem_).buttonsNow()); }
 
 bool ControllerLink::tryWrite(const std::vector<std::uint8_t>& frame) {
   bool written = true;
@@ -77,7 +70,7 @@ void ControllerLink::writeFrame(const std::vector<std::uint8_t>& frame) {
 
 void ControllerLink::endOnWriteFailure() {
   // The exchange is over before the box opens: no timer writes again under it.
-  endExchange(ExchangeEnd(link_text::kPortError).buttonsNow().withBox(link_text::kPortError));
+  endExchange(ExchangeEnd(ExchangeOutcome::PortError, link_text::kPortError).buttonsNow().withBox(link_text::kPortError));
 }
 
 void ControllerLink::sendCommand(std::uint8_t command, int zone) {
@@ -112,11 +105,11 @@ void ControllerLink::finishZone() {
     sendZone(state.uploadZone);
     return;
   }
-  endExchange(ExchangeEnd(link_text::kSendOk));
+  endExchange(ExchangeEnd(ExchangeOutcome::Ok, link_text::kSendOk));
 }
 
 void ControllerLink::endOnBadBlockSize(int blockSize) {
-  endExchange(ExchangeEnd(Phrase(link_text::kBadBlockSize).with("size", blockSize)).portClosedNow());
+  endExchange(ExchangeEnd(ExchangeOutcome::BadBlockSize, Phrase(link_text::kBadBlockSize).with("size", blockSize)).portClosedNow());
 }
 
 }  // namespace hl

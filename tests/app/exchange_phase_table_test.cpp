@@ -466,7 +466,7 @@ const std::vector<Row>& rows() {
                                              t.f->add4->text(), t.f->add5->text()}),
                    (std::vector<std::string>{"10", "20", "30", "40", "50"}));
          EXPECT_TRUE(t.f->BitBtn5->enabled() && t.f->BitBtn7->enabled());
-         EXPECT_EQ(t.f->linkMode, 0);
+         EXPECT_EQ(t.f->linkMode, ConnectPurpose::Upload);
        }},
       {S::AddressRead, answerEvent("FF"), ownText(link_text::kReceptionFailed), nullptr, kCloseOnly, P::Closing, false},
       {S::AddressBurn, answerEvent("2D"), ownText(link_text::kAddressBurned), nullptr, kCloseOnly, P::Closing, true},
@@ -482,13 +482,32 @@ std::string rowName(const Row& r) {
 
 class AnswerByPhase : public PhaseTable, public ::testing::TestWithParam<Row> {};
 
+// The outcome an exchange reports with the status its end shows.
+std::optional<ExchangeOutcome> outcomeOfEndStatus(const std::string& status) {
+  using O = ExchangeOutcome;
+  const std::pair<std::string, O> ends[] = {
+      {ownText(link_text::kSendOk), O::Ok},           {ownText(link_text::kAddressRead), O::Ok},
+      {ownText(link_text::kAddressBurned), O::Ok},    {ownText(link_text::kWrongModel), O::WrongModel},
+      {ownText(link_text::kReceptionFailed), O::ReceptionFailed}, {ownText(link_text::kDeviceLost), O::DeviceLost},
+      {ownText(link_text::kSendFailed), O::SendFailed}};
+  for (const auto& [text, outcome] : ends)
+    if (status == text) return outcome;
+  if (status.ends_with(kVerification)) return O::VerificationFailed;
+  if (status.ends_with(kStorage)) return O::StorageFailed;
+  return std::nullopt;
+}
+
 TEST_P(AnswerByPhase, GivesTheStatusBytesAndTimersOfItsRow) {
   const Row& r = GetParam();
   reach(r.stage);
   if (HasFatalFailure()) return;
   const std::string before = status();
+  f->link.lastOutcome.reset();
   r.event.run(*this);
   EXPECT_EQ(status(), r.status == kSame ? before : r.status);
+  // Only an event that ends the exchange reports how it ended.
+  const bool ends = r.phase == LinkPhase::Closing && r.status != kSame && r.status != before;
+  EXPECT_EQ(f->link.lastOutcome, ends ? outcomeOfEndStatus(r.status) : std::nullopt);
   EXPECT_EQ(sent(50), r.sent ? r.sent(*this) : Bytes{});
   EXPECT_EQ(timers(), r.timers);
   EXPECT_EQ(phaseName(link().phase), std::string(phaseName(r.phase)));

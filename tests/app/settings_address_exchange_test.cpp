@@ -69,7 +69,7 @@ TEST_F(OtherExchanges, AnAddressExchangeConnectsWithTheZoneOfTheLastUpload) {
   ASSERT_EQ(status(), ownText(link_text::kReceptionFailed));
   f->link.link.readAddress();
   EXPECT_EQ(status(), "打开超时检查。。。");
-  EXPECT_EQ(f->linkMode, 1);
+  EXPECT_EQ(f->linkMode, ConnectPurpose::ReadAddress);
   clock.advance(800);
   EXPECT_EQ(sent(), (Bytes{0xAA, 0xCC, 0x02, 0x7F, 0x03, 0x55}));
   answer({Answer::Connected});

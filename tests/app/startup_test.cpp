@@ -54,7 +54,7 @@ TEST_F(Startup, ShowsZoneOneOfTheFirstModelWithThePanelsHidden) {
                           f.GroupBox11, f.GroupBox12, f.GroupBox13, f.cxGroupBox1, f.Panel1})
     EXPECT_FALSE(panel->visible()) << panel->name();
   EXPECT_EQ(errorBoxes(), 0u);
-  EXPECT_EQ(f.linkMode, 0);
+  EXPECT_EQ(f.linkMode, ConnectPurpose::Upload);
   EXPECT_EQ(f.ColorDialog1->color(), 0x00FFFFFF);
   EXPECT_EQ(f.lastChosenColour, 0x00FFFFFF);
 }

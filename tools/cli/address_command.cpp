@@ -82,7 +82,7 @@ int addressCommand(const Arguments& args, std::ostream& out, std::ostream& err) 
   }
   runExchange(w.app, f, out);
   const std::string result = f.Label13->caption();
-  if (result != ownText(burn ? link_text::kAddressBurned : link_text::kAddressRead)) return fail(result);
+  if (f.link.lastOutcome != ExchangeOutcome::Ok) return fail(result);
   if (!burn) {
     std::array<std::string, 5> fields{f.add1->text(), f.add2->text(), f.add3->text(), f.add4->text(), f.add5->text()};
     std::size_t bad = 0;

@@ -58,7 +58,7 @@ int runPanel(const PanelCommand& c, const Arguments& args, std::ostream& out, st
   w.form->ComboTrigger1Change(w.form.get());
   ((*w.form).*c.send)->click();
   runExchange(w.app, *w.form, out);
-  if (w.form->Label13->caption() == ownText(link_text::kSendOk)) return 0;
+  if (w.form->link.lastOutcome == ExchangeOutcome::Ok) return 0;
   return fail(w.form->Label13->caption());
 }
 

@@ -125,7 +125,7 @@ int uploadCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
     form->BitBtn7->click();
   }
   runExchange(app, *form, out);
-  if (form->Label13->caption() == "Send OK !") return 0;
+  if (form->link.lastOutcome == ExchangeOutcome::Ok) return 0;
   err << "hueloom-cli upload: " << form->Label13->caption() << '\n';
   return 1;
 }
