@@ -48,6 +48,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/byte_fields.h"
 #include "model/limits.h"
 #include "model/types.h"
 
@@ -77,15 +78,6 @@ constexpr std::size_t defaultTimeAt(int k) { return kDefaultTimesAt + kFrameTime
 // and the command line refuse a larger time or count rather than let the
 // field keep its low 16 bits.
 inline constexpr int kMaxTwoByteValue = 0xFFFF;
-
-inline void putU16(std::uint8_t* at, std::int64_t value) {
-  at[0] = static_cast<std::uint8_t>((value >> 8) & 0xFF);
-  at[1] = static_cast<std::uint8_t>(value & 0xFF);
-}
-
-inline void putU8(std::uint8_t* at, std::int64_t value) { at[0] = static_cast<std::uint8_t>(value & 0xFF); }
-
-inline int getU16(const std::uint8_t* at) { return (at[0] << 8) | at[1]; }
 
 // The order of the three colour bytes of a lamp, numbered as the window's
 // colour-order box and the settings file number them.

@@ -1,15 +1,24 @@
 #include "link/frames.h"
 
+#include "model/byte_fields.h"
+
 namespace hl {
 namespace {
 
 constexpr std::size_t kShortOverhead = 4;    // AA, two length bytes, 55
 constexpr std::size_t kFramedOverhead = 12;  // AA CC FA AF, length, EE, zone, BB EE A5 5A
 
-void putLength(Frame& f, std::size_t value) {
-  f.push_back(static_cast<std::uint8_t>((value >> 8) & 0xFF));
-  f.push_back(static_cast<std::uint8_t>(value & 0xFF));
+// The length byte(s) of a frame count what follows them up to its close.
+constexpr std::uint8_t kCommandBodyBytes = 2;      // command, zone
+constexpr std::uint8_t kBurnAddressBodyBytes = 6;  // command, five address bytes
+constexpr std::size_t kFramedDataHeadBytes = 2;    // EE, zone
+
+void appendU16(Frame& f, std::size_t value) {
+  f.resize(f.size() + 2);
+  putU16(f.data() + f.size() - 2, static_cast<std::int64_t>(value));
 }
+
+void closeFramed(Frame& f) { f.insert(f.end(), kFramedClose.begin(), kFramedClose.end()); }
 
 }  // namespace
 
@@ -21,8 +30,13 @@ std::uint8_t commandZoneByte(FamilyMode mode, int zone) {
 
 Frame commandFrame(FamilyMode mode, std::uint8_t command, int zone) {
   const std::uint8_t z = commandZoneByte(mode, zone);
-  if (!usesFramedLayout(mode)) return {0xAA, 0xCC, 0x02, command, z, 0x55};
-  return {0xAA, 0xCC, 0xFA, static_cast<std::uint8_t>(mode), 0x00, 0x02, command, z, 0xBB, 0xEE, 0xA5, 0x5A};
+  if (!usesFramedLayout(mode))
+    return {FrameByte::Open, FrameByte::CommandMark, kCommandBodyBytes, command, z, FrameByte::Close};
+  Frame f{FrameByte::Open, FrameByte::CommandMark, FrameByte::Framed, static_cast<std::uint8_t>(mode)};
+  appendU16(f, kCommandBodyBytes);
+  f.insert(f.end(), {command, z});
+  closeFramed(f);
+  return f;
 }
 
 Packet packetOf(std::size_t imageLength, int blockSize, int k) {
@@ -48,18 +62,18 @@ Frame dataFrame(FamilyMode mode, int uploadZone, const std::vector<std::uint8_t>
   Frame f;
   f.reserve(payload.size() + kFramedOverhead);
   if (!usesFramedLayout(mode)) {
-    f.push_back(0xAA);
-    putLength(f, payload.size());
+    f.push_back(FrameByte::Open);
+    appendU16(f, payload.size());
     f.insert(f.end(), payload.begin(), payload.end());
-    f.push_back(0x55);
+    f.push_back(FrameByte::Close);
     return f;
   }
-  f.insert(f.end(), {0xAA, 0xCC, 0xFA, 0xAF});
-  putLength(f, payload.size() + 2);
-  f.push_back(0xEE);
+  f.insert(f.end(), {FrameByte::Open, FrameByte::CommandMark, FrameByte::Framed, FrameByte::FramedData});
+  appendU16(f, payload.size() + kFramedDataHeadBytes);
+  f.push_back(FrameByte::FramedZone);
   f.push_back(static_cast<std::uint8_t>(uploadZone & 0xFF));
   f.insert(f.end(), payload.begin(), payload.end());
-  f.insert(f.end(), {0xBB, 0xEE, 0xA5, 0x5A});
+  closeFramed(f);
   return f;
 }
 
@@ -71,21 +85,27 @@ WirelessAddress addressOf(const AnswerRead& answer) {
   return {answer.at(3), answer.at(4), answer.at(5), answer.at(6), answer.at(7)};
 }
 
-Frame burnAddressFrame(const WirelessAddress& a) { return {0xAA, 0xCC, 0x06, 0x2F, a[0], a[1], a[2], a[3], a[4], 0x55}; }
+Frame burnAddressFrame(const WirelessAddress& a) {
+  return {FrameByte::Open, FrameByte::CommandMark, kBurnAddressBodyBytes, Command::BurnAddress,
+          a[0], a[1], a[2], a[3], a[4], FrameByte::Close};
+}
 
-Frame settingsHandshakeFrame() { return {0xAA, 0xCC, 0x02, 0xBE, 0xEB, 0x55}; }
+Frame settingsHandshakeFrame() {
+  return {FrameByte::Open,       FrameByte::CommandMark, kCommandBodyBytes,
+          kSettingsHandshake[0], kSettingsHandshake[1],  FrameByte::Close};
+}
 
 namespace {
 Frame settingsFrame(std::uint8_t kind, const SettingsValues& values, std::size_t count) {
-  Frame f{0xAA, 0x00, kind};
+  Frame f{FrameByte::Open, FrameByte::SettingsMark, kind};
   for (std::size_t i = 0; i < count; ++i) f.push_back(static_cast<std::uint8_t>(values[i] & 0xFF));
-  f.push_back(0x55);
+  f.push_back(FrameByte::Close);
   return f;
 }
 }  // namespace
 
-Frame triggerSettingsFrame(const SettingsValues& values) { return settingsFrame(0x0A, values, kTriggerValueCount); }
-Frame zoneModeSettingsFrame(const SettingsValues& values) { return settingsFrame(0x09, values, kSettingsValueCount); }
+Frame triggerSettingsFrame(const SettingsValues& values) { return settingsFrame(SettingsKind::Trigger, values, kTriggerValueCount); }
+Frame zoneModeSettingsFrame(const SettingsValues& values) { return settingsFrame(SettingsKind::ZoneMode, values, kSettingsValueCount); }
 
 bool blockSizeFits(FamilyMode mode, int blockSize) {
   if (blockSize < 1) return false;

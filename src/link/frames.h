@@ -24,7 +24,31 @@ inline constexpr std::uint8_t Connect = 0x7F;
 inline constexpr std::uint8_t Erase = 0x9F;
 inline constexpr std::uint8_t End = 0xDD;
 inline constexpr std::uint8_t ReadAddress = 0x1F;
+inline constexpr std::uint8_t BurnAddress = 0x2F;
 }  // namespace Command
+
+// The bytes that open and close the frames, named by where they stand.
+namespace FrameByte {
+inline constexpr std::uint8_t Open = 0xAA;          // first byte of every frame
+inline constexpr std::uint8_t CommandMark = 0xCC;   // second byte of a command frame
+inline constexpr std::uint8_t SettingsMark = 0x00;  // second byte of a settings frame
+inline constexpr std::uint8_t Framed = 0xFA;        // third byte of the framed layout
+inline constexpr std::uint8_t FramedData = 0xAF;    // fourth byte of a framed data frame
+inline constexpr std::uint8_t FramedZone = 0xEE;    // before the zone byte of a framed data frame
+inline constexpr std::uint8_t Close = 0x55;         // last byte of a short frame
+}  // namespace FrameByte
+
+// The last four bytes of a framed-layout frame.
+inline constexpr std::array<std::uint8_t, 4> kFramedClose = {0xBB, 0xEE, 0xA5, 0x5A};
+
+// What follows the length byte of the settings handshake.
+inline constexpr std::array<std::uint8_t, 2> kSettingsHandshake = {0xBE, 0xEB};
+
+// The third byte of a settings frame: which panel's values it carries.
+namespace SettingsKind {
+inline constexpr std::uint8_t Trigger = 0x0A;
+inline constexpr std::uint8_t ZoneMode = 0x09;
+}  // namespace SettingsKind
 
 // The controller's answers, named by their first byte; the wireless-address
 // answer alone is recognised by its second, third and ninth bytes.

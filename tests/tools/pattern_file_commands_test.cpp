@@ -8,21 +8,11 @@
 #include "cli/commands.h"
 #include "formats/headless_project.h"
 #include "formats/project_files.h"
+#include "support/cli_run.h"
 #include "support/temp_dir.h"
 
 namespace hl::test {
 namespace {
-
-struct CliRun {
-  int status;
-  std::string out, err;
-};
-
-CliRun run(const cli::Arguments& args) {
-  std::ostringstream out, err;
-  const int status = cli::runCommand(args, out, err);
-  return {status, out.str(), err.str()};
-}
 
 std::vector<std::string> lines(const std::string& text) {
   std::vector<std::string> out;
@@ -52,7 +42,7 @@ struct PatternFileCommands : ::testing::Test {
 };
 
 TEST_F(PatternFileCommands, InfoPrintsOneLinePerImage) {
-  const CliRun all = run({"info", folder.file("show.Aled")});
+  const CliRun all = runCli({"info", folder.file("show.Aled")});
   ASSERT_EQ(all.status, 0) << all.err;
   const auto rows = lines(all.out);
   ASSERT_EQ(rows.size(), 10u);
@@ -62,18 +52,18 @@ TEST_F(PatternFileCommands, InfoPrintsOneLinePerImage) {
   EXPECT_EQ(rows[2],
             "zone=3 channel-bytes=12 lamps=4 frames=1 times=1000ms,3s,600ms,400ms,200ms loop=infinite loop-count=0 "
             "end=all-off model=15 chip=00.01.00 family=Standard");
-  const CliRun one = run({"info", folder.file("zone3.led")});
+  const CliRun one = runCli({"info", folder.file("zone3.led")});
   ASSERT_EQ(one.status, 0);
   EXPECT_EQ(lines(one.out).size(), 1u);
   EXPECT_EQ(one.out.rfind("zone=- ", 0), 0u);
 }
 
 TEST_F(PatternFileCommands, ConvertWritesByTheExtensionOfOut) {
-  ASSERT_EQ(run({"convert", folder.file("show.Aled"), folder.file("copy.Aled")}).status, 0);
+  ASSERT_EQ(runCli({"convert", folder.file("show.Aled"), folder.file("copy.Aled")}).status, 0);
   EXPECT_EQ(bytes("copy.Aled"), bytes("show.Aled")) << "model, lamps and chip come from the file";
-  ASSERT_EQ(run({"convert", folder.file("show.Aled"), folder.file("z3.led"), "--zone", "3"}).status, 0);
+  ASSERT_EQ(runCli({"convert", folder.file("show.Aled"), folder.file("z3.led"), "--zone", "3"}).status, 0);
   EXPECT_EQ(bytes("z3.led"), bytes("zone3.led"));
-  ASSERT_EQ(run({"convert", folder.file("zone3.led"), folder.file("z3.ZKD"), "--order", "RGB"}).status, 0);
+  ASSERT_EQ(runCli({"convert", folder.file("zone3.led"), folder.file("z3.ZKD"), "--order", "RGB"}).status, 0);
   const std::string zkd = bytes("z3.ZKD");
   ASSERT_EQ(zkd.size(), 30u + 15);
   EXPECT_EQ(zkd.substr(33, 6), std::string("\x00\x00\x00\x00\x00\xFF", 6)) << "channel 2 blue in RGB order";
@@ -85,10 +75,10 @@ TEST_F(PatternFileCommands, ConvertMergesPortPairsForTheController) {
   pairs.setCell(2, 3, 2, 0x0000FF);
   pairs.setCell(3, 4, 3, 0x00FF00);
   ASSERT_EQ(writePatternFile(folder.file("pairs.Aled"), encodeAllZonesFile(pairs, headlessInputs(5, 2))), "");
-  ASSERT_EQ(run({"convert", folder.file("pairs.Aled"), folder.file("p.ZKD"), "--zone", "4"}).status, 0);
+  ASSERT_EQ(runCli({"convert", folder.file("pairs.Aled"), folder.file("p.ZKD"), "--zone", "4"}).status, 0);
   const auto expected = encodeExportFile(pairs, headlessInputs(5, 2), 2).front();
   EXPECT_EQ(bytes("p.ZKD"), std::string(expected.begin(), expected.end()));
-  const CliRun info = run({"info", folder.file("p.ZKD")});
+  const CliRun info = runCli({"info", folder.file("p.ZKD")});
   ASSERT_EQ(info.status, 0) << info.err;
   EXPECT_NE(info.out.find("frames=2"), std::string::npos);
 }
@@ -111,7 +101,7 @@ TEST_F(PatternFileCommands, BadInputGivesOneLineAndStatusOne) {
       {"convert", folder.file("show.Aled"), folder.file("x.Aled"), "--model", "13", "--lamps", "1024"},
   };
   for (const auto& args : cases) {
-    const CliRun r = run(args);
+    const CliRun r = runCli(args);
     EXPECT_EQ(r.status, 1) << args.back();
     EXPECT_EQ(lines(r.err).size(), 1u) << r.err;
     EXPECT_EQ(r.out, "");
@@ -121,7 +111,7 @@ TEST_F(PatternFileCommands, BadInputGivesOneLineAndStatusOne) {
 
 TEST_F(PatternFileCommands, InfoOfACutFileDescribesWhatItCouldRead) {
   folder.write("cut.Aled", bytes("show.Aled").substr(0, 100));
-  const CliRun r = run({"info", folder.file("cut.Aled")});
+  const CliRun r = runCli({"info", folder.file("cut.Aled")});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(lines(r.out).size(), 2u) << "zones 1 and 2 are whole";
   EXPECT_EQ(lines(r.err).size(), 1u) << r.err;
@@ -129,7 +119,7 @@ TEST_F(PatternFileCommands, InfoOfACutFileDescribesWhatItCouldRead) {
 
 TEST_F(PatternFileCommands, HelpOfEachCommand) {
   for (const char* command : {"info", "convert"}) {
-    const CliRun r = run({command, "--help"});
+    const CliRun r = runCli({command, "--help"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out.rfind(std::string("usage: hueloom-cli ") + command, 0), 0u);
   }

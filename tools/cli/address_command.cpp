@@ -50,10 +50,7 @@ std::string parseOptions(const Arguments& args, AddressOptions& o) {
 }  // namespace
 
 int addressCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
-  if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
-    out << kHelp;
-    return 0;
-  }
+  if (helpShown(args, kHelp, out)) return 0;
   const auto fail = [&](const std::string& problem) {
     err << "hueloom-cli address: " << problem << '\n';
     return 1;

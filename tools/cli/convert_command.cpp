@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "cli/convert_output.h"
 #include "cli/foreign_input.h"
 #include "cli/options.h"
 #include "cli/pattern_file_kinds.h"
@@ -98,35 +99,11 @@ std::string parse(const Arguments& args, Options& options) {
   return takeInAndOut(split, "IN and OUT", options.in, options.out);
 }
 
-// Zones the output file holds: a .ZKD of a PortPairs model carries both
-// ports of the pair, as the encoder merges them.
-std::vector<int> zonesWritten(PatternFileKind kind, int zone, FamilyMode mode) {
-  if (kind == PatternFileKind::AllZones) return {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
-  if (kind == PatternFileKind::Export && mode == FamilyMode::PortPairs) return {zone & ~1, zone | 1};
-  return {zone};
-}
-
-int fail(std::ostream& err, const std::string& message) {
-  err << "hueloom-cli convert: " << message << '\n';
-  return 1;
-}
-
-// Encodes the converted project for OUT and writes it, a block at a time.
-int writeConverted(const Project& project, const Options& options, PatternFileKind outKind, const EncoderInputs& inputs,
+// Writes the converted project to OUT; gives the exit status.
+int writeConverted(const Project& project, const EncoderInputs& inputs, const ConvertOutput& output,
                    std::ostream& err) {
-  std::string failure;
-  switch (outKind) {
-    case PatternFileKind::AllZones:
-      failure = writeAllZonesFile(options.out, project, inputs);
-      break;
-    case PatternFileKind::OneZone:
-      failure = writeOneZoneFile(options.out, project, inputs, options.zone);
-      break;
-    case PatternFileKind::Export:
-      failure = writeExportFile(options.out, project, inputs, options.zone);
-      break;
-  }
-  if (!failure.empty()) return fail(err, options.out + ": " + failure);
+  if (const std::string failure = writeConvertOutput(project, inputs, output); !failure.empty())
+    return convertFailed(err, failure);
   return 0;
 }
 
@@ -136,34 +113,30 @@ using ImportedInput = std::function<std::string(Project& project)>;
 
 // A frame file, text list or workbook read into zone K of an empty pattern,
 // held to the same refusal of lost lit cells as a pattern file.
-int convertImported(const Options& options, PatternFileKind outKind, std::ostream& err, const ImportedInput& read) {
+int convertImported(const Options& options, const ConvertOutput& output, std::ostream& err, const ImportedInput& read) {
   const int model = options.model.value_or(0);
   Project project;
   prepareHeadlessProject(project, model, options.lamps.value_or(1));
-  if (const std::string problem = read(project); !problem.empty()) return fail(err, problem);
+  if (const std::string problem = read(project); !problem.empty()) return convertFailed(err, problem);
   const int lamps = options.lamps.value_or(std::clamp(highestLitChannel(project, options.zone), 1, kMaxLampCount));
-  const ConversionTarget target{model, lamps, zonesWritten(outKind, options.zone, controllerProfile(model).familyMode)};
-  if (const auto loss = findConversionLoss(project, target))
-    return fail(err, options.in + ": " + describeConversionLossEnglish(*loss, target) + "; nothing written");
+  if (const std::string refusal = conversionLossRefusal(project, options.in, model, lamps, output); !refusal.empty())
+    return convertFailed(err, refusal);
   applyHeadlessModel(project, model, lamps);
-  return writeConverted(project, options, outKind, headlessInputs(model, lamps, static_cast<int>(options.order)), err);
+  return writeConverted(project, headlessInputs(model, lamps, static_cast<int>(options.order)), output, err);
 }
 
 }  // namespace
 
 int convertCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
   if (!args.empty() && isPictureFile(args[0])) return convertPictureCommand(args, out, err);
-  if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
-    out << kHelp;
-    return 0;
-  }
+  if (helpShown(args, kHelp, out)) return 0;
   Options options;
-  if (const std::string problem = parse(args, options); !problem.empty()) return fail(err, problem);
-  const PatternFileKind outKind = patternFileKind(options.out);
-  if (outKind == PatternFileKind::AllZones && !hasExtension(options.out, std::string(kAllZonesExtension)))
-    return fail(err, options.out + ": OUT must end in .Aled, .led or .ZKD");
+  if (const std::string problem = parse(args, options); !problem.empty()) return convertFailed(err, problem);
+  ConvertOutput output;
+  if (const std::string problem = takeConvertOutput(options.out, options.zone, output); !problem.empty())
+    return convertFailed(err, problem);
   if (const ForeignInputKind foreign = foreignInputKind(options.in); foreign != ForeignInputKind::None)
-    return convertImported(options, outKind, err, [&](Project& project) {
+    return convertImported(options, output, err, [&](Project& project) {
       const std::string problem = readForeignInput(project, foreign, options.in, options.zone, options.colour);
       // These inputs write colours whatever the model keeps in the zone.
       project.familyMode = FamilyMode::Standard;
@@ -171,7 +144,7 @@ int convertCommand(const Arguments& args, std::ostream& out, std::ostream& err) 
     });
   if (isSpreadsheetInput(options.in)) {
     std::string note;
-    const int status = convertImported(options, outKind, err, [&](Project& project) {
+    const int status = convertImported(options, output, err, [&](Project& project) {
       const int channels = options.channels.value_or(options.lamps.value_or(kMaxLampCount));
       return readSpreadsheetInput(project, {options.in, options.zone, options.frames, channels, options.lamps}, note);
     });
@@ -180,23 +153,23 @@ int convertCommand(const Arguments& args, std::ostream& out, std::ostream& err) 
   }
   const PatternFileKind inKind = patternFileKind(options.in);
   if (inKind == PatternFileKind::Export)
-    return fail(err, options.in + ": a .ZKD holds an upload image and cannot be read");
+    return convertFailed(err, options.in + ": a .ZKD holds an upload image and cannot be read");
 
   // Read a block at a time: the largest files are never held whole beside
   // the project they fill.
   PatternFileBlocks file(options.in);
-  if (file.status() != FileRead::Status::Ok) return fail(err, options.in + ": " + file.reason());
+  if (file.status() != FileRead::Status::Ok) return convertFailed(err, options.in + ": " + file.reason());
   const PatternReadRequest request = inKind == PatternFileKind::OneZone
                                          ? PatternReadRequest{PatternReadUse::OneZone, options.zone}
                                          : PatternReadRequest{PatternReadUse::AllZones, 0};
   const ImageWalk walk = walkPatternImages(file, imageCountOf(request.use), false);
-  if (walk.unreadable) return fail(err, options.in + ": " + file.reason());
-  if (walk.problem) return fail(err, options.in + ": " + describeProblemEnglish(*walk.problem));
+  if (walk.unreadable) return convertFailed(err, options.in + ": " + file.reason());
+  if (walk.problem) return convertFailed(err, options.in + ": " + describeProblemEnglish(*walk.problem));
 
   const ImageHeader& first = walk.images.front().header;
   const int model = options.model.value_or(first.model);
   if (model >= kModelCount)
-    return fail(err, options.in + ": model byte " + std::to_string(model) + " names no model; give --model");
+    return convertFailed(err, options.in + ": model byte " + std::to_string(model) + " names no model; give --model");
   int widest = 0;
   for (const ImageSpan& image : walk.images) widest = std::max(widest, image.header.channelBytes / 3);
   const int lamps = options.lamps.value_or(std::clamp(widest, 1, kMaxLampCount));
@@ -207,18 +180,19 @@ int convertCommand(const Arguments& args, std::ostream& out, std::ostream& err) 
   // then nothing lit may fall outside what the target writes.
   project.familyMode = familyOfImage(first, project.familyMode);
   const PatternReadResult read = ReadPatternImages(project, file, request);
-  if (read.unreadable) return fail(err, options.in + ": " + file.reason() + "; nothing written");
-  if (read.problem) return fail(err, options.in + ": " + describeProblemEnglish(*read.problem));
-  const ConversionTarget target{model, lamps, zonesWritten(outKind, options.zone, controllerProfile(model).familyMode)};
-  if (const auto loss = findConversionLoss(project, target))
-    return fail(err, options.in + ": " + describeConversionLossEnglish(*loss, target) + "; nothing written");
+  if (read.unreadable) return convertFailed(err, options.in + ": " + file.reason() + "; nothing written");
+  if (read.problem) return convertFailed(err, options.in + ": " + describeProblemEnglish(*read.problem));
+  if (const std::string refusal = conversionLossRefusal(project, options.in, model, lamps, output); !refusal.empty())
+    return convertFailed(err, refusal);
   applyHeadlessModel(project, model, lamps);
   // The window keeps end actions in its settings and never takes them from a
   // file; here the file is all there is, so they travel with the images.
   for (std::size_t i = 0; i < read.headers.size(); ++i)
     project.zoneSettings(request.firstZone + static_cast<int>(i)).endAction = read.headers[i].endAction;
 
-  return writeConverted(project, options, outKind, headlessInputs(model, lamps, static_cast<int>(options.order), pixelChipOfFlags(first.chipFlags)), err);
+  return writeConverted(
+      project, headlessInputs(model, lamps, static_cast<int>(options.order), pixelChipOfFlags(first.chipFlags)), output,
+      err);
 }
 
 }  // namespace hl::cli

@@ -1,6 +1,7 @@
 #include <ostream>
 
 #include "cli/commands.h"
+#include "cli/options.h"
 
 namespace hl::cli {
 namespace {
@@ -30,7 +31,7 @@ int runCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
   }
   const std::string& command = args.front();
   const Arguments rest(args.begin() + 1, args.end());
-  if (command == "--help" || command == "-h" || command == "help") {
+  if (isHelpOption(command) || command == "help") {
     out << kUsage;
     return 0;
   }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "cli/commands.h"
+#include "cli/options.h"
 #include "cli/pattern_file_kinds.h"
 #include "platform/file_bytes.h"
 #include "formats/image_problem_text.h"
@@ -90,10 +91,7 @@ std::optional<ImageProblem> fileProblem(PatternFileKind kind, std::span<const st
 }  // namespace
 
 int infoCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
-  if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
-    out << kHelp;
-    return 0;
-  }
+  if (helpShown(args, kHelp, out)) return 0;
   if (args.size() != 1) {
     err << "hueloom-cli info: expected one FILE (try --help)\n";
     return 1;

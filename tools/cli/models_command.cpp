@@ -3,6 +3,7 @@
 #include <string>
 
 #include "cli/commands.h"
+#include "cli/options.h"
 #include "model/controller_profiles.h"
 #include "model/family_rules.h"
 #include "model/limits.h"
@@ -52,10 +53,7 @@ int framesOfFirstZone(const ControllerProfile& p, int lamps) {
 }  // namespace
 
 int modelsCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
-  if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
-    out << kHelp;
-    return 0;
-  }
+  if (helpShown(args, kHelp, out)) return 0;
   if (!args.empty()) {
     err << "hueloom-cli models: unexpected argument '" << args[0] << "'\n";
     return 1;

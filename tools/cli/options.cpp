@@ -1,10 +1,20 @@
 #include "cli/options.h"
 
 #include <algorithm>
+#include <ostream>
 
 #include "platform/errors.h"
 
 namespace hl::cli {
+
+bool isHelpOption(const std::string& arg) { return arg == "--help" || arg == "-h"; }
+
+bool helpShown(const std::vector<std::string>& args, const char* help, std::ostream& out, HelpOption where) {
+  const bool asked = where == HelpOption::First ? !args.empty() && isHelpOption(args[0])
+                                                : std::any_of(args.begin(), args.end(), isHelpOption);
+  if (asked) out << help;
+  return asked;
+}
 
 std::optional<int> integerIn(const std::string& text, int low, int high) {
   try {

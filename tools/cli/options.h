@@ -1,6 +1,7 @@
 #pragma once
 // Option values the commands share.
 #include <functional>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,6 +9,17 @@
 #include "formats/image_layout.h"
 
 namespace hl::cli {
+
+// Where a command looks for --help or -h: as its first argument, or (for a
+// command whose first argument is always a file) anywhere.
+enum class HelpOption { First, Anywhere };
+
+// True for the options that ask for help: --help and -h.
+bool isHelpOption(const std::string& arg);
+
+// Writes help to out and gives true when the arguments ask for it.
+bool helpShown(const std::vector<std::string>& args, const char* help, std::ostream& out,
+               HelpOption where = HelpOption::First);
 
 // A whole number in [low, high] written as the window takes it (strict
 // integer conversion), or nullopt.

@@ -4,16 +4,14 @@
 #include <optional>
 #include <ostream>
 #include <string>
-#include <vector>
 
 #include "cli/commands.h"
+#include "cli/convert_output.h"
 #include "cli/options.h"
 #include "cli/pattern_file_kinds.h"
 #include "editor/picture_import.h"
 #include "editor/picture_import_text.h"
-#include "formats/conversion_loss.h"
 #include "formats/headless_project.h"
-#include "formats/project_files.h"
 #include "model/controller_profiles.h"
 #include "qt/pictures/picture_reader.h"
 
@@ -68,27 +66,10 @@ std::string parse(const Arguments& args, Options& options) {
   return takeInAndOut(split, "PICTURE and OUT", options.in, options.out);
 }
 
-int fail(std::ostream& err, const std::string& message) {
-  err << "hueloom-cli convert: " << message << '\n';
-  return 1;
-}
-
 // Channels by default: what the picture has along the axis that becomes them.
 int defaultChannels(const Picture& picture) {
   const PictureFrame& first = picture.frames.front();
   return std::clamp(picture.animated ? first.width : first.height, 1, kMaxLampCount);
-}
-
-PatternFileImages imagesFor(PatternFileKind kind, const Project& project, const EncoderInputs& inputs, int zone) {
-  switch (kind) {
-    case PatternFileKind::AllZones:
-      return encodeAllZonesFile(project, inputs);
-    case PatternFileKind::OneZone:
-      return encodeOneZoneFile(project, inputs, zone);
-    case PatternFileKind::Export:
-      break;
-  }
-  return encodeExportFile(project, inputs, zone);
 }
 
 }  // namespace
@@ -100,20 +81,16 @@ bool isPictureFile(const std::string& path) {
 }
 
 int convertPictureCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
-  if (std::find_if(args.begin(), args.end(), [](const std::string& a) { return a == "--help" || a == "-h"; }) !=
-      args.end()) {
-    out << kHelp;
-    return 0;
-  }
+  if (helpShown(args, kHelp, out, HelpOption::Anywhere)) return 0;
   Options options;
-  if (const std::string problem = parse(args, options); !problem.empty()) return fail(err, problem);
-  const PatternFileKind outKind = patternFileKind(options.out);
-  if (outKind == PatternFileKind::AllZones && !hasExtension(options.out, std::string(kAllZonesExtension)))
-    return fail(err, options.out + ": OUT must end in .Aled, .led or .ZKD");
+  if (const std::string problem = parse(args, options); !problem.empty()) return convertFailed(err, problem);
+  ConvertOutput output;
+  if (const std::string problem = takeConvertOutput(options.out, options.zone, output); !problem.empty())
+    return convertFailed(err, problem);
   const PictureRead read = qt::readPictureFile(options.in);
-  if (read.failure != PictureRead::Failure::None) return fail(err, describePictureReadEnglish(read, options.in));
+  if (read.failure != PictureRead::Failure::None) return convertFailed(err, describePictureReadEnglish(read, options.in));
   if (read.picture.frames.empty() || !read.picture.frames.front().wellFormed())
-    return fail(err, options.in + ": " + describePictureImportEnglish({PictureProblem::Empty}));
+    return convertFailed(err, options.in + ": " + describePictureImportEnglish({PictureProblem::Empty}));
 
   const int channels = options.channels.value_or(defaultChannels(read.picture));
   Project project;
@@ -129,20 +106,14 @@ int convertPictureCommand(const Arguments& args, std::ostream& out, std::ostream
   request.frames = options.frames;
   request.holdMs = options.holdMs;
   const PictureImportOutcome outcome = importPicture(project, read.picture, request);
-  if (outcome.problem != PictureProblem::None) return fail(err, options.in + ": " + describePictureImportEnglish(outcome));
+  if (outcome.problem != PictureProblem::None) return convertFailed(err, options.in + ": " + describePictureImportEnglish(outcome));
 
-  const std::vector<int> zones =
-      outKind == PatternFileKind::AllZones ? std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}
-      : outKind == PatternFileKind::Export && project.familyMode == FamilyMode::PortPairs
-          ? std::vector<int>{options.zone & ~1, options.zone | 1}
-          : std::vector<int>{options.zone};
-  const ConversionTarget target{options.model, channels, zones};
-  if (const auto loss = findConversionLoss(project, target))
-    return fail(err, options.in + ": " + describeConversionLossEnglish(*loss, target) + "; nothing written");
-  const EncoderInputs inputs = headlessInputs(options.model, channels);
-  if (const std::string failure = writePatternFile(options.out, imagesFor(outKind, project, inputs, options.zone));
+  if (const std::string refusal = conversionLossRefusal(project, options.in, options.model, channels, output);
+      !refusal.empty())
+    return convertFailed(err, refusal);
+  if (const std::string failure = writeConvertOutput(project, headlessInputs(options.model, channels), output);
       !failure.empty())
-    return fail(err, options.out + ": " + failure);
+    return convertFailed(err, failure);
   out << describePictureImportEnglish(outcome) << '\n';
   return 0;
 }

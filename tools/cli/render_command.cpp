@@ -70,10 +70,7 @@ int fail(std::ostream& err, const std::string& message) {
 }  // namespace
 
 int renderCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
-  if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
-    out << kHelp;
-    return 0;
-  }
+  if (helpShown(args, kHelp, out)) return 0;
   Options options;
   if (const std::string problem = parse(args, options); !problem.empty()) return fail(err, problem);
   const PatternFileKind kind = patternFileKind(options.in);

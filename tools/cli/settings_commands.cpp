@@ -33,10 +33,7 @@ constexpr const char* kZoneModesHelp =
     "each the index of the panel's list item (-1 for none). Exits 0 on \"Send OK !\".\n";
 
 int runPanel(const PanelCommand& c, const Arguments& args, std::ostream& out, std::ostream& err) {
-  if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
-    out << c.help;
-    return 0;
-  }
+  if (helpShown(args, c.help, out)) return 0;
   const auto fail = [&](const std::string& problem) {
     err << "hueloom-cli " << c.name << ": " << problem << '\n';
     return 1;
