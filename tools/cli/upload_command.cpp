@@ -83,10 +83,7 @@ std::string parse(const Arguments& args, UploadOptions& o) {
 }  // namespace
 
 int uploadCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
-  if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
-    out << kHelp;
-    return 0;
-  }
+  if (helpShown(args, kHelp, out)) return 0;
   UploadOptions o;
   if (const std::string problem = parse(args, o); !problem.empty()) {
     err << "hueloom-cli upload: " << problem << " (try --help)\n";
