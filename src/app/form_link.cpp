@@ -9,7 +9,7 @@ namespace hl {
 
 FormLink::FormLink(TForm2& form) : form_(form), link(form.application(), form.handle(), form.project, *this) {}
 
-const Wordings& FormLink::wordings() const { return form_.wordings; }
+void FormLink::showBox(const Phrase& text) { form_.showInfo(text); }
 void FormLink::setStatus(const Phrase& text) { form_.showStatus(text); }
 
 void FormLink::appendStatus(const Phrase& text) {

@@ -14,7 +14,7 @@ class FormLink final : public LinkWindow {
   FormLink(const FormLink&) = delete;
   FormLink& operator=(const FormLink&) = delete;
 
-  const Wordings& wordings() const override;
+  void showBox(const Phrase& text) override;
   void setStatus(const Phrase& text) override;
   void appendStatus(const Phrase& text) override;
   void setZoneTitle(const Phrase& text) override;

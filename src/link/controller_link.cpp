@@ -2,10 +2,8 @@
 #include "link/controller_link.h"
 
 #include "link/frames.h"
-#include "model/model_texts.h"
 #include "model/problem_messages.h"
 #include "platform/clock.h"
-#include "platform/dialog_host.h"
 #include "platform/errors.h"
 #include "platform/port_table.h"
 #include "platform/serial_device.h"
@@ -18,11 +16,6 @@ ControllerLink::ControllerLink(Application& app, WindowHandle owner, Project& pr
       owner_(owner),
       project_(project),
       window_(window) {}
-
-void ControllerLink::showBox(const Phrase& text) {
-  const Wordings& words = window_.wordings();
-  app_.dialogs().messageBox(words.text(text), words.text(model_text::kMessageBoxTitle), MB_OK);
-}
 
 void ControllerLink::recordAnswerTime() { state.lastAnswerTime = app_.clock().nowMs() / 1000; }
 
@@ -72,7 +65,7 @@ void ControllerLink::openForController() {
   window_.setEnabled(Control::ZoneButton, true);
   // The engine's own wording is for support: the log keeps it, the user reads what to do.
   if (!reason.empty()) window_.logLine(reason);
-  showBox(openProblem_);
+  window_.showBox(openProblem_);
 }
 
 Phrase ControllerLink::openProblemText(const std::string& path, int errorCode) {
@@ -130,7 +123,7 @@ void ControllerLink::endExchange(const ExchangeEnd& end) {
   releaseImage();
   if (end.closePortNow) closePort();
   window_.setTimer(Timer::Close, true);
-  if (end.box) showBox(*end.box);
+  if (end.box) window_.showBox(*end.box);
   window_.setProgress(0);
   window_.setEnabled(Control::PortList, true);
   enableEditing(true);

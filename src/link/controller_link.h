@@ -108,7 +108,6 @@ class ControllerLink {
   bool refusedWhileRunning();
   // Disarms a pending close; the exchange is then Preparing.
   void beginExchange();
-  void showBox(const Phrase& text);
   void recordAnswerTime();
   void restartWatchdog();
   void releaseImage() { image_.reset(); }

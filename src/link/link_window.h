@@ -33,8 +33,8 @@ class LinkWindow {
 
   virtual ~LinkWindow() = default;
 
-  // The wordings of the interface language, for the link's boxes.
-  virtual const Wordings& wordings() const = 0;
+  // A message box of the window; it runs the message loop while it is open.
+  virtual void showBox(const Phrase& text) = 0;
   // The status line shows a text by id, in the interface language.
   virtual void setStatus(const Phrase& text) = 0;
   // Adds a text after the status shown, behind a space.

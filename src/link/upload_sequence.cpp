@@ -65,7 +65,7 @@ bool ControllerLink::tryWrite(const std::vector<std::uint8_t>& frame) {
 void ControllerLink::writeFrame(const std::vector<std::uint8_t>& frame) {
   if (tryWrite(frame)) return;
   window_.setProgress(0);
-  showBox(link_text::kPortError);
+  window_.showBox(link_text::kPortError);
 }
 
 void ControllerLink::endOnWriteFailure() {
