@@ -75,9 +75,8 @@ void FormLink::showAddress(const std::array<std::uint8_t, 5>& address) {
 std::string FormLink::portName() const { return form_.ComboBox5->text(); }
 void FormLink::setLinkMode(ConnectPurpose mode) { form_.linkMode = mode; }
 int FormLink::selectedModel() const { return form_.ComboBox6->itemIndex(); }
-void FormLink::selectModel(int model) { form_.ComboBox6->setItemIndex(model); }
-
-void FormLink::applyModelProfile() {
+void FormLink::controllerIsModel(int model) {
+  form_.ComboBox6->setItemIndex(model);
   form_.ApplyProfile();
   form_.SetupZoneGrid();
 }

@@ -32,8 +32,7 @@ class FormLink final : public LinkWindow {
   void setLinkMode(ConnectPurpose mode) override;
   void exchangeEnded(ExchangeOutcome outcome) override { lastOutcome = outcome; }
   int selectedModel() const override;
-  void selectModel(int model) override;
-  void applyModelProfile() override;
+  void controllerIsModel(int model) override;
   int currentZone() const override;
   std::optional<std::vector<std::uint8_t>> uploadImage(int zone) override;
 

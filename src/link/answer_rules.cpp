@@ -199,8 +199,7 @@ bool ControllerLink::packetSizeAnnounced(const AnswerRead& answer) {
 void ControllerLink::endOnWrongModel() {
   // The user is asked to send again: the buttons come back at once.
   endExchange(ExchangeEnd(ExchangeOutcome::WrongModel, link_text::kWrongModel).buttonsNow());
-  window_.selectModel(packetSizeAnnouncingModel());
-  window_.applyModelProfile();
+  window_.controllerIsModel(packetSizeAnnouncingModel());
 }
 
 // The address answer counts only once its request has gone out.

@@ -60,8 +60,9 @@ class LinkWindow {
   // An exchange ended, after the status and enabling of its end.
   virtual void exchangeEnded(ExchangeOutcome /*outcome*/) {}
   virtual int selectedModel() const = 0;
-  virtual void selectModel(int model) = 0;    // without applying it
-  virtual void applyModelProfile() = 0;       // profile and zone grid of the selected model
+  // The controller answered as this model, not the one selected: the window
+  // selects it and applies its profile and zone grid.
+  virtual void controllerIsModel(int model) = 0;
   virtual int currentZone() const = 0;
   // The upload image of a zone; nullopt when it cannot be made.
   virtual std::optional<std::vector<std::uint8_t>> uploadImage(int zone) = 0;
