@@ -127,6 +127,8 @@ class TForm2 : public Form2Controls {
     std::string text;  // as shown, to tell whether it still is
   };
   std::map<TControl*, ShownPhrase, std::less<>> shownPhrases;
+  // The port list's placeholder while no port is listed ("" while ports are).
+  std::string noPortsShown;
   void showPhrasesAgain();
   void showRunTimeTextsAgain();
   void showZoneSendCaption();

@@ -51,7 +51,11 @@ void TForm2::showRunTimeTextsAgain() {
     TabControl1->setTabIndex(tab);
   }
   showPhrasesAgain();
-  if (ComboBox5->items().empty()) ComboBox5->setText(text(app_text::kNoPorts));
+  // The "no port" placeholder follows the language; a path the user typed stays.
+  if (!noPortsShown.empty() && ComboBox5->text() == noPortsShown) {
+    noPortsShown = text(app_text::kNoPorts);
+    ComboBox5->setText(noPortsShown);
+  }
 }
 
 void TForm2::refillBuiltInLists(const std::string& code) {

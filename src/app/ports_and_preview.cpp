@@ -8,7 +8,8 @@ namespace hl {
 void TForm2::FillPortList() {
   const std::vector<std::string> ports = listSerialPorts();
   ComboBox5->setItems(ports);
-  if (ports.empty()) ComboBox5->setText(text(app_text::kNoPorts));
+  noPortsShown = ports.empty() ? text(app_text::kNoPorts) : std::string();
+  if (ports.empty()) ComboBox5->setText(noPortsShown);
   else ComboBox5->setItemIndex(0);
 }
 

@@ -298,6 +298,19 @@ TEST_F(LanguageSwitch, TheErrorBoxOfATypedNumberSpeaksTheLanguage) {
   }
 }
 
+// With no port listed, the placeholder follows the language, and a port path
+// the user typed (a pseudo-terminal, which no listing shows) stays.
+TEST_F(LanguageSwitch, TheNoPortPlaceholderFollowsASwitchButATypedPortStays) {
+  exeDir.write("Language.ini", shippedLanguageIni());
+  TForm2& f = start();
+  if (!f.ComboBox5->items().empty()) GTEST_SKIP() << "this machine lists serial ports";
+  f.Button21->userClick();
+  EXPECT_EQ(f.ComboBox5->text(), "沒串口");
+  f.ComboBox5->userSetText("/dev/pts/9");
+  f.Button5->userClick();
+  EXPECT_EQ(f.ComboBox5->text(), "/dev/pts/9");
+}
+
 // A status line that something else wrote since keeps what it shows.
 TEST_F(LanguageSwitch, AStatusWrittenSinceIsLeftAsItIs) {
   exeDir.write("Language.ini", shippedLanguageIni());
