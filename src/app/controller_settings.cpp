@@ -62,15 +62,15 @@ void TForm2::Button19Click(TObject*) {
   if (link.link.exchangeRunning()) return;
   // What goes out is what the lists show once the rule has run.
   applyTriggerEnablingRule(*this);
-  link.link.sendSettings(SettingsPanel::Trigger, indexesOf(triggerListsInFrameOrder(*this)));
+  link.sendSettings(SettingsPanel::Trigger, indexesOf(triggerListsInFrameOrder(*this)));
 }
 
 void TForm2::Button23Click(TObject*) {
   if (link.link.exchangeRunning()) return;
-  link.link.sendSettings(SettingsPanel::ZoneMode, indexesOf(zoneModeListsInFrameOrder(*this)));
+  link.sendSettings(SettingsPanel::ZoneMode, indexesOf(zoneModeListsInFrameOrder(*this)));
 }
 
-void TForm2::Button1Click(TObject*) { link.link.readAddress(); }
+void TForm2::Button1Click(TObject*) { link.readAddress(); }
 
 void TForm2::Button2Click(TObject*) {
   if (link.link.exchangeRunning()) return;
@@ -84,7 +84,7 @@ void TForm2::Button2Click(TObject*) {
     showInfo(link_text::kPortError);
     return;
   }
-  link.link.burnAddress(*address);
+  link.burnAddress(*address);
 }
 
 void TForm2::BitBtn16Click(TObject*) { GroupBox13->show(); }

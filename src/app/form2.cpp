@@ -13,13 +13,6 @@ TForm2::TForm2(Application& app, const FormEnvironment& env) : Form2Controls(app
 
 TForm2::~TForm2() { application().setExceptionWording(nullptr); }
 
-void TForm2::dispatchMessage(Message& message) {
-  if (message.msg == SE_MSG_RECEIVE) {
-    OnCommReceive(message);
-    return;
-  }
-  Form2Controls::dispatchMessage(message);
-}
 
 FormEnvironment programEnvironment() {
   const ProgramFilesFolder programFiles = programFilesFolder(executableDirectory(), "Language.ini");

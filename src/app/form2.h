@@ -37,9 +37,6 @@ class TForm2 : public Form2Controls {
   // Every handler the window's controls are bound to.
 #include "app/form2_handlers.inc"
 
-  // Routes the serial receive message to OnCommReceive.
-  void dispatchMessage(Message& message) override;
-
   // --- State that lives as long as the window ---------------------------
   FormEnvironment environment;
   // Where the next open or save dialog starts.
@@ -78,7 +75,7 @@ class TForm2 : public Form2Controls {
   // Anchor cell, colour slots, copied block: the pattern editor's state.
   EditorState editor;
   ConnectPurpose linkMode = ConnectPurpose::Upload;
-  // Serial engine, link state and upload (SE_MSG_RECEIVE comes from its engine).
+  // The controller exchange and the requests the window's buttons make of it.
   FormLink link{*this};
   TColor lastChosenColour = clWhite;
   // Reads the files of "导入图片"; the front-end provides it. Without one the

@@ -183,10 +183,7 @@ void bindLink(TForm2& f, const Binder& on) {
   on(f.BitBtn2->OnClick, &TForm2::BitBtn2Click);
   on(f.BitBtn5->OnClick, &TForm2::BitBtn5Click);
   on(f.BitBtn7->OnClick, &TForm2::BitBtn7Click);
-  on(f.Timer1, &TForm2::Timer1Timer);
-  on(f.Timer2, &TForm2::Timer2Timer);
   on(f.Timer4, &TForm2::Timer4Timer);
-  on(f.Timer5, &TForm2::Timer5Timer);
 }
 
 void bindControllerSettings(TForm2& f, const Binder& on) {
@@ -196,7 +193,6 @@ void bindControllerSettings(TForm2& f, const Binder& on) {
   on(f.Button24->OnClick, &TForm2::Button24Click);
   on(f.Button19->OnClick, &TForm2::Button19Click);
   on(f.Button23->OnClick, &TForm2::Button23Click);
-  on(f.TRG_Timer, &TForm2::TRG_TimerTimer);
   on(f.ComboTrigger1->OnChange, &TForm2::ComboTrigger1Change);
   on(f.ComboTrigger2->OnChange, &TForm2::ComboTrigger2Change);
   on(f.ComboTrigger3->OnChange, &TForm2::ComboTrigger3Change);

@@ -98,13 +98,9 @@ void Form2Controls::createPopupMenu() {
 }
 
 void Form2Controls::createTimersAndDialogs() {
-  Timer1 = timer("Timer1", 500, false);
-  Timer2 = timer("Timer2", 2000, false);
   Timer3 = timer("Timer3", 500, false);
   Timer4 = timer("Timer4", 1000, false);
-  Timer5 = timer("Timer5", 1000, false);
   Timer6 = timer("Timer6", 500, true);
-  TRG_Timer = timer("TRG_Timer", 500, false);
   ColorDialog1 = create<TColorDialog>("ColorDialog1");
   ColorDialog1->setFullOpen(true);
   ColorDialog1->setSolidColorOnly(true);

@@ -235,13 +235,9 @@ class Form2Controls : public TForm {
   TMenuItem* Picture1{};  // a picture or animated GIF into the zone from the anchor
 
   // --- Timers and dialogs -----------------------------------------------------
-  TTimer* Timer1{};  // connect attempts
-  TTimer* Timer2{};  // closes the port after an exchange
   TTimer* Timer3{};  // preview steps
   TTimer* Timer4{};
-  TTimer* Timer5{};  // answer watchdog
   TTimer* Timer6{};
-  TTimer* TRG_Timer{};  // settings handshake
   TColorDialog* ColorDialog1{};
   TOpenDialog* OpenDialog1{};
   TSaveDialog* SaveDialog1{};

@@ -2,7 +2,7 @@
 // rules of each phase that move the exchange on (the table in link_phase.h).
 #include <cstdio>
 
-#include "link/controller_link.h"
+#include "link/controller_exchange.h"
 #include "link/frames.h"
 #include "model/controller_profiles.h"
 
@@ -32,7 +32,7 @@ int packetSizeAnnouncingModel() {
 
 }  // namespace
 
-void ControllerLink::onReceive(std::uintptr_t port) {
+void ControllerExchange::onReceive(std::uintptr_t port) {
   engine.AcknowledgeReceive();
   if (port != engine.Port()) return;
   if (engine.DeviceLost()) {
@@ -52,7 +52,7 @@ void ControllerLink::onReceive(std::uintptr_t port) {
   } catch (const std::exception& e) {
     // The device went away after the notification was posted, before the
     // watch thread saw it: the same loss, the same end.
-    window_.logLine(e.what());
+    listener_.logLine(e.what());
     endOnLostDevice();
     return;
   }
@@ -60,7 +60,7 @@ void ControllerLink::onReceive(std::uintptr_t port) {
   handleAnswer(buffer, n);
 }
 
-void ControllerLink::endOnLostDevice() {
+void ControllerExchange::endOnLostDevice() {
   // After the end the exchange's result stands: the port goes quietly.
   if (!exchangeRunning()) {
     closePort();
@@ -69,15 +69,15 @@ void ControllerLink::endOnLostDevice() {
   endExchange(ExchangeEnd(ExchangeOutcome::DeviceLost, link_text::kDeviceLost).portClosedNow());
 }
 
-void ControllerLink::handleAnswer(const std::uint8_t* bytes, std::size_t n) {
+void ControllerExchange::handleAnswer(const std::uint8_t* bytes, std::size_t n) {
   const std::string hex = hexLog(bytes, n);
-  window_.logLine(hex);
-  window_.showAnswer(hex);
+  listener_.logLine(hex);
+  listener_.answerHex(hex);
   if (writing_ || !applyAnswer(AnswerRead{bytes, n}))
-    window_.logLine(std::string("ignored while ") + (writing_ ? "writing" : phaseName(state.phase)));
+    listener_.logLine(std::string("ignored while ") + (writing_ ? "writing" : phaseName(state.phase)));
 }
 
-bool ControllerLink::applyAnswer(const AnswerRead& answer) {
+bool ControllerExchange::applyAnswer(const AnswerRead& answer) {
   if (answer.count == 0) return false;
   switch (state.phase) {
     case LinkPhase::Connecting: return answerWhileConnecting(answer);
@@ -96,7 +96,7 @@ bool ControllerLink::applyAnswer(const AnswerRead& answer) {
   return false;
 }
 
-bool ControllerLink::answerWhileConnecting(const AnswerRead& answer) {
+bool ControllerExchange::answerWhileConnecting(const AnswerRead& answer) {
   switch (answer.first()) {
     case Answer::Connected: connected(link_text::kErasing); return true;
     case Answer::PacketSize: return packetSizeAnnounced(answer);
@@ -104,20 +104,20 @@ bool ControllerLink::answerWhileConnecting(const AnswerRead& answer) {
   }
 }
 
-bool ControllerLink::answerWhileErasing(const AnswerRead& answer) {
+bool ControllerExchange::answerWhileErasing(const AnswerRead& answer) {
   if (answer.first() != Answer::Erased) return endOnFailureAnswer(answer.first());
-  window_.setProgress(14);
+  listener_.progress(14);
   state.phase = LinkPhase::Streaming;
   sendPacket(0);
   if (state.phase != LinkPhase::Streaming) return true;  // the packet size ended the upload
-  window_.setStatus(link_text::kSending);
+  listener_.status(link_text::kSending);
   restartWatchdog();
   return true;
 }
 
-bool ControllerLink::answerWhileStreaming(const AnswerRead& answer) {
+bool ControllerExchange::answerWhileStreaming(const AnswerRead& answer) {
   if (answer.first() != Answer::PacketReceived) return endOnFailureAnswer(answer.first());
-  window_.setStatus(Phrase(link_text::kPacketNumber).with("packet", state.packetIndex));
+  listener_.status(Phrase(link_text::kPacketNumber).with("packet", state.packetIndex));
   restartWatchdog();
   if (state.lastPacketSent) {
     // Only the last packet's acknowledgement leads to the end command.
@@ -130,14 +130,14 @@ bool ControllerLink::answerWhileStreaming(const AnswerRead& answer) {
   return true;
 }
 
-bool ControllerLink::answerWhileEnding(const AnswerRead& answer) {
+bool ControllerExchange::answerWhileEnding(const AnswerRead& answer) {
   if (answer.first() != Answer::End) return endOnFailureAnswer(answer.first());
-  window_.logLine("END-OK");
+  listener_.logLine("END-OK");
   finishZone();
   return true;
 }
 
-bool ControllerLink::endOnFailureAnswer(std::uint8_t b0) {
+bool ControllerExchange::endOnFailureAnswer(std::uint8_t b0) {
   switch (b0) {
     case Answer::ReceptionFailed:
     case Answer::ReceptionFailedToo:
@@ -155,55 +155,56 @@ bool ControllerLink::endOnFailureAnswer(std::uint8_t b0) {
 }
 
 // The connect answer: the step the exchange was started for follows.
-void ControllerLink::connected(const Phrase& uploadStatus) {
-  window_.setTimer(Timer::Connect, false);
+void ControllerExchange::connected(const Phrase& uploadStatus) {
+  setTimer(ExchangeTimer::Connect, false);
   restartWatchdog();
   switch (state.purpose) {
     case ConnectPurpose::ReadAddress:
-      window_.setStatus(link_text::kConnectedReadingAddress);
-      sendAddressFrame(commandFrame(project_.familyMode, Command::ReadAddress, state.uploadZone), LinkPhase::AddressRead);
+      listener_.status(link_text::kConnectedReadingAddress);
+      sendAddressFrame(commandFrame(target_.familyMode, Command::ReadAddress, state.uploadZone), LinkPhase::AddressRead);
       break;
     case ConnectPurpose::BurnAddress:
-      window_.setStatus(link_text::kConnectedBurningAddress);
+      listener_.status(link_text::kConnectedBurningAddress);
       sendAddressFrame(burnAddressFrame(addressToBurn_), LinkPhase::AddressBurn);
       break;
     case ConnectPurpose::Upload:
       state.phase = LinkPhase::Erasing;
-      window_.setStatus(uploadStatus);
+      listener_.status(uploadStatus);
       sendCommand(Command::Erase, state.uploadZone);
       break;
   }
 }
 
-bool ControllerLink::packetSizeAnnounced(const AnswerRead& answer) {
+bool ControllerExchange::packetSizeAnnounced(const AnswerRead& answer) {
   // An address exchange erases nothing and sends no packet: the announced
   // size and the model stay as they are.
   if (state.purpose != ConnectPurpose::Upload) {
     connected(verbatim(""));
     return true;
   }
-  if (window_.selectedModel() != packetSizeAnnouncingModel()) {
+  if (target_.model != packetSizeAnnouncingModel()) {
     endOnWrongModel();
     return true;
   }
   const int announced = answer.at(1) * 256 + answer.at(2);
-  if (!blockSizeFits(project_.familyMode, announced)) {
+  if (!blockSizeFits(target_.familyMode, announced)) {
     endOnBadBlockSize(announced);
     return true;
   }
-  project_.blockSize = announced;
+  blockSize_ = announced;
+  listener_.packetSizeAnnounced(announced);
   connected(link_text::kErasingAfterSize);
   return true;
 }
 
-void ControllerLink::endOnWrongModel() {
+void ControllerExchange::endOnWrongModel() {
   // The user is asked to send again: the buttons come back at once.
   endExchange(ExchangeEnd(ExchangeOutcome::WrongModel, link_text::kWrongModel).buttonsNow());
-  window_.controllerIsModel(packetSizeAnnouncingModel());
+  listener_.controllerIsModel(packetSizeAnnouncingModel());
 }
 
 // The address answer counts only once its request has gone out.
-void ControllerLink::sendAddressFrame(const Frame& frame, LinkPhase awaiting) {
+void ControllerExchange::sendAddressFrame(const Frame& frame, LinkPhase awaiting) {
   state.phase = LinkPhase::Preparing;
   if (!engine.IsOpen() || !tryWrite(frame)) {
     endOnWriteFailure();
@@ -212,10 +213,10 @@ void ControllerLink::sendAddressFrame(const Frame& frame, LinkPhase awaiting) {
   state.phase = awaiting;
 }
 
-bool ControllerLink::answerWhileHandshaking(const AnswerRead& answer) {
+bool ControllerExchange::answerWhileHandshaking(const AnswerRead& answer) {
   const std::uint8_t b0 = answer.first();
   if (b0 != Answer::TriggerHandshake && b0 != Answer::ZoneModeHandshake) return false;
-  window_.setTimer(Timer::SettingsHandshake, false);
+  setTimer(ExchangeTimer::SettingsHandshake, false);
   const bool trigger = state.settingsPanel == SettingsPanel::Trigger;
   if (b0 != (trigger ? Answer::TriggerHandshake : Answer::ZoneModeHandshake)) {
     // The controller asks for the other panel's frame: our values would be
@@ -234,21 +235,21 @@ bool ControllerLink::answerWhileHandshaking(const AnswerRead& answer) {
   return true;
 }
 
-bool ControllerLink::answerWhileSettingsSent(const AnswerRead& answer) {
+bool ControllerExchange::answerWhileSettingsSent(const AnswerRead& answer) {
   if (answer.first() != Answer::End) return false;
-  window_.logLine("END-OK");
+  listener_.logLine("END-OK");
   endExchange(ExchangeEnd(ExchangeOutcome::Ok, link_text::kSendOk));
   return true;
 }
 
-bool ControllerLink::answerWhileReadingAddress(const AnswerRead& answer) {
+bool ControllerExchange::answerWhileReadingAddress(const AnswerRead& answer) {
   if (!isAddressAnswer(answer)) return endOnFailureAnswer(answer.first());
-  window_.showAddress(addressOf(answer));
+  listener_.addressRead(addressOf(answer));
   endExchange(ExchangeEnd(ExchangeOutcome::Ok, link_text::kAddressRead).buttonsNow());
   return true;
 }
 
-bool ControllerLink::answerWhileBurningAddress(const AnswerRead& answer) {
+bool ControllerExchange::answerWhileBurningAddress(const AnswerRead& answer) {
   if (answer.first() != Answer::AddressBurned) return endOnFailureAnswer(answer.first());
   endExchange(ExchangeEnd(ExchangeOutcome::Ok, link_text::kAddressBurned).buttonsNow());
   return true;

@@ -1,5 +1,7 @@
 #include "link/frames.h"
 
+#include <algorithm>
+
 #include "model/byte_fields.h"
 
 namespace hl {
@@ -52,9 +54,14 @@ int packetCount(std::size_t imageLength, int blockSize) {
   return imageLength <= s ? 1 : static_cast<int>((imageLength + s - 1) / s);
 }
 
+std::size_t packetImageBytes(std::size_t imageLength, const Packet& packet) {
+  return packet.offset >= imageLength ? 0 : std::min(packet.length, imageLength - packet.offset);
+}
+
 std::vector<std::uint8_t> packetPayload(const std::vector<std::uint8_t>& image, const Packet& packet) {
   std::vector<std::uint8_t> payload(packet.length, 0xFF);
-  for (std::size_t i = 0; i < packet.length && packet.offset + i < image.size(); ++i) payload[i] = image[packet.offset + i];
+  std::copy_n(image.begin() + static_cast<std::ptrdiff_t>(packet.offset), packetImageBytes(image.size(), packet),
+              payload.begin());
   return payload;
 }
 

@@ -122,6 +122,8 @@ Packet packetOf(std::size_t imageLength, int blockSize, int k);
 // How many packets carry an image: the index of the last one, plus one.
 int packetCount(std::size_t imageLength, int blockSize);
 
+// How many of a packet's payload bytes come from the image; the rest are FF.
+std::size_t packetImageBytes(std::size_t imageLength, const Packet& packet);
 // The payload of a packet: image bytes from its offset, FF past the end.
 std::vector<std::uint8_t> packetPayload(const std::vector<std::uint8_t>& image, const Packet& packet);
 

@@ -2,37 +2,34 @@
 // and zone-mode panels, and reading or burning the wireless address.
 #include <algorithm>
 
-#include "link/controller_link.h"
+#include "link/controller_exchange.h"
 #include "link/frames.h"
 
 namespace hl {
 
-bool ControllerLink::sendSettings(SettingsPanel panel, const std::vector<int>& values) {
+bool ControllerExchange::sendSettings(const SettingsRequest& request) {
   if (refusedWhileRunning()) return false;
-  beginExchange();
-  openForController();
-  if (!engine.IsOpen()) {
-    state.phase = LinkPhase::Idle;  // the open failure box has been shown
+  beginExchange(request.target);
+  if (!openForController(target_.port)) {
+    endOnUnopenedPort();
     return false;
   }
-  // Before pending messages run: no second start from a button meanwhile.
   enableSendButtons(false);
-  window_.setEnabled(Control::PortList, false);
-  window_.setStatus(link_text::kConnecting);
-  app_.ProcessMessages();
-  if (state.phase != LinkPhase::Preparing) return false;  // ended meanwhile (the device went away)
+  listener_.enable(Control::PortList, false);
+  listener_.status(link_text::kConnecting);
+  const std::vector<int>& values = request.values;
   std::copy_n(values.begin(), std::min(values.size(), settingsValues_.size()), settingsValues_.begin());
-  state.settingsPanel = panel;
+  state.settingsPanel = request.panel;
   state.phase = LinkPhase::SettingsHandshake;
-  window_.setTimer(Timer::SettingsHandshake, true);
-  window_.setStatus(link_text::kWaitingForAnswer);
+  setTimer(ExchangeTimer::SettingsHandshake, true);
+  listener_.status(link_text::kWaitingForAnswer);
   state.attemptCount = 0;
   return true;
 }
 
-void ControllerLink::handshakeTick() {
+void ControllerExchange::handshakeTick() {
   if (state.phase != LinkPhase::SettingsHandshake) {
-    window_.setTimer(Timer::SettingsHandshake, false);
+    setTimer(ExchangeTimer::SettingsHandshake, false);
     return;
   }
   ++state.attemptCount;
@@ -40,38 +37,29 @@ void ControllerLink::handshakeTick() {
     endOnWriteFailure();
     return;
   }
-  window_.setStatus(Phrase(link_text::kConnectingAttempt).with("attempt", state.attemptCount));
+  listener_.status(Phrase(link_text::kConnectingAttempt).with("attempt", state.attemptCount));
   if (state.attemptCount >= kMaxHandshakeAttempts)
-    endExchange(ExchangeEnd(ExchangeOutcome::NoConnection, link_text::kNoConnection).buttonsNow().withBox(link_text::kNoConnection));
+    endExchange(ExchangeEnd(ExchangeOutcome::NoConnection, link_text::kNoConnection).buttonsNow());
 }
 
-void ControllerLink::readAddress() { startAddressExchange(ConnectPurpose::ReadAddress, link_text::kReadingAddress); }
-
-void ControllerLink::burnAddress(const WirelessAddress& address) {
+void ControllerExchange::exchangeAddress(const AddressRequest& request) {
   if (refusedWhileRunning()) return;
-  addressToBurn_ = address;
-  startAddressExchange(ConnectPurpose::BurnAddress, link_text::kBurningAddress);
-}
-
-void ControllerLink::startAddressExchange(ConnectPurpose purpose, const Phrase& status) {
-  if (refusedWhileRunning()) return;
-  window_.setStatus(status);
-  window_.setLinkMode(purpose);
-  beginExchange();
+  const bool burn = request.burn.has_value();
+  if (burn) addressToBurn_ = *request.burn;
+  listener_.status(burn ? link_text::kBurningAddress : link_text::kReadingAddress);
+  beginExchange(request.target);
   enableEditing(false);
-  openForController();
-  if (!engine.IsOpen()) {
-    enableEditing(true);
-    state.phase = LinkPhase::Idle;
+  if (!openForController(target_.port)) {
+    endOnUnopenedPort();
     return;
   }
-  window_.clearLog();
-  state.purpose = purpose;
+  listener_.logCleared();
+  state.purpose = burn ? ConnectPurpose::BurnAddress : ConnectPurpose::ReadAddress;
   state.phase = LinkPhase::Connecting;
-  window_.setStatus(link_text::kConnectingForAddress);
+  listener_.status(link_text::kConnectingForAddress);
   startConnectTimer();
   enableSendButtons(false);
-  window_.setEnabled(Control::PortList, false);
+  listener_.enable(Control::PortList, false);
 }
 
 }  // namespace hl

@@ -1,56 +1,65 @@
-// The upload of one zone or of all zones: the start, command and data
-// frames, and the end of a zone.
-#include "link/controller_link.h"
+// The upload of zones: the start, command and data frames, and the end of
+// a zone.
+#include <algorithm>
+
+#include "link/controller_exchange.h"
 #include "link/frames.h"
 
 namespace hl {
 
-void ControllerLink::sendAllZones(bool buttonEnabled) { startUpload(true, buttonEnabled); }
-void ControllerLink::sendCurrentZone(bool buttonEnabled) { startUpload(false, buttonEnabled); }
+std::optional<std::size_t> WholeImageSource::beginZone(int zone) {
+  image_ = make_(zone);
+  if (!image_) return std::nullopt;
+  return image_->size();
+}
 
-void ControllerLink::startUpload(bool allZones, bool buttonEnabled) {
+void WholeImageSource::read(std::size_t offset, std::span<std::uint8_t> out) {
+  std::copy_n(image_->begin() + static_cast<std::ptrdiff_t>(offset), out.size(), out.begin());
+}
+
+void ControllerExchange::upload(const UploadRequest& request) {
   if (refusedWhileRunning()) return;
-  window_.setStatus(allZones ? link_text::kAllZonesSend : link_text::kZoneSend);
-  window_.setLinkMode(ConnectPurpose::Upload);
-  if (!buttonEnabled) return;
-  beginExchange();
-  state.allZonesUpload = allZones;
-  state.uploadZone = allZones ? 0 : window_.currentZone();
+  beginExchange(request.target);
+  blockSize_ = request.blockSize;
+  lastZone_ = request.lastZone;
+  images_ = request.images;
+  state.allZonesUpload = request.lastZone > request.firstZone;
+  state.uploadZone = request.firstZone;
   sendZone(state.uploadZone);
 }
 
-void ControllerLink::sendZone(int zone) {
+void ControllerExchange::sendZone(int zone) {
   state.phase = LinkPhase::Preparing;
-  window_.setZoneTitle(Phrase(link_text::kZoneTitle).with("zone", zone + 1));
+  listener_.zoneStarted(zone);
   enableEditing(false);
   state.uploadZone = zone;
-  window_.showAnswer("");
-  window_.setStatus(link_text::kAnalysing);
-  app_.ProcessMessages();
-  image_ = window_.uploadImage(zone);
-  if (!image_) {
+  listener_.answerHex("");
+  listener_.status(link_text::kAnalysing);
+  imageLength_ = images_ ? images_->beginZone(zone) : std::nullopt;
+  if (!imageLength_) {
     // Nothing to send from: stop here rather than stream a missing image.
-    endExchange(ExchangeEnd(ExchangeOutcome::NoImage, link_text::kNoImage).buttonsNow().withBox(link_text::kNoImage));
+    endExchange(ExchangeEnd(ExchangeOutcome::NoImage, link_text::kNoImage).buttonsNow());
     return;
   }
-  window_.clearLog();
+  listener_.logCleared();
   state.purpose = ConnectPurpose::Upload;
   state.lastPacketSent = false;
   state.packetIndex = 0;
   state.phase = LinkPhase::Connecting;
   startConnectTimer();
   enableSendButtons(false);
-  window_.setEnabled(Control::PortList, false);
-  openForController();
-  // A port that did not open has shown its one message; the exchange ends.
-  if (engine.IsOpen()) window_.setStatus(link_text::kConnecting);
+  listener_.enable(Control::PortList, false);
+  // A port that did not open has told its one message; the exchange ends.
+  if (openForController(target_.port)) listener_.status(link_text::kConnecting);
   else endOnUnopenedPort();
 }
 
-// The open failure's box was the one message; the window is ready again.
-void ControllerLink::endOnUnopenedPort() { endExchange(ExchangeEnd(ExchangeOutcome::PortNotOpened, openProblem_).buttonsNow()); }
+void ControllerExchange::releaseImage() {
+  if (imageLength_ && images_) images_->endZone();
+  imageLength_.reset();
+}
 
-bool ControllerLink::tryWrite(const std::vector<std::uint8_t>& frame) {
+bool ControllerExchange::tryWrite(const std::vector<std::uint8_t>& frame) {
   bool written = true;
   writing_ = true;
   try {
@@ -62,53 +71,59 @@ bool ControllerLink::tryWrite(const std::vector<std::uint8_t>& frame) {
   return written;
 }
 
-void ControllerLink::writeFrame(const std::vector<std::uint8_t>& frame) {
+void ControllerExchange::writeFrame(const std::vector<std::uint8_t>& frame) {
   if (tryWrite(frame)) return;
-  window_.setProgress(0);
-  window_.showBox(link_text::kPortError);
+  listener_.progress(0);
+  writing_ = true;
+  listener_.writeFailed(link_text::kPortError);
+  writing_ = false;
 }
 
-void ControllerLink::endOnWriteFailure() {
-  // The exchange is over before the box opens: no timer writes again under it.
-  endExchange(ExchangeEnd(ExchangeOutcome::PortError, link_text::kPortError).buttonsNow().withBox(link_text::kPortError));
+void ControllerExchange::endOnWriteFailure() {
+  endExchange(ExchangeEnd(ExchangeOutcome::PortError, link_text::kPortError).buttonsNow());
 }
 
-void ControllerLink::sendCommand(std::uint8_t command, int zone) {
+void ControllerExchange::sendCommand(std::uint8_t command, int zone) {
   if (!engine.IsOpen()) return;
-  writeFrame(commandFrame(project_.familyMode, command, zone));
+  writeFrame(commandFrame(target_.familyMode, command, zone));
 }
 
-void ControllerLink::sendPacket(int k) {
-  if (!image_) return;
-  const int blockSize = project_.blockSize;
-  if (!blockSizeFits(project_.familyMode, blockSize)) {
-    endOnBadBlockSize(blockSize);
+std::vector<std::uint8_t> ControllerExchange::payloadOf(const Packet& packet) {
+  std::vector<std::uint8_t> payload(packet.length, 0xFF);
+  images_->read(packet.offset, {payload.data(), packetImageBytes(*imageLength_, packet)});
+  return payload;
+}
+
+void ControllerExchange::sendPacket(int k) {
+  if (!imageLength_) return;
+  if (!blockSizeFits(target_.familyMode, blockSize_)) {
+    endOnBadBlockSize(blockSize_);
     return;
   }
-  const Packet packet = packetOf(image_->size(), blockSize, k);
+  const std::size_t length = *imageLength_;
+  const Packet packet = packetOf(length, blockSize_, k);
   state.lastPacketSent = packet.last;
-  if (engine.IsOpen()) writeFrame(dataFrame(project_.familyMode, state.uploadZone, packetPayload(*image_, packet)));
-  if (!image_) return;  // the exchange ended while the write's error box was open
-  const double length = static_cast<double>(image_->size());
-  const double sent = static_cast<double>(k + 1) * blockSize;
-  window_.setProgress(length > 0 ? static_cast<int>(sent / length * 100) : 100);
-  window_.showPackets(state.uploadZone, k + 1, packetCount(image_->size(), blockSize));
+  if (engine.IsOpen()) writeFrame(dataFrame(target_.familyMode, state.uploadZone, payloadOf(packet)));
+  if (!imageLength_) return;  // the exchange ended while the listener heard of a failed write
+  const double sent = static_cast<double>(k + 1) * blockSize_;
+  listener_.progress(length > 0 ? static_cast<int>(sent / static_cast<double>(length) * 100) : 100);
+  listener_.packets(state.uploadZone, k + 1, packetCount(length, blockSize_));
 }
 
 // The controller acknowledged the end command of a zone.
-void ControllerLink::finishZone() {
+void ControllerExchange::finishZone() {
   releaseImage();
   state.packetIndex = 0;
-  if (state.allZonesUpload && state.uploadZone < project_.lastUploadZone) {
+  if (state.allZonesUpload && state.uploadZone < lastZone_) {
     ++state.uploadZone;
-    window_.setTimer(Timer::Watchdog, false);
+    setTimer(ExchangeTimer::Watchdog, false);
     sendZone(state.uploadZone);
     return;
   }
   endExchange(ExchangeEnd(ExchangeOutcome::Ok, link_text::kSendOk));
 }
 
-void ControllerLink::endOnBadBlockSize(int blockSize) {
+void ControllerExchange::endOnBadBlockSize(int blockSize) {
   endExchange(ExchangeEnd(ExchangeOutcome::BadBlockSize, Phrase(link_text::kBadBlockSize).with("size", blockSize)).portClosedNow());
 }
 

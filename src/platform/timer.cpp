@@ -7,6 +7,8 @@ namespace hl {
 TTimer::TTimer(TComponent* owner, std::string name)
     : TComponent(owner, std::move(name)), app_(&owner->application()) {}
 
+TTimer::TTimer(Application& app, std::string name) : TComponent(nullptr, std::move(name)), app_(&app) {}
+
 TTimer::~TTimer() {
   app_->cancelTimer(this);
 }

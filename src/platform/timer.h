@@ -13,8 +13,12 @@ namespace hl {
 class TTimer : public TComponent {
  public:
   TTimer(TComponent* owner, std::string name);
+  // A timer of no window, for an object that runs on the window's thread
+  // without being a control (the controller exchange).
+  TTimer(Application& app, std::string name);
   ~TTimer() override;
   const char* className() const override { return "TTimer"; }
+  Application& application() const override { return *app_; }
 
   int interval() const { return interval_; }
   // Changing the interval or enabling restarts the count from now.

@@ -44,8 +44,8 @@ TEST_F(HandAnswers, TheWatchdogWaitsWhileAnswersComeWithinFourSecondsAlsoAcrossA
   EXPECT_EQ(status(), "1");
   clock.advance(1500);  // silence of more than 3 whole seconds
   EXPECT_EQ(status(), "发送失败！请重新发送。");
-  EXPECT_FALSE(f->Timer5->enabled());
-  EXPECT_TRUE(f->Timer2->enabled());
+  EXPECT_FALSE(f->link.link.timerOn(ExchangeTimer::Watchdog));
+  EXPECT_TRUE(f->link.link.timerOn(ExchangeTimer::Close));
   EXPECT_TRUE(f->ComboBox5->enabled() && f->GroupBox5->enabled());
   EXPECT_FALSE(f->link.link.imageHeld());
   EXPECT_EQ(f->cxProgressBar1->position(), 0);
@@ -104,7 +104,7 @@ TEST_F(HandAnswers, TheEndAnswerOfAnAllZonesUploadStartsTheNextZoneAtOnce) {
   EXPECT_EQ(f->link.link.state.uploadZone, 1);
   EXPECT_EQ(status(), "连接控制器。。。");
   EXPECT_TRUE(f->link.link.imageHeld());
-  EXPECT_TRUE(f->Timer1->enabled());
+  EXPECT_TRUE(f->link.link.timerOn(ExchangeTimer::Connect));
   clock.advance(800);
   EXPECT_EQ(sent(), (Bytes{0xAA, 0xCC, 0x02, 0x7F, 0x01, 0x55}));
 }
@@ -137,7 +137,7 @@ TEST_F(HandAnswers, ANotificationForAnotherPortIsIgnoredWithoutReading) {
   line->send({0x3C});
   ASSERT_TRUE(waitUntil([&] { return engine.QueueCount(true) == 1; })) << "the byte arrives; nothing reads it yet";
   Message foreign{SE_MSG_RECEIVE, engine.Port() + 1, 0, 0};
-  f->OnCommReceive(foreign);
+  f->link.link.onReceive(foreign.wParam);
   EXPECT_EQ(engine.QueueCount(true), 1u) << "the byte is still waiting";
   EXPECT_EQ(f->Label6->caption(), "8F ");
   EXPECT_TRUE(pumpRealTimeUntil([&] { return status() == "檫除花样成功开始发送花样！"; }))
@@ -157,7 +157,7 @@ TEST_F(HandAnswers, ASettingsHandshakeAnswerDuringAnUploadChangesNothing) {
 TEST_F(HandAnswers, ANotificationWithNothingToReadDoesNotHoldTheWindow) {
   connect();
   Message late{SE_MSG_RECEIVE, f->link.link.engine.Port(), 0, 0};
-  f->OnCommReceive(late);
+  f->link.link.onReceive(late.wParam);
   // Every read is logged, even one that found nothing, so an unchanged log
   // shows the window did not wait out a read's time-out.
   EXPECT_EQ(f->Memo1->lines().back(), "8F ") << "nothing read, nothing logged";
@@ -171,7 +171,7 @@ TEST_F(HandAnswers, ADeviceLostBetweenTheNotificationAndTheReadEndsWithTheLostDe
   ASSERT_TRUE(waitUntil([&] { return engine.QueueCount(true) == 1; }));
   line->hangUp();  // the notification of the byte is not delivered yet
   Message pending{SE_MSG_RECEIVE, engine.Port(), 0, 0};
-  EXPECT_NO_THROW(f->OnCommReceive(pending));
+  EXPECT_NO_THROW(f->link.link.onReceive(pending.wParam));
   EXPECT_EQ(status(), ownText(link_text::kDeviceLost));
   EXPECT_FALSE(engine.IsOpen());
   pumpRealTimeUntil([&] { return app.pendingMessageCount() == 0; });  // what the engine posted before it closed
@@ -198,8 +198,8 @@ TEST_F(HandAnswers, ThePacketSizeAnswerOfTheSingleColourModelSetsTheSizeAndSends
   answer({0x7E, 0x00, 0xC8});
   EXPECT_EQ(f->project.blockSize, 200);
   EXPECT_EQ(status(), "连接成功准备檫除原花样分区！");
-  EXPECT_FALSE(f->Timer1->enabled());
-  EXPECT_TRUE(f->Timer5->enabled());
+  EXPECT_FALSE(f->link.link.timerOn(ExchangeTimer::Connect));
+  EXPECT_TRUE(f->link.link.timerOn(ExchangeTimer::Watchdog));
   EXPECT_EQ(sent(), (Bytes{0xAA, 0xCC, 0xFA, 0x05, 0x00, 0x02, 0x9F, 0x05, 0xBB, 0xEE, 0xA5, 0x5A}));
 }
 

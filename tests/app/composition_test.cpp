@@ -263,9 +263,7 @@ TEST_F(Composition, TimersHaveTheirDesignedIntervalStateAndHandler) {
     bool handled;
   };
   const TimerCase cases[] = {
-      {"Timer1", 500, false, true},    {"Timer2", 2000, false, true}, {"Timer3", 500, false, true},
-      {"Timer4", 1000, false, true},   {"Timer5", 1000, false, true}, {"Timer6", 500, true, false},
-      {"TRG_Timer", 500, false, true},
+      {"Timer3", 500, false, true}, {"Timer4", 1000, false, true}, {"Timer6", 500, true, false},
   };
   for (const TimerCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -120,7 +120,7 @@ struct Timers {
 };
 
 std::ostream& operator<<(std::ostream& os, const Timers& t) {
-  return os << "{Timer1 " << t.connect << ", Timer5 " << t.watchdog << ", Timer2 " << t.close << ", TRG_Timer "
+  return os << "{connect " << t.connect << ", watchdog " << t.watchdog << ", close " << t.close << ", handshake "
             << t.handshake << "}";
 }
 
@@ -144,7 +144,7 @@ struct PhaseTable : UploadFixture {
     return dataFrame(FamilyMode::Standard, 0, packetPayload(image, packetOf(image.size(), 500, k)));
   }
   Timers timers() const {
-    return {f->Timer1->enabled(), f->Timer5->enabled(), f->Timer2->enabled(), f->TRG_Timer->enabled()};
+    return {f->link.link.timerOn(ExchangeTimer::Connect), f->link.link.timerOn(ExchangeTimer::Watchdog), f->link.link.timerOn(ExchangeTimer::Close), f->link.link.timerOn(ExchangeTimer::SettingsHandshake)};
   }
   const LinkState& link() const { return f->link.link.state; }
   bool portOpen() const { return f->link.link.engine.IsOpen(); }
@@ -183,15 +183,15 @@ struct PhaseTable : UploadFixture {
   void startSettings() {
     startWindow(0, 10, kFrames);
     withHandAnswers();
-    ASSERT_TRUE(f->link.link.sendSettings(SettingsPanel::ZoneMode, {kValues.begin(), kValues.end()}));
+    ASSERT_TRUE(f->link.sendSettings(SettingsPanel::ZoneMode, {kValues.begin(), kValues.end()}));
     clock.advance(300);
     expectSent(settingsHandshakeFrame());
   }
   void startAddress(bool burn) {
     startWindow(0, 10, kFrames);
     withHandAnswers();
-    if (burn) f->link.link.burnAddress({1, 2, 3, 4, 5});
-    else f->link.link.readAddress();
+    if (burn) f->link.burnAddress({1, 2, 3, 4, 5});
+    else f->link.readAddress();
     clock.advance(800);
     expectSent(command(Command::Connect));
     answer({Answer::Connected});
@@ -272,7 +272,7 @@ struct PhaseTable : UploadFixture {
         streamTo(true);
         answer({Answer::ReceptionFailed});
         clock.advance(500);
-        ASSERT_TRUE(f->link.link.sendSettings(SettingsPanel::Trigger, {kValues.begin(), kValues.end()}));
+        ASSERT_TRUE(f->link.sendSettings(SettingsPanel::Trigger, {kValues.begin(), kValues.end()}));
         clock.advance(300);
         expectSent(settingsHandshakeFrame());
         answer({Answer::TriggerHandshake});
@@ -308,9 +308,9 @@ const Event kRetryAfterHalfASecond{"RetryAfterHalfASecond", [](PhaseTable& t) {
                                      t.f->BitBtn7->userClick();
                                    }};
 const Event kSettingsSend{"SettingsSend", [](PhaseTable& t) {
-                            EXPECT_FALSE(t.f->link.link.sendSettings(SettingsPanel::Trigger, {1, 2, 3}));
+                            EXPECT_FALSE(t.f->link.sendSettings(SettingsPanel::Trigger, {1, 2, 3}));
                           }};
-const Event kAddressRead{"AddressRead", [](PhaseTable& t) { t.f->link.link.readAddress(); }};
+const Event kAddressRead{"AddressRead", [](PhaseTable& t) { t.f->link.readAddress(); }};
 
 const std::string kSame = "<the status before>";
 

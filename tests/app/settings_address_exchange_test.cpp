@@ -17,7 +17,7 @@ struct OtherExchanges : UploadFixture, ::testing::Test {};
 TEST_F(OtherExchanges, TheSettingsHandshakeGivesUpAfterTwentyOneAttempts) {
   startWindow();
   withHandAnswers();
-  ASSERT_TRUE(f->link.link.sendSettings(SettingsPanel::Trigger, {0, 1, 2}));
+  ASSERT_TRUE(f->link.sendSettings(SettingsPanel::Trigger, {0, 1, 2}));
   EXPECT_EQ(f->link.link.settingsValues()[2], 2);
   EXPECT_FALSE(f->BitBtn7->enabled() || f->Button19->enabled() || f->ComboBox5->enabled());
   std::vector<std::string> counted;
@@ -36,7 +36,7 @@ TEST_F(OtherExchanges, TheSettingsHandshakeGivesUpAfterTwentyOneAttempts) {
   }
   EXPECT_EQ(sent(), handshakes);
   EXPECT_EQ(boxes(), (std::vector<std::string>{ownText(link_text::kNoConnection)}));
-  EXPECT_FALSE(f->TRG_Timer->enabled());
+  EXPECT_FALSE(f->link.link.timerOn(ExchangeTimer::SettingsHandshake));
   EXPECT_TRUE(f->BitBtn5->enabled() && f->BitBtn7->enabled() && f->Button19->enabled() && f->ComboBox5->enabled());
   clock.advance(2000);
   EXPECT_FALSE(f->link.link.engine.IsOpen());
@@ -46,12 +46,12 @@ TEST_F(OtherExchanges, TheSettingsHandshakeGivesUpAfterTwentyOneAttempts) {
 TEST_F(OtherExchanges, ThatCannotOpenThePortStayIdle) {
   startWindow();
   f->ComboBox5->setText("没串口");
-  EXPECT_FALSE(f->link.link.sendSettings(SettingsPanel::ZoneMode, {}));
+  EXPECT_FALSE(f->link.sendSettings(SettingsPanel::ZoneMode, {}));
   EXPECT_EQ(f->link.link.state.phase, LinkPhase::Idle);
-  EXPECT_FALSE(f->TRG_Timer->enabled());
-  f->link.link.readAddress();
+  EXPECT_FALSE(f->link.link.timerOn(ExchangeTimer::SettingsHandshake));
+  f->link.readAddress();
   EXPECT_EQ(f->link.link.state.phase, LinkPhase::Idle);
-  EXPECT_FALSE(f->Timer1->enabled());
+  EXPECT_FALSE(f->link.link.timerOn(ExchangeTimer::Connect));
   EXPECT_TRUE(f->GroupBox5->enabled() && f->BitBtn7->enabled());
   EXPECT_EQ(boxes().size(), 2u);
   clock.advance(10'000);
@@ -67,7 +67,7 @@ TEST_F(OtherExchanges, AnAddressExchangeConnectsWithTheZoneOfTheLastUpload) {
   sent();
   answer({Answer::ReceptionFailed});
   ASSERT_EQ(status(), ownText(link_text::kReceptionFailed));
-  f->link.link.readAddress();
+  f->link.readAddress();
   EXPECT_EQ(status(), "打开超时检查。。。");
   EXPECT_EQ(f->linkMode, ConnectPurpose::ReadAddress);
   clock.advance(800);

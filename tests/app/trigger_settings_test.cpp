@@ -29,7 +29,7 @@ struct SettingsPanels : UploadFixture, ::testing::Test {
   void expectWrongControllerEnd() {
     EXPECT_EQ(sent(300), Bytes{}) << "no frame";
     EXPECT_EQ(status(), ownText(link_text::kWrongModel));
-    EXPECT_FALSE(f->TRG_Timer->enabled());
+    EXPECT_FALSE(f->link.link.timerOn(ExchangeTimer::SettingsHandshake));
     clock.advance(5000);
     EXPECT_EQ(sent(100), Bytes{}) << "no handshake either";
     EXPECT_EQ(status(), ownText(link_text::kWrongModel)) << "no watchdog failure after the end";
@@ -142,7 +142,7 @@ TEST_F(SettingsPanels, TheWatchdogFailsAFrameWithoutEnd) {
   sent();
   clock.advance(5000);
   EXPECT_EQ(status(), ownText(link_text::kSendFailed));
-  EXPECT_FALSE(f->Timer5->enabled());
+  EXPECT_FALSE(f->link.link.timerOn(ExchangeTimer::Watchdog));
 }
 
 TEST_F(SettingsPanels, AFailedHandshakeWriteEndsTheExchangeWithOneBox) {
@@ -154,7 +154,7 @@ TEST_F(SettingsPanels, AFailedHandshakeWriteEndsTheExchangeWithOneBox) {
     clock.advance(300);
     settle(5);
   }
-  EXPECT_FALSE(f->TRG_Timer->enabled());
+  EXPECT_FALSE(f->link.link.timerOn(ExchangeTimer::SettingsHandshake));
   EXPECT_FALSE(f->link.link.exchangeRunning());
   EXPECT_LE(boxes().size(), 1u) << "never a box per tick";
 }

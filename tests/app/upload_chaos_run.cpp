@@ -221,7 +221,7 @@ struct ChaosRun : UploadFixture, ::testing::Test {
     controller = std::make_unique<sim::PtyController>(behaviour);
     f->ComboBox5->setText(controller->devicePath());
     turn(press);
-    const ControllerLink& link = f->link.link;
+    const ControllerExchange& link = f->link.link;
     EXPECT_TRUE(runUntil([&] { return !link.exchangeRunning(); })) << what << ": still " << phaseName(link.state.phase);
     const std::string ended = status();
     const std::uint32_t bytesOut = link.engine.BytesOut();

@@ -89,7 +89,7 @@ struct UploadFixture : WindowFixture {
   // Waits until the window has read every byte of the answer (so it has
   // acted on it), however slow the machine.
   void answer(const std::vector<std::uint8_t>& bytes) {
-    const ControllerLink& link = f->link.link;
+    const ControllerExchange& link = f->link.link;
     const std::uint32_t before = link.engine.BytesIn();
     line->send(bytes);
     pumpRealTimeUntil([&] { return !link.engine.IsOpen() || link.engine.BytesIn() >= before + bytes.size(); },

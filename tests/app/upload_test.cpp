@@ -26,7 +26,7 @@ TEST_F(Upload, OneZoneGoesOutWholeAndEndsWithSendOk) {
   EXPECT_EQ(f->cxProgressBar1->position(), 0);
   EXPECT_TRUE(f->GroupBox5->enabled() && f->StringGrid1->enabled() && f->GroupBox3->enabled());
   EXPECT_TRUE(f->ComboBox5->enabled());
-  EXPECT_FALSE(f->Timer5->enabled());
+  EXPECT_FALSE(f->link.link.timerOn(ExchangeTimer::Watchdog));
   EXPECT_EQ(f->Memo1->lines().back(), "END-OK");
   // The port stays held for two seconds, then the close timer lets it go.
   EXPECT_TRUE(f->link.link.engine.IsOpen());
@@ -35,7 +35,7 @@ TEST_F(Upload, OneZoneGoesOutWholeAndEndsWithSendOk) {
   EXPECT_FALSE(f->link.link.engine.IsOpen());
   EXPECT_EQ(f->Shape1->brushColor(), clWhite);
   EXPECT_TRUE(f->BitBtn5->enabled() && f->BitBtn7->enabled() && f->Button19->enabled());
-  EXPECT_FALSE(f->Timer2->enabled());
+  EXPECT_FALSE(f->link.link.timerOn(ExchangeTimer::Close));
   EXPECT_TRUE(boxes().empty());
   EXPECT_EQ(errorBoxes(), 0u);
 }
@@ -70,8 +70,8 @@ TEST_F(Upload, ASilentControllerGetsElevenConnectAttemptsThenTheFailureBox) {
   expected.push_back("无法连接到控制器，请确认控制器已经连接！");
   EXPECT_EQ(counted, expected);
   EXPECT_EQ(boxes(), (std::vector<std::string>{"无法连接到控制器，请确认控制器已经连接！"}));
-  EXPECT_FALSE(f->Timer1->enabled());
-  EXPECT_TRUE(f->Timer2->enabled());
+  EXPECT_FALSE(f->link.link.timerOn(ExchangeTimer::Connect));
+  EXPECT_TRUE(f->link.link.timerOn(ExchangeTimer::Close));
   EXPECT_TRUE(f->BitBtn5->enabled() && f->BitBtn7->enabled() && f->ComboBox5->enabled() && f->GroupBox5->enabled());
   EXPECT_FALSE(f->link.link.imageHeld());
   pumpUntil([&] { return controller->commands().size() >= 11; }, 100, 0);
@@ -90,12 +90,12 @@ TEST_P(FailureAnswers, EndTheUploadAndCloseThePortAtOnce) {
   startWindow(0, 10, 60);  // three packets
   withSimulator(sim::ControllerBehaviour::failingAt(1, c.answer));
   f->BitBtn5->click();  // an all-zones upload ends too
-  ASSERT_TRUE(pumpUntil([&] { return !f->link.link.engine.IsOpen() && f->Timer2->enabled(); })) << status();
+  ASSERT_TRUE(pumpUntil([&] { return !f->link.link.engine.IsOpen() && f->link.link.timerOn(ExchangeTimer::Close); })) << status();
   std::string expected = c.statusAfter;
   if (auto at = expected.find("{prev}"); at != std::string::npos) expected.replace(at, 6, "0");
   EXPECT_EQ(status(), expected);
   EXPECT_TRUE(f->BitBtn5->enabled() && f->ComboBox5->enabled() && f->GroupBox5->enabled());
-  EXPECT_FALSE(f->Timer5->enabled());
+  EXPECT_FALSE(f->link.link.timerOn(ExchangeTimer::Watchdog));
   EXPECT_EQ(f->cxProgressBar1->position(), 0);
   EXPECT_FALSE(f->link.link.imageHeld());
   settle(60);
@@ -134,8 +134,8 @@ TEST_F(Upload, ThePacketSizeAnswerWithAnotherModelSwitchesToTheSingleColourModel
   ASSERT_TRUE(pumpUntil([&] { return status() == "控制器型号错误请重新发送！"; })) << status();
   EXPECT_EQ(f->ComboBox6->itemIndex(), 10);
   EXPECT_EQ(f->project.familyMode, FamilyMode::SingleBank) << "the profile of model 10 is applied";
-  EXPECT_FALSE(f->Timer1->enabled());
-  EXPECT_TRUE(f->Timer2->enabled());
+  EXPECT_FALSE(f->link.link.timerOn(ExchangeTimer::Connect));
+  EXPECT_TRUE(f->link.link.timerOn(ExchangeTimer::Close));
   EXPECT_TRUE(f->ComboBox5->enabled() && f->GroupBox5->enabled());
   EXPECT_FALSE(f->link.link.imageHeld());
   settle(60);
@@ -146,9 +146,9 @@ TEST_F(Upload, APacketSizeThatDoesNotFitAFrameEndsTheUpload) {
   startWindow(10, 50, 30);
   withSimulator(sim::ControllerBehaviour::announcing(2990));
   f->BitBtn7->click();
-  ASSERT_TRUE(pumpUntil([&] { return !f->link.link.engine.IsOpen() && f->Timer2->enabled(); })) << status();
+  ASSERT_TRUE(pumpUntil([&] { return !f->link.link.engine.IsOpen() && f->link.link.timerOn(ExchangeTimer::Close); })) << status();
   EXPECT_EQ(status(), ownText(Phrase(link_text::kBadBlockSize).with("size", 2990)));
-  EXPECT_FALSE(f->Timer1->enabled());
+  EXPECT_FALSE(f->link.link.timerOn(ExchangeTimer::Connect));
   EXPECT_NE(f->project.blockSize, 2990);
   settle(60);
   EXPECT_EQ(controller->commands(), (std::vector<std::string>{"7F 0"}));
@@ -180,7 +180,7 @@ TEST_F(Upload, APortThatCannotBeOpenedEndsTheAttemptWithOneMessage) {
   const std::string notThere = "串口没串口不存在。请检查数据线是否插好。";
   EXPECT_EQ(boxes()[0], notThere);
   EXPECT_EQ(f->Shape1->brushColor(), clWhite);
-  EXPECT_FALSE(f->Timer1->enabled());
+  EXPECT_FALSE(f->link.link.timerOn(ExchangeTimer::Connect));
   EXPECT_TRUE(f->GroupBox5->enabled() && f->BitBtn5->enabled() && f->BitBtn7->enabled() && f->ComboBox5->enabled());
   EXPECT_FALSE(f->link.link.imageHeld());
   clock.advance(11 * 800);
@@ -197,7 +197,7 @@ TEST_F(Upload, AZoneWithoutAnImageStopsAtOnceWithAMessage) {
   EXPECT_EQ(boxes(), (std::vector<std::string>{ownText(link_text::kNoImage)}));
   EXPECT_EQ(status(), ownText(link_text::kNoImage));
   EXPECT_FALSE(f->link.link.engine.IsOpen());
-  EXPECT_FALSE(f->Timer1->enabled());
+  EXPECT_FALSE(f->link.link.timerOn(ExchangeTimer::Connect));
   EXPECT_TRUE(f->GroupBox5->enabled() && f->BitBtn7->enabled() && f->ComboBox5->enabled());
 }
 
@@ -217,7 +217,7 @@ TEST_F(Upload, TheAllZonesButtonWhileDisabledOnlyShowsItsText) {
   ASSERT_FALSE(f->BitBtn5->enabled());
   f->BitBtn5Click(f->BitBtn5);
   EXPECT_EQ(status(), "全区发送");
-  EXPECT_FALSE(f->Timer1->enabled());
+  EXPECT_FALSE(f->link.link.timerOn(ExchangeTimer::Connect));
   EXPECT_FALSE(f->link.link.engine.IsOpen());
 }
 

@@ -269,7 +269,7 @@ TEST_F(QtWindowUse, APortThatCannotBeOpenedGivesOneMessageAndTheButtonsBack) {
   ASSERT_EQ(form->ComboBox5->text(), "/dev/hueloom-no-such-port");
   bool connectTimerBehindTheBox = true;
   dialogs.setWhileOpen([&] {
-    connectTimerBehindTheBox = form->Timer1->enabled();
+    connectTimerBehindTheBox = form->link.link.timerOn(ExchangeTimer::Connect);
     QTest::qWait(900);  // the box runs the event loop, longer than one connect attempt
   });
   QTest::mouseClick(widget(form->BitBtn7), Qt::LeftButton);
@@ -280,7 +280,7 @@ TEST_F(QtWindowUse, APortThatCannotBeOpenedGivesOneMessageAndTheButtonsBack) {
   EXPECT_NE(boxes[0].text.find("/dev/hueloom-no-such-port"), std::string::npos) << boxes[0].text;
   EXPECT_EQ(boxes[0].text, form->Label13->caption());
   EXPECT_FALSE(connectTimerBehindTheBox);
-  EXPECT_FALSE(form->Timer1->enabled());
+  EXPECT_FALSE(form->link.link.timerOn(ExchangeTimer::Connect));
   for (const TControl* c : {static_cast<TControl*>(form->BitBtn7), static_cast<TControl*>(form->BitBtn5),
                             static_cast<TControl*>(form->ComboBox5), static_cast<TControl*>(form->StringGrid1)})
     EXPECT_TRUE(widget(c)->isEnabled()) << c->name();

@@ -1,26 +1,28 @@
 #pragma once
-// The controller link of the main window: the serial engine, the phase of the
-// exchange, opening the port for the controller, the upload sequence of one
-// zone or of all zones, the settings and wireless-address exchanges, and the
-// rules that act on the controller's answers (see link_phase.h). It runs on
-// the window's thread; what it shows and enables goes through LinkWindow, so
-// the window and the command-line tool drive the same code.
+// An exchange with the controller: the serial engine, the phase of the
+// exchange, opening the port, the upload of zones, the settings and
+// wireless-address exchanges, and the rules that act on the controller's
+// answers (see link_phase.h). It runs on the thread of the application's
+// messages, owns its timers and its engine's notifications, and reports
+// through an ExchangeListener; it opens no box and never runs the message
+// loop, so the window and the command line drive it alike.
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "link/exchange_listener.h"
+#include "link/exchange_request.h"
 #include "link/frames.h"
 #include "link/link_phase.h"
 #include "link/link_texts.h"
-#include "link/link_window.h"
 #include "link/serial_engine.h"
-#include "model/project.h"
 #include "platform/application.h"
+#include "platform/timer.h"
 
 namespace hl {
 
-// Window-wide state of an exchange with the controller.
+// State of the exchanges of one controller link, kept from one to the next.
 struct LinkState {
   LinkPhase phase = LinkPhase::Idle;
   ConnectPurpose purpose = ConnectPurpose::Upload;    // what the connect answer leads to
@@ -33,48 +35,47 @@ struct LinkState {
   std::int64_t lastAnswerTime = 0;  // whole seconds of the clock at the last answer
 };
 
-class ControllerLink {
+// The exchange's timers.
+enum class ExchangeTimer {
+  Connect,            // connect attempts, every 800 ms
+  Watchdog,           // answer watchdog, every second
+  Close,              // closes the port 2 s after an exchange
+  SettingsHandshake,  // the settings handshake, every 300 ms
+};
+
+class ControllerExchange final : private MessageTarget {
  public:
   // Line settings of every exchange: 115200 baud, 8 data bits, no parity, one stop bit.
   static constexpr std::uint32_t kBaudRate = 115200;
   static constexpr int kConnectIntervalMs = 800;
   static constexpr int kMaxConnectAttempts = 11;
+  static constexpr int kWatchdogIntervalMs = 1000;
+  static constexpr int kCloseDelayMs = 2000;
   static constexpr int kHandshakeIntervalMs = 300;
   static constexpr int kMaxHandshakeAttempts = 21;
 
-  ControllerLink(Application& app, WindowHandle owner, Project& project, LinkWindow& window);
+  ControllerExchange(Application& app, ExchangeListener& listener);
+  ~ControllerExchange() override;
+  ControllerExchange(const ControllerExchange&) = delete;
+  ControllerExchange& operator=(const ControllerExchange&) = delete;
 
   SerialEngine engine;
   LinkState state;
 
   bool exchangeRunning() const { return isRunning(state.phase); }
+  // A new exchange may begin in Idle or Closing only: true (and logged) otherwise.
+  bool refusedWhileRunning();
+  bool timerOn(ExchangeTimer timer) const;
 
-  // --- Port and connection -------------------------------------------------
-  // Opens the port named by the window's port list; failures show the
-  // open-failure box and leave the engine closed.
-  void openForController();
-  void startConnectTimer();
-  void closeTimerTick();  // the close timer, 2 s after an exchange ended
-
-  // --- Upload ----------------------------------------------------------------
-  void sendAllZones(bool buttonEnabled);
-  void sendCurrentZone(bool buttonEnabled);
-  void sendZone(int zone);
-  void sendCommand(std::uint8_t command, int zone);
-  void sendPacket(int k);
-  void connectTick();   // one connect attempt
-  void watchdogTick();  // fails the exchange after more than 3 s of silence
-  bool imageHeld() const { return image_.has_value(); }
-  std::size_t imageLength() const { return image_ ? image_->size() : 0; }
-
-  // --- Settings and wireless address -------------------------------------------
-  // Stores the panel's values (in frame order, from the first) and starts the
-  // settings handshake; false when refused or the port did not open.
-  bool sendSettings(SettingsPanel panel, const std::vector<int>& values);
-  void handshakeTick();  // one settings handshake
+  // --- Starts ------------------------------------------------------------------
+  // Each is refused while an exchange runs; otherwise it ends with the
+  // listener's ended(), unless the settings start returns false.
+  void upload(const UploadRequest& request);
+  // Starts the settings handshake; false when refused, or when the port did
+  // not open (which has then ended the exchange).
+  bool sendSettings(const SettingsRequest& request);
+  void exchangeAddress(const AddressRequest& request);
   const SettingsValues& settingsValues() const { return settingsValues_; }
-  void readAddress();
-  void burnAddress(const WirelessAddress& address);
 
   // --- Answers ---------------------------------------------------------------
   // A receive notification of the engine with its WPARAM.
@@ -82,10 +83,11 @@ class ControllerLink {
   // The rules for one read of n bytes (the bytes after n count as 0).
   void handleAnswer(const std::uint8_t* bytes, std::size_t n);
 
+  bool imageHeld() const { return imageLength_.has_value(); }
+  std::size_t imageLength() const { return imageLength_.value_or(0); }
 
  private:
-  using Control = LinkWindow::Control;
-  using Timer = LinkWindow::Timer;
+  using Control = ExchangeListener::Control;
 
   // How an exchange ends; endExchange is the one place that ends one.
   struct ExchangeEnd {
@@ -93,36 +95,43 @@ class ControllerLink {
     ExchangeEnd& appended() { return appendStatus = true, *this; }
     ExchangeEnd& portClosedNow() { return closePortNow = true, *this; }
     ExchangeEnd& buttonsNow() { return sendButtonsNow = true, *this; }
-    ExchangeEnd& withBox(Phrase text) { return box = std::move(text), *this; }
 
     ExchangeOutcome outcome;
     Phrase status;
     bool appendStatus = false;    // added to the status shown instead of replacing it
     bool closePortNow = false;    // nothing more goes to the controller: close without waiting
     bool sendButtonsNow = false;  // the send buttons come back now, not with the close
-    std::optional<Phrase> box;   // a message box shown first
   };
   void endExchange(const ExchangeEnd& end);
 
-  // A new exchange may begin in Idle or Closing only: true (and logged) otherwise.
-  bool refusedWhileRunning();
-  // Disarms a pending close; the exchange is then Preparing.
-  void beginExchange();
+  void dispatchMessage(Message& message) override;
+  TTimer& timer(ExchangeTimer which);
+  void setTimer(ExchangeTimer which, bool on);
+  void connectTick();    // one connect attempt
+  void watchdogTick();   // fails the exchange after more than 3 s of silence
+  void closeTimerTick();  // 2 s after an exchange ended
+  void handshakeTick();  // one settings handshake
+
+  // Opens the target's port; false, with the problem shown, when it did not open.
+  bool openForController(const std::string& path);
+  void startConnectTimer();
+  void beginExchange(const ExchangeTarget& target);
   void recordAnswerTime();
   void restartWatchdog();
-  void releaseImage() { image_.reset(); }
   void writeFrame(const std::vector<std::uint8_t>& frame);
-  // Writes without a box; false when the write failed.
+  // Writes; false when the write failed.
   bool tryWrite(const std::vector<std::uint8_t>& frame);
   // A settings or address frame could not be written: the exchange ends.
   void endOnWriteFailure();
-  void enableEditing(bool on) { window_.setEnabled(Control::EditingPanels, on); }
+  void enableEditing(bool on) { listener_.enable(Control::EditingPanels, on); }
   void enableSendButtons(bool on);
   void closePort();
-  void startAddressExchange(ConnectPurpose purpose, const Phrase& status);
-  // The send buttons' start: the status names the upload, then a button
-  // that was enabled starts it.
-  void startUpload(bool allZones, bool buttonEnabled);
+
+  void sendZone(int zone);
+  void sendCommand(std::uint8_t command, int zone);
+  void sendPacket(int k);
+  std::vector<std::uint8_t> payloadOf(const Packet& packet);
+  void releaseImage();
   void finishZone();
   void endOnUnopenedPort();
   // Why the port did not open, in the interface language, from the last open's errno.
@@ -148,15 +157,20 @@ class ControllerLink {
   void sendAddressFrame(const Frame& frame, LinkPhase awaiting);
 
   Application& app_;
-  WindowHandle owner_;
-  Project& project_;
-  LinkWindow& window_;
-  // The image of the zone being uploaded; released when that zone's upload ends.
-  std::optional<std::vector<std::uint8_t>> image_;
+  ExchangeListener& listener_;
+  WindowHandle handle_ = kNoWindow;  // where the engine's notifications come
+  TTimer connectTimer_, watchdogTimer_, closeTimer_, handshakeTimer_;
+
+  ExchangeTarget target_;
+  int blockSize_ = 500;
+  int lastZone_ = 0;
+  ZoneImageSource* images_ = nullptr;
+  // Length of the open zone's image; none while no zone's image is open.
+  std::optional<std::size_t> imageLength_;
   SettingsValues settingsValues_{};
   WirelessAddress addressToBurn_{};
-  // Set while a frame is written: answers that arrive while its error box is
-  // open are logged, not acted on, so no rule runs inside another.
+  // Set while a frame is written: an answer that a listener's reply to a
+  // failed write lets in is logged, not acted on, so no rule runs inside another.
   bool writing_ = false;
   // What the last failed open told the user; the exchange it ends shows it.
   Phrase openProblem_{kVerbatim};
