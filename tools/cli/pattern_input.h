@@ -31,9 +31,9 @@ std::string readPatternInput(const std::string& path, int zone, std::optional<in
                              PatternInput& input);
 
 // Makes the project read the one for input.model and input.lamps: the model's
-// family, memory and grid capacity, and the end action of each zone read
-// from its header. The window keeps end actions in its settings and never
-// takes them from a file; a command has only the file.
+// family, memory and grid capacity. Each zone read takes its header's end
+// action byte as it stands, one the reader leaves out included: a command
+// has only the file, so its bytes travel with its images.
 void finishPatternInput(PatternInput& input);
 
 }  // namespace hl::cli
