@@ -26,7 +26,8 @@ struct PatternInput {
 // Reads the pattern file at path into input; zone is K, 0-based, where a .led
 // goes. Gives "" or the problem as the commands print it, "PATH: ...": a
 // .ZKD refused, a file that cannot be read, the first problem of its bytes,
-// or a model byte that names no model when no model is given.
+// or a model byte that names no model when no model is given. After a
+// problem, input holds nothing to use.
 std::string readPatternInput(const std::string& path, int zone, std::optional<int> model, std::optional<int> lamps,
                              PatternInput& input);
 
