@@ -5,6 +5,7 @@
 #include "app/form2.h"
 #include "app/list_fill.h"
 #include "app/settings_glue.h"
+#include "link/settings_panels.h"
 #include "platform/paths.h"
 
 namespace hl {
@@ -31,11 +32,11 @@ void TForm2::FormCreate(TObject*) {
   // The zone-mode panel's number lists.
   for (TComboBox* box : {ComboBox12, ComboBox13, ComboBox14, ComboBox15, ComboBox16, ComboBox30, ComboBox32, ComboBox34}) {
     box->clearItems();
-    fillNumberItems(*box, 1, 150);
+    fillNumberItems(*box, 1, kSingleColourZoneItems);
   }
   for (TComboBox* box : {ComboBox17, ComboBox18, ComboBox19, ComboBox20}) {
     box->clearItems();
-    fillNumberItems(*box, 1, 50);
+    fillNumberItems(*box, 1, kFullColourZoneItems);
   }
   // Every zone starts empty, as after "clear all".
   ClearAllZones();

@@ -1,10 +1,68 @@
 #include "link/settings_panels.h"
 
+#include <algorithm>
 #include <charconv>
+#include <span>
+#include <utility>
 
 #include "link/link_texts.h"
+#include "platform/errors.h"
 
 namespace hl {
+namespace {
+
+constexpr int kPowerOnActionItems = 6;
+constexpr int kConditionItems = 4;
+constexpr int kFunctionItems = 6;
+constexpr int kAfterTriggerItems = 3;
+constexpr int kSingleColourProgramItems = 5;
+constexpr int kFullColourProgramItems = 4;
+constexpr std::size_t kSingleColourRows = 8;
+constexpr std::size_t kFullColourRows = 4;
+
+std::array<int, kSettingsValueCount> zoneModeCounts() {
+  // Zones of the single-colour rows, then of the full-colour rows, then
+  // their programs in the same order.
+  std::array<int, kSettingsValueCount> counts{};
+  auto at = counts.begin();
+  at = std::fill_n(at, kSingleColourRows, kSingleColourZoneItems);
+  at = std::fill_n(at, kFullColourRows, kFullColourZoneItems);
+  at = std::fill_n(at, kSingleColourRows, kSingleColourProgramItems);
+  std::fill_n(at, kFullColourRows, kFullColourProgramItems);
+  return counts;
+}
+
+}  // namespace
+
+const std::array<int, kTriggerValueCount>& triggerItemCounts() {
+  // Power-on action, then condition, function and after-trigger of inputs 1 to 3.
+  static constexpr std::array<int, kTriggerValueCount> counts{
+      kPowerOnActionItems, kConditionItems, kFunctionItems, kAfterTriggerItems, kConditionItems,
+      kFunctionItems,      kAfterTriggerItems, kConditionItems, kFunctionItems, kAfterTriggerItems};
+  return counts;
+}
+
+const std::array<int, kSettingsValueCount>& zoneModeItemCounts() {
+  static const std::array<int, kSettingsValueCount> counts = zoneModeCounts();
+  return counts;
+}
+
+std::string settingsValueProblem(SettingsPanel panel, const std::vector<std::string>& texts, std::vector<int>& values) {
+  values.clear();
+  const std::span<const int> counts = panel == SettingsPanel::Trigger ? std::span<const int>(triggerItemCounts())
+                                                                      : std::span<const int>(zoneModeItemCounts());
+  if (texts.size() != counts.size()) return "takes " + std::to_string(counts.size()) + " values";
+  std::vector<int> read;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    try {
+      read.push_back(StrToIntInRange(texts[i], -1, counts[i] - 1));
+    } catch (const EConvertError&) {
+      return "value " + std::to_string(i + 1) + " ('" + texts[i] + "') takes -1.." + std::to_string(counts[i] - 1);
+    }
+  }
+  values = std::move(read);
+  return {};
+}
 
 std::vector<int> triggerValues(const TriggerSelection& s) {
   std::vector<int> values{s.powerOn};

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "link/frames.h"
+#include "link/link_phase.h"
 #include "model/wording.h"
 
 namespace hl {
@@ -26,6 +27,24 @@ struct TriggerSelection {
 
 // The ten values in the order of the trigger frame.
 std::vector<int> triggerValues(const TriggerSelection& selection);
+
+// Items of the zone-mode panel's number lists: zones 1..150 for a
+// single-colour row, 1..50 for a full-colour row.
+inline constexpr int kSingleColourZoneItems = 150;
+inline constexpr int kFullColourZoneItems = 50;
+
+// How many items each value's list offers, in frame order; a value is an
+// item's index, -1 for none. The window's lists offer exactly these, in
+// every language.
+const std::array<int, kTriggerValueCount>& triggerItemCounts();
+const std::array<int, kSettingsValueCount>& zoneModeItemCounts();
+
+// The command-line texts of a panel's values, read as the window's strict
+// integer conversion reads them, into values (one per list, frame order).
+// Gives "" or the problem in English: "takes N values" for a wrong count,
+// "value I ('T') takes -1..M" for the first text that is no item index of
+// its list (I counts from 1); values is left empty on a problem.
+std::string settingsValueProblem(SettingsPanel panel, const std::vector<std::string>& texts, std::vector<int>& values);
 
 // Names of the address fields, first byte first.
 inline constexpr std::array<const char*, 5> kAddressFieldNames{"add1", "add2", "add3", "add4", "add5"};

@@ -13,16 +13,12 @@
 #include "cli/convert_output.h"
 #include "cli/foreign_input.h"
 #include "cli/options.h"
-#include "cli/pattern_file_kinds.h"
+#include "cli/pattern_input.h"
 #include "cli/spreadsheet_input.h"
 #include "formats/spreadsheet_import.h"
 #include "formats/conversion_loss.h"
 #include "formats/headless_project.h"
-#include "formats/image_problem_text.h"
-#include "formats/project_files.h"
-#include "platform/file_bytes.h"
 #include "model/controller_profiles.h"
-#include "platform/errors.h"
 
 namespace hl::cli {
 namespace {
@@ -151,48 +147,19 @@ int convertCommand(const Arguments& args, std::ostream& out, std::ostream& err) 
     if (status == 0) out << note << '\n';
     return status;
   }
-  const PatternFileKind inKind = patternFileKind(options.in);
-  if (inKind == PatternFileKind::Export)
-    return convertFailed(err, options.in + ": a .ZKD holds an upload image and cannot be read");
-
-  // Read a block at a time: the largest files are never held whole beside
-  // the project they fill.
-  PatternFileBlocks file(options.in);
-  if (file.status() != FileRead::Status::Ok) return convertFailed(err, options.in + ": " + file.reason());
-  const PatternReadRequest request = inKind == PatternFileKind::OneZone
-                                         ? PatternReadRequest{PatternReadUse::OneZone, options.zone}
-                                         : PatternReadRequest{PatternReadUse::AllZones, 0};
-  const ImageWalk walk = walkPatternImages(file, imageCountOf(request.use), false);
-  if (walk.unreadable) return convertFailed(err, options.in + ": " + file.reason());
-  if (walk.problem) return convertFailed(err, options.in + ": " + describeProblemEnglish(*walk.problem));
-
-  const ImageHeader& first = walk.images.front().header;
-  const int model = options.model.value_or(first.model);
-  if (model >= kModelCount)
-    return convertFailed(err, options.in + ": model byte " + std::to_string(model) + " names no model; give --model");
-  int widest = 0;
-  for (const ImageSpan& image : walk.images) widest = std::max(widest, image.header.channelBytes / 3);
-  const int lamps = options.lamps.value_or(std::clamp(widest, 1, kMaxLampCount));
-
-  Project project;
-  prepareHeadlessProject(project, model, lamps);
   // Read as the file was written, so each zone keeps its colours or levels;
   // then nothing lit may fall outside what the target writes.
-  project.familyMode = familyOfImage(first, project.familyMode);
-  const PatternReadResult read = ReadPatternImages(project, file, request);
-  if (read.unreadable) return convertFailed(err, options.in + ": " + file.reason() + "; nothing written");
-  if (read.problem) return convertFailed(err, options.in + ": " + describeProblemEnglish(*read.problem));
-  if (const std::string refusal = conversionLossRefusal(project, options.in, model, lamps, output); !refusal.empty())
+  PatternInput input;
+  if (const std::string problem = readPatternInput(options.in, options.zone, options.model, options.lamps, input);
+      !problem.empty())
+    return convertFailed(err, problem);
+  if (const std::string refusal = conversionLossRefusal(input.project, options.in, input.model, input.lamps, output);
+      !refusal.empty())
     return convertFailed(err, refusal);
-  applyHeadlessModel(project, model, lamps);
-  // The window keeps end actions in its settings and never takes them from a
-  // file; here the file is all there is, so they travel with the images.
-  for (std::size_t i = 0; i < read.headers.size(); ++i)
-    project.zoneSettings(request.firstZone + static_cast<int>(i)).endAction = read.headers[i].endAction;
-
-  return writeConverted(
-      project, headlessInputs(model, lamps, static_cast<int>(options.order), pixelChipOfFlags(first.chipFlags)), output,
-      err);
+  finishPatternInput(input);
+  return writeConverted(input.project,
+                        headlessInputs(input.model, input.lamps, static_cast<int>(options.order), input.pixelChip),
+                        output, err);
 }
 
 }  // namespace hl::cli
