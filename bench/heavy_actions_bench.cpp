@@ -262,7 +262,7 @@ const std::vector<Action>& actions() {
        nullptr},
       {"UploadImage", nullptr,
        [](HeavyWindow& w) {
-         auto image = w.form->link.uploadImage(w.form->project.currentZone);
+         auto image = hl::EncodePatternImage(w.form->project, w.form->encoderInputs(), w.form->project.currentZone, hl::ImagePurpose::Upload, true);
          benchmark::DoNotOptimize(image);
        },
        nullptr, nullptr},

@@ -111,8 +111,11 @@ Phrase ControllerExchange::openProblemText(const std::string& path, int errorCod
 }
 
 // The open failure's text is the one message; the listener is ready again.
+// No port is held, so nothing waits for a close: the link is idle at once.
 void ControllerExchange::endOnUnopenedPort() {
-  endExchange(ExchangeEnd(ExchangeOutcome::PortNotOpened, openProblem_).buttonsNow());
+  ExchangeEnd end(ExchangeOutcome::PortNotOpened, openProblem_);
+  end.buttonsNow().idleNow();
+  endExchange(end);
 }
 
 void ControllerExchange::startConnectTimer() {
@@ -167,7 +170,8 @@ void ControllerExchange::endExchange(const ExchangeEnd& end) {
   releaseImage();
   images_ = nullptr;
   if (end.closePortNow) closePort();
-  setTimer(ExchangeTimer::Close, true);
+  if (end.goIdle) state.phase = LinkPhase::Idle;
+  else setTimer(ExchangeTimer::Close, true);
   listener_.progress(0);
   listener_.enable(Control::PortList, true);
   enableEditing(true);

@@ -95,12 +95,14 @@ class ControllerExchange final : private MessageTarget {
     ExchangeEnd& appended() { return appendStatus = true, *this; }
     ExchangeEnd& portClosedNow() { return closePortNow = true, *this; }
     ExchangeEnd& buttonsNow() { return sendButtonsNow = true, *this; }
+    ExchangeEnd& idleNow() { return goIdle = true, *this; }
 
     ExchangeOutcome outcome;
     Phrase status;
     bool appendStatus = false;    // added to the status shown instead of replacing it
     bool closePortNow = false;    // nothing more goes to the controller: close without waiting
     bool sendButtonsNow = false;  // the send buttons come back now, not with the close
+    bool goIdle = false;          // no port to close: Idle at once, no close timer
   };
   void endExchange(const ExchangeEnd& end);
 

@@ -74,6 +74,13 @@ std::vector<int> triggerValues(const TriggerSelection& s) {
   return values;
 }
 
+std::vector<int> withPushButtonRule(std::vector<int> values) {
+  // Power-on action first, then condition, function and after-trigger per input.
+  for (std::size_t condition = 1; condition + 2 < values.size(); condition += 3)
+    if (afterTriggerLocked(values[condition])) values[condition + 2] = 0;
+  return values;
+}
+
 std::optional<std::uint8_t> addressByteOf(const std::string& text) {
   int value = 0;
   const char* end = text.data() + text.size();

@@ -28,6 +28,10 @@ struct TriggerSelection {
 // The ten values in the order of the trigger frame.
 std::vector<int> triggerValues(const TriggerSelection& selection);
 
+// The ten trigger values as they go out: a push-button input's after-trigger
+// value is its list's first item, as the panel shows it.
+std::vector<int> withPushButtonRule(std::vector<int> triggerValues);
+
 // Items of the zone-mode panel's number lists: zones 1..150 for a
 // single-colour row, 1..50 for a full-colour row.
 inline constexpr int kSingleColourZoneItems = 150;

@@ -1,11 +1,12 @@
 // hueloom-cli address: reads or burns the controller's wireless address
-// through the window's (hidden) address buttons.
+// through the same exchange as the window's address buttons.
 #include <ostream>
 
 #include "cli/commands.h"
-#include "cli/headless_window.h"
+#include "cli/exchange_run.h"
 #include "cli/options.h"
 #include "link/settings_panels.h"
+#include "model/controller_profiles.h"
 
 namespace hl::cli {
 namespace {
@@ -47,6 +48,17 @@ std::string parseOptions(const Arguments& args, AddressOptions& o) {
   return "";
 }
 
+// The address request of read or burn ADDRESS; "" or the problem.
+std::string takeRequest(const Arguments& rest, AddressRequest& request) {
+  const bool burn = !rest.empty() && rest[0] == "burn";
+  if (!burn && (rest.size() != 1 || rest[0] != "read")) return "read, or burn A1.A2.A3.A4.A5 (try --help)";
+  if (!burn) return "";
+  if (rest.size() != 2) return "burn takes one address A1.A2.A3.A4.A5";
+  request.burn = addressOfDotted(rest[1]);
+  if (!request.burn) return "address '" + rest[1] + "' is not five whole numbers 0..255 joined by dots";
+  return "";
+}
+
 }  // namespace
 
 int addressCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
@@ -57,33 +69,16 @@ int addressCommand(const Arguments& args, std::ostream& out, std::ostream& err) 
   };
   AddressOptions o;
   if (const std::string problem = parseOptions(args, o); !problem.empty()) return fail(problem);
-  const Arguments& rest = o.rest;
-  const bool burn = !rest.empty() && rest[0] == "burn";
-  if (!burn && (rest.size() != 1 || rest[0] != "read")) return fail("read, or burn A1.A2.A3.A4.A5 (try --help)");
-  std::optional<WirelessAddress> address;
-  if (burn) {
-    if (rest.size() != 2) return fail("burn takes one address A1.A2.A3.A4.A5");
-    address = addressOfDotted(rest[1]);
-    if (!address) return fail("address '" + rest[1] + "' is not five whole numbers 0..255 joined by dots");
-  }
-  HeadlessWindow w(err);
-  TForm2& f = *w.form;
-  f.ComboBox6->userSelect(o.model);
-  f.ComboBox5->setText(o.port);
-  if (burn) {
-    TComboBox* const boxes[] = {f.add1, f.add2, f.add3, f.add4, f.add5};
-    for (std::size_t i = 0; i < address->size(); ++i) boxes[i]->setText(std::to_string((*address)[i]));
-    f.Button2->click();
-  } else {
-    f.Button1->click();
-  }
-  runExchange(w.app, f, out);
-  const std::string result = f.Label13->caption();
-  if (f.link.lastOutcome != ExchangeOutcome::Ok) return fail(result);
-  if (!burn) {
-    std::array<std::string, 5> fields{f.add1->text(), f.add2->text(), f.add3->text(), f.add4->text(), f.add5->text()};
-    std::size_t bad = 0;
-    out << dottedAddress(*addressOfFields(fields, bad)) << '\n';
+  AddressRequest request;
+  if (const std::string problem = takeRequest(o.rest, request); !problem.empty()) return fail(problem);
+  request.target = targetOf(o.port, o.model);
+  const bool reading = !request.burn;
+  ExchangeRun run(out, err);
+  run.exchange.exchangeAddress(request);
+  if (const int status = run.finish("address"); status != 0) return status;
+  if (reading) {
+    if (!run.listener.address()) return fail("the controller sent no address");
+    out << dottedAddress(*run.listener.address()) << '\n';
   }
   return 0;
 }

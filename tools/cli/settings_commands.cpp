@@ -1,11 +1,11 @@
 // hueloom-cli triggers and zone-modes: the trigger and zone-mode panels'
-// sends, through the same window and link as the program.
+// sends, through the same exchange as the program.
 #include <ostream>
 
-#include "app/controller_settings.h"
 #include "cli/commands.h"
-#include "cli/headless_window.h"
+#include "cli/exchange_run.h"
 #include "cli/options.h"
+#include "link/settings_panels.h"
 
 namespace hl::cli {
 namespace {
@@ -13,8 +13,7 @@ namespace {
 struct PanelCommand {
   const char* name;
   const char* help;
-  std::vector<TComboBox*> (*lists)(TForm2&);
-  TButton* TForm2::*send;
+  SettingsPanel panel;
 };
 
 constexpr const char* kTriggersHelp =
@@ -39,34 +38,26 @@ int runPanel(const PanelCommand& c, const Arguments& args, std::ostream& out, st
     return 1;
   };
   if (args.size() < 2 || args[0] != "--port") return fail("--port DEVICE comes first (try --help)");
-  const Arguments values(args.begin() + 2, args.end());
-  HeadlessWindow w(err);
-  const std::vector<TComboBox*> lists = c.lists(*w.form);
-  if (values.size() != lists.size()) return fail("takes " + std::to_string(lists.size()) + " values (try --help)");
-  // Refused before the port opens: only what the window's lists can select.
-  for (std::size_t i = 0; i < lists.size(); ++i) {
-    const auto index = integerIn(values[i], -1, lists[i]->itemCount() - 1);
-    if (!index)
-      return fail("value " + std::to_string(i + 1) + " ('" + values[i] + "') takes -1.." +
-                  std::to_string(lists[i]->itemCount() - 1));
-    lists[i]->setItemIndex(*index);
-  }
-  w.form->ComboBox5->setText(args[1]);
-  w.form->ComboTrigger1Change(w.form.get());
-  ((*w.form).*c.send)->click();
-  runExchange(w.app, *w.form, out);
-  if (w.form->link.lastOutcome == ExchangeOutcome::Ok) return 0;
-  return fail(w.form->Label13->caption());
+  // Refused before the port opens: only what the panel's lists can select.
+  std::vector<int> values;
+  if (const std::string problem = settingsValueProblem(c.panel, {args.begin() + 2, args.end()}, values);
+      !problem.empty())
+    return fail(problem + " (try --help)");
+  if (c.panel == SettingsPanel::Trigger) values = withPushButtonRule(std::move(values));
+  ExchangeRun run(out, err);
+  // The settings frames are framed alike for every model.
+  run.exchange.sendSettings({targetOf(args[1], 0), c.panel, values});
+  return run.finish(c.name);
 }
 
 }  // namespace
 
 int triggersCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
-  return runPanel({"triggers", kTriggersHelp, triggerListsInFrameOrder, &TForm2::Button19}, args, out, err);
+  return runPanel({"triggers", kTriggersHelp, SettingsPanel::Trigger}, args, out, err);
 }
 
 int zoneModesCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
-  return runPanel({"zone-modes", kZoneModesHelp, zoneModeListsInFrameOrder, &TForm2::Button23}, args, out, err);
+  return runPanel({"zone-modes", kZoneModesHelp, SettingsPanel::ZoneMode}, args, out, err);
 }
 
 }  // namespace hl::cli

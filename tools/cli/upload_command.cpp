@@ -1,20 +1,17 @@
 // hueloom-cli upload: sends a pattern file to a controller through the same
-// window, engine and protocol as the program, headless on the real clock.
+// exchange, engine and protocol as the program's send buttons, on the real
+// clock.
 #include <algorithm>
-#include <filesystem>
+#include <optional>
 #include <ostream>
-#include <random>
-#include <thread>
 
-#include "app/entry.h"
-#include "app/form2.h"
 #include "cli/commands.h"
-#include "cli/headless_window.h"
+#include "cli/exchange_run.h"
 #include "cli/options.h"
 #include "cli/pattern_file_kinds.h"
-#include "formats/project_files.h"
-#include "platform/dialog_host.h"
-#include "platform/toolkit.h"
+#include "cli/pattern_input.h"
+#include "formats/headless_project.h"
+#include "model/controller_profiles.h"
 
 namespace hl::cli {
 namespace {
@@ -26,57 +23,63 @@ constexpr const char* kHelp =
     "example /dev/ttyUSB0), as the program's send buttons do: --zone K sends zone\n"
     "K (from 1), --all every zone up to the model's last upload zone. FILE is an\n"
     "all-zones file (.Aled) or, with --zone, a one-zone file (.led). --model is\n"
-    "the controller model 0..15 (default 0; see 'hueloom-cli models'), --lamps\n"
-    "the lamp count (default 1), --order the colour order RGB, RBG, GRB, GBR, BGR\n"
-    "or BRG (default BRG). Shows the status texts and the progress; exits 0 on\n"
-    "\"Send OK !\", 1 with the failure text otherwise.\n";
+    "the controller model 0..15 (default: the model byte of FILE's first image;\n"
+    "see 'hueloom-cli models'), --lamps the lamp count (default: FILE's widest\n"
+    "image), --order the colour order RGB, RBG, GRB, GBR, BGR or BRG (default\n"
+    "BRG). Shows the status texts and the progress; exits 0 on \"Send OK !\", 1\n"
+    "with the failure text otherwise.\n";
 
 struct UploadOptions {
   std::string port, file;
-  int model = 0, lamps = 1, zone = -1;
+  std::optional<int> model, lamps, zone;
   ColourOrder order = kDefaultColourOrder;
   bool all = false;
 };
 
-// Reads a number option into value; false when it is not a whole number in range.
-bool readInt(const std::string& text, int low, int high, int& value) {
-  const auto parsed = integerIn(text, low, high);
-  if (parsed) value = *parsed;
-  return parsed.has_value();
+// Reads a number option into value; "" or "--name takes low..high".
+std::string numberIn(const std::string& name, const std::string& text, int low, int high, std::optional<int>& value) {
+  value = integerIn(text, low, high);
+  return value ? "" : name + " takes " + std::to_string(low) + ".." + std::to_string(high);
 }
 
 // "" when the arguments are good, else what is wrong with them.
 std::string parse(const Arguments& args, UploadOptions& o) {
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    const bool hasValue = i + 1 < args.size();
-    if (a == "--all") {
-      o.all = true;
-    } else if ((a == "--port" || a == "--model" || a == "--lamps" || a == "--order" || a == "--zone") && !hasValue) {
-      return a + " needs a value";
-    } else if (a == "--port") {
-      o.port = args[++i];
-    } else if (a == "--model") {
-      if (!readInt(args[++i], 0, kModelCount - 1, o.model)) return "--model takes 0..15";
-    } else if (a == "--lamps") {
-      if (!readInt(args[++i], 1, 1024, o.lamps)) return "--lamps takes 1..1024";
-    } else if (a == "--zone") {
-      if (!readInt(args[++i], 1, 10, o.zone)) return "--zone takes 1..10";
-    } else if (a == "--order") {
-      const auto order = colourOrderNamed(args[++i]);
+  const SplitArguments split = splitArguments(args, {"--all"}, [&](const std::string& arg, const std::string& value) {
+    if (arg == "--all") return (o.all = true), std::string();
+    if (arg == "--port") return (o.port = value), std::string();
+    if (arg == "--model") return numberIn(arg, value, 0, kModelCount - 1, o.model);
+    if (arg == "--lamps") return numberIn(arg, value, 1, kMaxLampCount, o.lamps);
+    if (arg == "--zone") return numberIn(arg, value, 1, kZoneSlots, o.zone);
+    if (arg == "--order") {
+      const auto order = colourOrderNamed(value);
       if (!order) return "--order takes " + colourOrderNameList();
       o.order = *order;
-    } else if (!a.empty() && a[0] == '-') {
-      return "unknown option '" + a + "'";
-    } else if (o.file.empty()) {
-      o.file = a;
-    } else {
-      return "unexpected argument '" + a + "'";
+      return std::string();
     }
-  }
+    return "unknown option '" + arg + "'";
+  });
+  if (!split.problem.empty()) return split.problem;
+  if (split.files.size() > 1) return "unexpected argument '" + split.files[1] + "'";
   if (o.port.empty()) return "--port is required";
-  if (o.file.empty()) return "no pattern file given";
-  if (o.all == (o.zone > 0)) return "give either --zone K or --all";
+  if (split.files.empty()) return "no pattern file given";
+  o.file = split.files[0];
+  if (o.all == o.zone.has_value()) return "give either --zone K or --all";
+  if (o.all && patternFileKind(o.file) == PatternFileKind::OneZone) return "--all sends an all-zones file (.Aled)";
+  return "";
+}
+
+// The lamp count the model takes: its own where it is fixed, else the one read, at most its maximum.
+int lampsFor(int model, int lamps) {
+  const int maximum = lampMaximum(model, false);
+  return controllerProfile(model).fixedLampCount ? maximum : std::min(lamps, maximum);
+}
+
+// "" when the model can send what was asked, else why not.
+std::string sendableProblem(const UploadOptions& o, int model) {
+  const ControllerProfile& profile = controllerProfile(model);
+  if (o.all && !profile.allZonesSend) return "model " + std::to_string(model) + " has no all-zones send";
+  if (!o.all && *o.zone > profile.tabCount())
+    return "model " + std::to_string(model) + " has " + std::to_string(profile.tabCount()) + " zones";
   return "";
 }
 
@@ -84,47 +87,27 @@ std::string parse(const Arguments& args, UploadOptions& o) {
 
 int uploadCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
   if (helpShown(args, kHelp, out)) return 0;
+  const auto fail = [&](const std::string& problem) {
+    err << "hueloom-cli upload: " << problem << '\n';
+    return 1;
+  };
   UploadOptions o;
-  if (const std::string problem = parse(args, o); !problem.empty()) {
-    err << "hueloom-cli upload: " << problem << " (try --help)\n";
-    return 1;
-  }
-  ScratchFolder scratch;
-  RealClock clock;
-  TerminalDialogs dialogs(err);
-  Application app(clock, dialogs);
-  prepareApplication(app);
-  auto form = createMainForm(app, FormEnvironment{scratch.path.string(), scratch.path.string()});
-  form->ComboBox6->userSelect(o.model);
-  if (form->ComboBox4->enabled()) form->ComboBox4->userSelect(std::min(o.lamps, lampMaximum(o.model, false)) - 1);
-  form->ComboBox8->setItemIndex(static_cast<int>(o.order));
-  const int zone = o.all ? 0 : o.zone - 1;
-  if (!o.all && zone >= static_cast<int>(form->TabControl1->tabs().size())) {
-    err << "hueloom-cli upload: model " << o.model << " has " << form->TabControl1->tabs().size() << " zones\n";
-    return 1;
-  }
-  const bool oneZone = !o.all && patternFileKind(o.file) == PatternFileKind::OneZone;
-  const PatternFileResult read = readPatternFile(
-      form->project, o.file, PatternReadRequest{oneZone ? PatternReadUse::OneZone : PatternReadUse::AllZones, oneZone ? zone : 0});
-  if (read.status != PatternFileResult::Status::Read) {
-    err << "hueloom-cli upload: cannot read " << o.file << ": " << read.reason << '\n';
-    return 1;
-  }
-  form->ComboBox5->setText(o.port);
-  if (o.all) {
-    if (!form->BitBtn5->enabled()) {
-      err << "hueloom-cli upload: model " << o.model << " has no all-zones send\n";
-      return 1;
-    }
-    form->BitBtn5->click();
-  } else {
-    form->TabControl1->userSelectTab(static_cast<int>(zone));
-    form->BitBtn7->click();
-  }
-  runExchange(app, *form, out);
-  if (form->link.lastOutcome == ExchangeOutcome::Ok) return 0;
-  err << "hueloom-cli upload: " << form->Label13->caption() << '\n';
-  return 1;
+  if (const std::string problem = parse(args, o); !problem.empty()) return fail(problem + " (try --help)");
+  const int zone = o.all ? 0 : *o.zone - 1;
+  PatternInput input;
+  if (const std::string problem = readPatternInput(o.file, zone, o.model, o.lamps, input); !problem.empty())
+    return fail("cannot read " + problem);
+  if (const std::string problem = sendableProblem(o, input.model); !problem.empty()) return fail(problem);
+  input.lamps = lampsFor(input.model, input.lamps);
+  finishPatternInput(input);
+  const EncoderInputs encoding = headlessInputs(input.model, input.lamps, static_cast<int>(o.order), input.pixelChip);
+  WholeImageSource images([&](int z) {
+    return std::optional(EncodePatternImage(input.project, encoding, z, ImagePurpose::Upload, true));
+  });
+  ExchangeRun run(out, err);
+  const int last = o.all ? controllerProfile(input.model).lastUploadZone : zone;
+  run.exchange.upload({targetOf(o.port, input.model), input.project.blockSize, zone, last, &images});
+  return run.finish("upload");
 }
 
 }  // namespace hl::cli

@@ -1,7 +1,7 @@
-// Answer x phase -> status, bytes sent, timers: the window on the virtual
+// Answer x phase -> status, bytes sent, timers: the exchange on the virtual
 // clock, the test answering by hand on a pseudo-terminal. Each row brings a
-// fresh window to a stage of an exchange through its buttons and answers,
-// then gives one answer (or does one thing) and reads what followed.
+// fresh exchange to a stage through its requests and answers, then gives one
+// answer (or does one thing) and reads what followed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,12 +9,14 @@
 #include <map>
 
 #include "link/frames.h"
-#include "upload_fixture.h"
+#include "link/exchange_fixture.h"
+#include "link/link_texts.h"
 
 namespace hl::test {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
+using Control = ExchangeListener::Control;
 
 enum class Stage {
   Idle,
@@ -129,40 +131,36 @@ constexpr Timers kConnectOnly{true, false, false, false};
 constexpr Timers kWatchdogOnly{false, true, false, false};
 constexpr Timers kCloseOnly{false, false, true, false};
 
-constexpr int kFrames = 40;  // an image of three packets of 500 bytes
-
 const SettingsValues kValues = [] {
   SettingsValues v{};
   for (std::size_t i = 0; i < v.size(); ++i) v[i] = static_cast<int>(i) + 1;
   return v;
 }();
 
-struct PhaseTable : UploadFixture {
+struct PhaseTable : ExchangeFixture {
   Bytes command(std::uint8_t code) const { return commandFrame(FamilyMode::Standard, code, 0); }
   Bytes packet(int k) const {
-    const PatternImage image = expectedImage(0);
+    const Bytes image = imageOf(0);
     return dataFrame(FamilyMode::Standard, 0, packetPayload(image, packetOf(image.size(), 500, k)));
   }
   Timers timers() const {
-    return {f->link.link.timerOn(ExchangeTimer::Connect), f->link.link.timerOn(ExchangeTimer::Watchdog), f->link.link.timerOn(ExchangeTimer::Close), f->link.link.timerOn(ExchangeTimer::SettingsHandshake)};
+    return {exchange.timerOn(ExchangeTimer::Connect), exchange.timerOn(ExchangeTimer::Watchdog),
+            exchange.timerOn(ExchangeTimer::Close), exchange.timerOn(ExchangeTimer::SettingsHandshake)};
   }
-  const LinkState& link() const { return f->link.link.state; }
-  bool portOpen() const { return f->link.link.engine.IsOpen(); }
+  const LinkState& link() const { return exchange.state; }
+  bool portOpen() const { return exchange.engine.IsOpen(); }
   // Through the port while it is open; as the read a notification would
   // give otherwise (the port closed at the end of an exchange).
   void deliver(const Bytes& bytes) {
     if (portOpen()) answer(bytes);
-    else f->link.link.handleAnswer(bytes.data(), bytes.size());
+    else exchange.handleAnswer(bytes.data(), bytes.size());
   }
   void expectSent(const Bytes& frame) { ASSERT_EQ(sent(), frame); }
 
   void startUpload(bool allZones) {
-    startWindow(0, 10, kFrames);
-    withHandAnswers();
-    ASSERT_EQ(packetOf(expectedImage(0).size(), 500, 2).last, true) << expectedImage(0).size();
-    ASSERT_EQ(packetOf(expectedImage(0).size(), 500, 1).last, false);
-    f->TabControl1->userSelectTab(0);
-    (allZones ? f->BitBtn5 : f->BitBtn7)->userClick();
+    ASSERT_EQ(packetOf(kImageBytes, 500, 2).last, true);
+    ASSERT_EQ(packetOf(kImageBytes, 500, 1).last, false);
+    exchange.upload(uploadRequest(allZones));
     clock.advance(800);
     expectSent(command(Command::Connect));
   }
@@ -181,17 +179,12 @@ struct PhaseTable : UploadFixture {
     }
   }
   void startSettings() {
-    startWindow(0, 10, kFrames);
-    withHandAnswers();
-    ASSERT_TRUE(f->link.sendSettings(SettingsPanel::ZoneMode, {kValues.begin(), kValues.end()}));
+    ASSERT_TRUE(exchange.sendSettings({target(), SettingsPanel::ZoneMode, {kValues.begin(), kValues.end()}}));
     clock.advance(300);
     expectSent(settingsHandshakeFrame());
   }
   void startAddress(bool burn) {
-    startWindow(0, 10, kFrames);
-    withHandAnswers();
-    if (burn) f->link.burnAddress({1, 2, 3, 4, 5});
-    else f->link.readAddress();
+    exchange.exchangeAddress({target(), burn ? std::optional(WirelessAddress{1, 2, 3, 4, 5}) : std::nullopt});
     clock.advance(800);
     expectSent(command(Command::Connect));
     answer({Answer::Connected});
@@ -201,8 +194,6 @@ struct PhaseTable : UploadFixture {
   void reach(Stage s) {
     switch (s) {
       case Stage::Idle:
-        startWindow(0, 10, kFrames);
-        withHandAnswers();
         break;
       case Stage::Connecting:
         startUpload(false);
@@ -272,7 +263,7 @@ struct PhaseTable : UploadFixture {
         streamTo(true);
         answer({Answer::ReceptionFailed});
         clock.advance(500);
-        ASSERT_TRUE(f->link.sendSettings(SettingsPanel::Trigger, {kValues.begin(), kValues.end()}));
+        ASSERT_TRUE(exchange.sendSettings({target(), SettingsPanel::Trigger, {kValues.begin(), kValues.end()}}));
         clock.advance(300);
         expectSent(settingsHandshakeFrame());
         answer({Answer::TriggerHandshake});
@@ -305,12 +296,12 @@ const Event kHangUp{"HangUp", [](PhaseTable& t) {
                     }};
 const Event kRetryAfterHalfASecond{"RetryAfterHalfASecond", [](PhaseTable& t) {
                                      t.clock.advance(500);
-                                     t.f->BitBtn7->userClick();
+                                     t.exchange.upload(t.uploadRequest(false));
                                    }};
 const Event kSettingsSend{"SettingsSend", [](PhaseTable& t) {
-                            EXPECT_FALSE(t.f->link.sendSettings(SettingsPanel::Trigger, {1, 2, 3}));
+                            EXPECT_FALSE(t.exchange.sendSettings({t.target(), SettingsPanel::Trigger, {1, 2, 3}}));
                           }};
-const Event kAddressRead{"AddressRead", [](PhaseTable& t) { t.f->link.readAddress(); }};
+const Event kAddressRead{"AddressRead", [](PhaseTable& t) { t.exchange.exchangeAddress({t.target(), std::nullopt}); }};
 
 const std::string kSame = "<the status before>";
 
@@ -352,8 +343,8 @@ const std::vector<Row>& rows() {
       {S::Connecting, answerEvent("8F"), "连接成功正在檫除原花样分区请稍后！", command(Command::Erase), kWatchdogOnly, P::Erasing, true},
       {S::Connecting, answerEvent("7E"), ownText(link_text::kWrongModel), nullptr, kCloseOnly, P::Closing, true,
        [](PhaseTable& t) {
-         EXPECT_EQ(t.f->ComboBox6->itemIndex(), 10);
-         EXPECT_TRUE(t.f->BitBtn7->enabled()) << "the user is asked to send again";
+         EXPECT_EQ(t.listener.model, 10);
+         EXPECT_TRUE(t.listener.isEnabled(Control::ZoneButton)) << "the user is asked to send again";
        }},
       {S::Connecting, answerEvent("FF"), ownText(link_text::kReceptionFailed), nullptr, kCloseOnly, P::Closing, false},
       {S::Erasing, answerEvent("3C"), "檫除花样成功开始发送花样！", packet(0), kWatchdogOnly, P::Streaming, true},
@@ -361,8 +352,9 @@ const std::vector<Row>& rows() {
       {S::Streaming, answerEvent("AA"), "0", packet(1), kWatchdogOnly, P::Streaming, true},
       {S::Streaming, answerEvent("FF"), ownText(link_text::kReceptionFailed), nullptr, kCloseOnly, P::Closing, false,
        [](PhaseTable& t) {
-         EXPECT_TRUE(t.f->BitBtn5->enabled() && t.f->BitBtn7->enabled() && t.f->ComboBox5->enabled());
-         EXPECT_EQ(t.f->Shape1->brushColor(), clWhite);
+         EXPECT_TRUE(t.listener.isEnabled(Control::AllZonesButton) && t.listener.isEnabled(Control::ZoneButton) &&
+                     t.listener.isEnabled(Control::PortList));
+         EXPECT_FALSE(t.listener.portIsHeld);
        }},
       {S::Streaming, answerEvent("AF"), ownText(link_text::kReceptionFailed), nullptr, kCloseOnly, P::Closing, false},
       {S::Streaming, answerEvent("FE"), "檫除花样成功开始发送花样！" + kVerification, nullptr, kCloseOnly, P::Closing, false},
@@ -370,11 +362,11 @@ const std::vector<Row>& rows() {
       {S::StreamingLast, answerEvent("AA"), "2", command(Command::End), kWatchdogOnly, P::Ending, true},
       {S::Ending, answerEvent("DD"), "Send OK !", nullptr, kCloseOnly, P::Closing, true,
        [](PhaseTable& t) {
-         EXPECT_EQ(t.f->Memo1->lines().back(), "END-OK");
-         EXPECT_FALSE(t.f->BitBtn7->enabled()) << "back with the close";
+         EXPECT_EQ(t.listener.log.back(), "END-OK");
+         EXPECT_FALSE(t.listener.isEnabled(Control::ZoneButton)) << "back with the close";
          t.clock.advance(2000);
          EXPECT_FALSE(t.portOpen());
-         EXPECT_TRUE(t.f->BitBtn7->enabled());
+         EXPECT_TRUE(t.listener.isEnabled(Control::ZoneButton));
          EXPECT_EQ(t.link().phase, LinkPhase::Idle);
        }},
       {S::Ending, answerEvent("AA"), kSame, nullptr, kWatchdogOnly, P::Ending, true},
@@ -409,8 +401,8 @@ const std::vector<Row>& rows() {
        [](PhaseTable& t) {
          t.clock.advance(1600);  // past the old close time
          EXPECT_TRUE(t.portOpen());
-         EXPECT_EQ(t.f->Shape1->brushColor(), clRed);
-         EXPECT_FALSE(t.f->BitBtn7->enabled());
+         EXPECT_TRUE(t.listener.portIsHeld);
+         EXPECT_FALSE(t.listener.isEnabled(Control::ZoneButton));
          EXPECT_EQ(t.status(), "连接控制器。。。2");
          Bytes two = t.command(Command::Connect);
          two.insert(two.end(), two.begin(), two.end());
@@ -421,7 +413,7 @@ const std::vector<Row>& rows() {
        [](PhaseTable& t) {
          t.clock.advance(1600);
          EXPECT_TRUE(t.portOpen());
-         EXPECT_EQ(t.f->Shape1->brushColor(), clRed);
+         EXPECT_TRUE(t.listener.portIsHeld);
          EXPECT_EQ(t.status(), "连接控制器。。。2");
        },
        "fault 3"},
@@ -436,11 +428,11 @@ const std::vector<Row>& rows() {
       // Fault 5: a device lost after the end keeps the end's status.
       {S::ClosingAfterSendOk, kHangUp, "Send OK !", nullptr, kCloseOnly, P::Closing, false,
        [](PhaseTable& t) {
-         EXPECT_EQ(t.f->Shape1->brushColor(), clWhite);
+         EXPECT_FALSE(t.listener.portIsHeld);
          t.clock.advance(2000);
          EXPECT_EQ(t.status(), "Send OK !");
          EXPECT_EQ(t.link().phase, LinkPhase::Idle);
-         EXPECT_TRUE(t.f->BitBtn5->enabled() && t.f->BitBtn7->enabled());
+         EXPECT_TRUE(t.listener.isEnabled(Control::AllZonesButton) && t.listener.isEnabled(Control::ZoneButton));
        },
        "fault 5"},
       {S::Streaming, kHangUp, ownText(link_text::kDeviceLost), nullptr, kCloseOnly, P::Closing, false},
@@ -462,11 +454,8 @@ const std::vector<Row>& rows() {
       // The wireless address.
       {S::AddressRead, answerEvent("Address"), ownText(link_text::kAddressRead), nullptr, kCloseOnly, P::Closing, true,
        [](PhaseTable& t) {
-         EXPECT_EQ((std::vector<std::string>{t.f->add1->text(), t.f->add2->text(), t.f->add3->text(),
-                                             t.f->add4->text(), t.f->add5->text()}),
-                   (std::vector<std::string>{"10", "20", "30", "40", "50"}));
-         EXPECT_TRUE(t.f->BitBtn5->enabled() && t.f->BitBtn7->enabled());
-         EXPECT_EQ(t.f->linkMode, ConnectPurpose::Upload);
+         EXPECT_EQ(t.listener.address, (WirelessAddress{10, 20, 30, 40, 50}));
+         EXPECT_TRUE(t.listener.isEnabled(Control::AllZonesButton) && t.listener.isEnabled(Control::ZoneButton));
        }},
       {S::AddressRead, answerEvent("FF"), ownText(link_text::kReceptionFailed), nullptr, kCloseOnly, P::Closing, false},
       {S::AddressBurn, answerEvent("2D"), ownText(link_text::kAddressBurned), nullptr, kCloseOnly, P::Closing, true},
@@ -502,12 +491,12 @@ TEST_P(AnswerByPhase, GivesTheStatusBytesAndTimersOfItsRow) {
   reach(r.stage);
   if (HasFatalFailure()) return;
   const std::string before = status();
-  f->link.lastOutcome.reset();
+  listener.outcome.reset();
   r.event.run(*this);
   EXPECT_EQ(status(), r.status == kSame ? before : r.status);
   // Only an event that ends the exchange reports how it ended.
   const bool ends = r.phase == LinkPhase::Closing && r.status != kSame && r.status != before;
-  EXPECT_EQ(f->link.lastOutcome, ends ? outcomeOfEndStatus(r.status) : std::nullopt);
+  EXPECT_EQ(listener.outcome, ends ? outcomeOfEndStatus(r.status) : std::nullopt);
   EXPECT_EQ(sent(50), r.sent ? r.sent(*this) : Bytes{});
   EXPECT_EQ(timers(), r.timers);
   EXPECT_EQ(phaseName(link().phase), std::string(phaseName(r.phase)));
@@ -548,7 +537,7 @@ TEST_P(UnacceptedAnswers, ChangeNothingAndAreOnlyLogged) {
     EXPECT_EQ(link().packetIndex, stateBefore.packetIndex) << name;
     EXPECT_EQ(link().allZonesUpload, stateBefore.allZonesUpload) << name;
     EXPECT_EQ(portOpen(), openBefore) << name;
-    EXPECT_EQ(f->Memo1->lines().back(), std::string("ignored while ") + phaseName(stateBefore.phase)) << name;
+    EXPECT_EQ(listener.log.back(), std::string("ignored while ") + phaseName(stateBefore.phase)) << name;
   }
   EXPECT_GE(checked, 5);
   EXPECT_EQ(errorBoxes(), 0u);
