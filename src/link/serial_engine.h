@@ -44,11 +44,6 @@ inline constexpr unsigned SE_MSG_BREAK = 1647;
 inline constexpr unsigned SE_MSG_TXEMPTY = 1648;
 inline constexpr unsigned SE_MSG_ERROR = 1649;    // the pending line error bits
 inline constexpr unsigned SE_MSG_RXFLAG = 1650;
-inline constexpr unsigned SE_MSG_SPARE1 = 1651;
-inline constexpr unsigned SE_MSG_SPARE2 = 1654;
-inline constexpr unsigned SE_MSG_SPARE3 = 1652;
-inline constexpr unsigned SE_MSG_SPARE4 = 1653;
-inline constexpr unsigned SE_MSG_SPARE5 = 1655;
 
 // Port event bits.
 inline constexpr std::uint32_t EV_RXCHAR = 0x001;
@@ -174,11 +169,6 @@ class SerialEngine {
   virtual void NotifyRing();
   virtual void NotifyCarrier();
   virtual void NotifyRxFlag();
-  virtual void NotifySpare1();
-  virtual void NotifySpare2();
-  virtual void NotifySpare3();
-  virtual void NotifySpare4();
-  virtual void NotifySpare5();
   virtual void HandleCommEvent(std::uint32_t events);
   virtual int WatchLoopOverlapped();
   virtual int WatchLoopPolled();

@@ -47,11 +47,6 @@ void SerialEngine::NotifyBreak() {
 void SerialEngine::NotifyTxEmpty() { Notify(SE_MSG_TXEMPTY, 0); }
 void SerialEngine::NotifyError() { Notify(SE_MSG_ERROR, static_cast<std::intptr_t>(takeLineErrors())); }
 void SerialEngine::NotifyRxFlag() { Notify(SE_MSG_RXFLAG, 0); }
-void SerialEngine::NotifySpare1() { Notify(SE_MSG_SPARE1, 0); }
-void SerialEngine::NotifySpare2() { Notify(SE_MSG_SPARE2, 0); }
-void SerialEngine::NotifySpare3() { Notify(SE_MSG_SPARE3, 0); }
-void SerialEngine::NotifySpare4() { Notify(SE_MSG_SPARE4, 0); }
-void SerialEngine::NotifySpare5() { Notify(SE_MSG_SPARE5, 0); }
 
 void SerialEngine::reportDeviceLost() {
   // One notification, so the owner's read finds the failure and ends the
