@@ -11,6 +11,7 @@
 
 #include "formats/pattern_image.h"
 #include "platform/pseudo_terminal.h"
+#include "support/message_pump.h"
 #include "sim/pty_controller.h"
 #include "window_fixture.h"
 
@@ -76,14 +77,7 @@ struct UploadFixture : WindowFixture {
     return waitUntil(done, [this] { app.deliverPostedMessages(); }, bound);
   }
   // Lets real bytes arrive for a while without moving the clock.
-  void settle(int realMs = 40) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(realMs);
-    while (std::chrono::steady_clock::now() < end) {
-      app.deliverPostedMessages();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    app.deliverPostedMessages();
-  }
+  void settle(int realMs = 40) { settleMessages(app, realMs); }
   // Hand answers: the frame the window sent last, and an answer to it.
   std::vector<std::uint8_t> sent(int timeoutMs = 500) { return line->receive(timeoutMs, 20); }
   // Waits until the window has read every byte of the answer (so it has

@@ -13,6 +13,7 @@
 #include "link/controller_exchange.h"
 #include "platform/clock.h"
 #include "platform/pseudo_terminal.h"
+#include "support/message_pump.h"
 #include "platform/scripted_dialog_host.h"
 
 namespace hl::test {
@@ -69,14 +70,7 @@ struct ExchangeFixture {
   UploadRequest uploadRequest(bool allZones) { return {target(), 500, 0, allZones ? 9 : 0, &images}; }
 
   // Lets real bytes arrive for a while without moving the clock.
-  void settle(int realMs = 40) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(realMs);
-    while (std::chrono::steady_clock::now() < end) {
-      app.deliverPostedMessages();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    app.deliverPostedMessages();
-  }
+  void settle(int realMs = 40) { settleMessages(app, realMs); }
   // The frames the exchange sent last.
   Bytes sent(int timeoutMs = 500) { return line->receive(timeoutMs, 20); }
   // Waits until the exchange has read every byte of the answer (so it has
