@@ -1,6 +1,7 @@
 // The serial port list and the preview lamp field.
 #include "app/app_texts.h"
 #include "app/form2.h"
+#include "editor/preview_render.h"
 #include "platform/serial_ports.h"
 
 namespace hl {
@@ -21,12 +22,14 @@ void TForm2::LayoutPreviewLamps(int lampCount, int lampsPerRow) {
   if (lampsPerRow <= 0) return;
   previewLampsPerRow = lampsPerRow;
   previewLamps.reserve(static_cast<std::size_t>(std::max(lampCount, 0)));
-  for (int j = 0; j < lampCount; ++j) {
+  const LampGeometry geometry = LampGeometry::rows(lampCount, lampsPerRow);
+  for (int j = 0; j < geometry.lampCount(); ++j) {
     TShape* lamp = create<TShape>("");
     lamp->setShape(TShapeType::stRoundSquare);
     lamp->setBrushColor(clWhite);
     lamp->setPenColor(clInactiveCaptionText);
-    lamp->setBounds(6 + 6 * (j % lampsPerRow), 6 + 6 * (j / lampsPerRow), 6, 6);
+    const LampSquare square = previewLampSquare(geometry.spot(j).value_or(LampSpot{}));
+    lamp->setBounds(square.left, square.top, square.size, square.size);
     lamp->setParent(Panel1);
     previewLamps.push_back(lamp);
   }

@@ -4,6 +4,7 @@
 
 #include "app/form2.h"
 #include "app/language_texts.h"
+#include "editor/preview_render.h"
 #include "formats/pattern_image.h"
 
 namespace hl {
@@ -49,10 +50,8 @@ void TForm2::Timer3Timer(TObject*) {
   if (!previewTick(preview, project.frameTime(zone, preview.column), settings)) return;
   // Lamp j shows channel j + 1; brightness levels show as the colour of
   // their number.
-  for (std::size_t j = 0; j < previewLamps.size(); ++j) {
-    const int row = kFirstChannelRow + static_cast<int>(j);
-    previewLamps[j]->setBrushColor(project.cell(zone, row, preview.column) & 0xFFFFFF);
-  }
+  for (std::size_t j = 0; j < previewLamps.size(); ++j)
+    previewLamps[j]->setBrushColor(lampColour(project, zone, static_cast<int>(j), preview.column));
 }
 
 }  // namespace hl

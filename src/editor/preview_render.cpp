@@ -7,8 +7,6 @@
 namespace hl {
 namespace {
 
-int rowsOf(const PreviewRenderOptions& o) { return (o.lampCount + o.lampsPerRow - 1) / o.lampsPerRow; }
-
 void fillRect(PictureFrame& frame, int left, int top, int width, int height, CellColor colour) {
   const std::uint8_t rgba[4] = {static_cast<std::uint8_t>(colour & 0xFF), static_cast<std::uint8_t>(colour >> 8 & 0xFF),
                                 static_cast<std::uint8_t>(colour >> 16 & 0xFF), 0xFF};
@@ -19,13 +17,21 @@ void fillRect(PictureFrame& frame, int left, int top, int width, int height, Cel
 
 }  // namespace
 
+LampSquare previewLampSquare(LampSpot spot) { return {kLampSize * (spot.x + 1), kLampSize * (spot.y + 1), kLampSize}; }
+
+CellColor lampColour(const Project& project, int zone, int lamp, int column) {
+  const int row = kFirstChannelRow + lamp;
+  return lamp >= 0 && row < kStoreRows ? project.cell(zone, row, column) & 0xFFFFFF : 0;
+}
+
 int renderedWidth(const PreviewRenderOptions& o) {
-  const int lamps = std::min(o.lampCount, o.lampsPerRow);
+  const int lamps = o.geometry().columns();
   return o.scale * (o.pixels ? lamps : kLampSize * (lamps + 2));
 }
 
 int renderedHeight(const PreviewRenderOptions& o) {
-  return o.scale * (o.pixels ? rowsOf(o) : kLampSize * (rowsOf(o) + 2));
+  const int rows = o.geometry().rowCount();
+  return o.scale * (o.pixels ? rows : kLampSize * (rows + 2));
 }
 
 PictureFrame renderPreviewFrame(const Project& project, int zone, int column, const PreviewRenderOptions& o) {
@@ -33,13 +39,18 @@ PictureFrame renderPreviewFrame(const Project& project, int zone, int column, co
   frame.rgba.assign(static_cast<std::size_t>(frame.width) * frame.height * 4, 0);
   fillRect(frame, 0, 0, frame.width, frame.height, 0);
   const int s = o.scale;
-  for (int j = 0; j < o.lampCount; ++j) {
-    const int row = kFirstChannelRow + j;
-    const CellColor colour = row < kStoreRows ? project.cell(zone, row, column) & 0xFFFFFF : 0;
-    const int x = j % o.lampsPerRow, y = j / o.lampsPerRow;
-    if (o.pixels) fillRect(frame, x * s, y * s, s, s, colour);
-    else fillRect(frame, (kLampSize * (x + 1) + 1) * s, (kLampSize * (y + 1) + 1) * s, (kLampSize - 2) * s,
-                  (kLampSize - 2) * s, colour);
+  const LampGeometry geometry = o.geometry();
+  for (int j = 0; j < geometry.lampCount(); ++j) {
+    const std::optional<LampSpot> spot = geometry.spot(j);
+    if (!spot) continue;
+    const CellColor colour = lampColour(project, zone, j, column);
+    if (o.pixels) {
+      fillRect(frame, spot->x * s, spot->y * s, s, s, colour);
+    } else {
+      // Inside the lamp's one-pixel outline.
+      const LampSquare square = previewLampSquare(*spot);
+      fillRect(frame, (square.left + 1) * s, (square.top + 1) * s, (square.size - 2) * s, (square.size - 2) * s, colour);
+    }
   }
   return frame;
 }

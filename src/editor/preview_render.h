@@ -2,6 +2,7 @@
 // The preview as pictures: each frame of a zone drawn as the preview's lamps
 // show it, with the time the frame is held, for animated output.
 #include "formats/picture.h"
+#include "model/lamp_geometry.h"
 #include "model/project.h"
 
 namespace hl {
@@ -17,7 +18,20 @@ struct PreviewRenderOptions {
   int lampsPerRow = 1;
   int scale = 1;        // every pixel drawn as scale x scale
   bool pixels = false;  // one pixel per lamp instead of the lamp field
+  LampGeometry geometry() const { return LampGeometry::rows(lampCount, lampsPerRow); }
 };
+
+// The square of the panel where the lamp at a spot is drawn, in pixels.
+struct LampSquare {
+  int left = 0;
+  int top = 0;
+  int size = kLampSize;
+};
+LampSquare previewLampSquare(LampSpot spot);
+
+// The colour lamp j (from 0) shows in a grid column of a zone: its
+// channel's cell, without the flag bits; black past the store.
+CellColor lampColour(const Project& project, int zone, int lamp, int column);
 
 // Size in pixels of every frame drawn with these options.
 int renderedWidth(const PreviewRenderOptions& options);

@@ -1,0 +1,22 @@
+#include "model/lamp_geometry.h"
+
+#include <algorithm>
+
+namespace hl {
+
+LampGeometry LampGeometry::rows(int lampCount, int perRow) {
+  LampGeometry g;
+  if (lampCount < 1 || perRow < 1) return g;
+  g.spots_.reserve(static_cast<std::size_t>(lampCount));
+  for (int j = 0; j < lampCount; ++j) g.spots_.push_back(LampSpot{j % perRow, j / perRow});
+  g.columns_ = std::min(lampCount, perRow);
+  g.rows_ = (lampCount + perRow - 1) / perRow;
+  return g;
+}
+
+std::optional<LampSpot> LampGeometry::spot(int lamp) const {
+  if (lamp < 0 || lamp >= lampCount()) return std::nullopt;
+  return spots_[static_cast<std::size_t>(lamp)];
+}
+
+}  // namespace hl
