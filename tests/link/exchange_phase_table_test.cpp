@@ -126,7 +126,6 @@ std::ostream& operator<<(std::ostream& os, const Timers& t) {
             << t.handshake << "}";
 }
 
-constexpr Timers kAllOff{false, false, false, false};
 constexpr Timers kConnectOnly{true, false, false, false};
 constexpr Timers kWatchdogOnly{false, true, false, false};
 constexpr Timers kCloseOnly{false, false, true, false};
