@@ -154,8 +154,6 @@ void TForm2::closeLevelEditor() {
   StringGrid1->setFocus();
 }
 
-void TForm2::StringGrid1Click(TObject*) {}
-
 void TForm2::HYEditKeyPress(TObject*, char& Key) {
   const GridEdit edit{*this};
   if (Key == VK_RETURN || Key == VK_ESCAPE) {
