@@ -422,7 +422,7 @@ TEST_F(Composition, TheSwatchesDoNotCommitTheNumberEditor) {
   EXPECT_TRUE(static_cast<bool>(f().HYEdit->OnMouseLeave));
 }
 
-TEST_F(Composition, MovingOverTheWindowThePanelOrThePreviewHidesTheGridsFloatingParts) {
+TEST_F(Composition, MovingOverTheWindowThePanelOrThePreviewHidesTheGridsFloatingControls) {
   for (TControl* surface : std::initializer_list<TControl*>{&f(), f().GroupBox4, f().Panel1}) {
     f().cxLabel3->show();
     f().TimeComb->show();

@@ -39,7 +39,7 @@ class UndoRedo : public GridWindow {
 
 struct CommandCase {
   const char* name;
-  std::function<void()> prepare;  // not part of the step
+  std::function<void()> prepare;  // outside the step
   std::function<void()> act;      // one user action
 };
 
