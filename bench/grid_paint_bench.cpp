@@ -50,7 +50,7 @@ struct Window {
   std::unique_ptr<hl::TForm2> form;
 };
 
-// Paints the parts of the grid waiting to be painted, each clipped to
+// Paints the areas of the grid waiting to be painted, each clipped to
 // itself, as the window's paint event does.
 void paintInvalidated(hl::TStringGrid& grid, QImage& image, const QFont& font) {
   const hl::TGridRepaint asked = grid.takePendingRepaint();

@@ -2,7 +2,7 @@
 // loaded: model 4, 1024 lamps, every cell of the 20001 frames lit in colours
 // that change from cell to cell. Each benchmark times one action through the
 // control a user works (its undo step included); putting the window back
-// (undo, forgetting the history) happens outside the timed part. Run a
+// (undo, forgetting the history) happens outside the timed stretch. Run a
 // Release build on its own:
 //   build/bench/heavy_actions_bench
 #include <benchmark/benchmark.h>

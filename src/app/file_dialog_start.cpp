@@ -18,4 +18,8 @@ std::string chooseFileFor(TForm2& form, TFileDialog& dialog, FileDialogUse use, 
   return dialog.fileName();
 }
 
+std::string chooseFileToOpen(TForm2& form, FileDialogUse use, const char* filter, int filterIndex) {
+  return chooseFileFor(form, *form.OpenDialog1, use, filter, filterIndex);
+}
+
 }  // namespace hl

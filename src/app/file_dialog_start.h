@@ -13,5 +13,7 @@ class TFileDialog;
 
 // The chosen path, or "" when the dialog was cancelled.
 std::string chooseFileFor(TForm2& form, TFileDialog& dialog, FileDialogUse use, const char* filter, int filterIndex);
+// The same with the window's open dialog: the one file chosen to read in.
+std::string chooseFileToOpen(TForm2& form, FileDialogUse use, const char* filter, int filterIndex);
 
 }  // namespace hl

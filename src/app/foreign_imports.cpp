@@ -19,11 +19,6 @@ namespace {
 constexpr const char* kFrameFileFilter = "Pixlore Dat files (*.Dat)|*.Dat|Pixlore cfg files (*.cfg)|*.cfg";
 constexpr const char* kTextListFilter = "(*.txt)|*.txt";
 
-// The chosen file (the dialog takes one), or "" when it was cancelled.
-std::string chooseImportFile(TForm2& form, FileDialogUse use, const char* filter) {
-  return chooseFileFor(form, *form.OpenDialog1, use, filter, 2);
-}
-
 Phrase pastCapacityNote(long long frames) { return Phrase(app_text::kFramesPastCapacity).with("frames", frames); }
 
 Phrase unreadableFrameFile(const std::string& path, const std::string& reason) {
@@ -49,7 +44,7 @@ std::optional<Phrase> frameFileProblem(const FileBlockReader& file, const std::s
 
 void TForm2::BitBtn11Click(TObject*) {
   const EditStep step{history};
-  const std::string chosen = chooseImportFile(*this, FileDialogUse::ImportFrameFile, kFrameFileFilter);
+  const std::string chosen = chooseFileToOpen(*this, FileDialogUse::ImportFrameFile, kFrameFileFilter, 2);
   if (chosen.empty()) return;
   const FrameFileNames names = frameFileNamesFor(chosen);
   FileBlockReader file(names.frameFile);
@@ -71,7 +66,7 @@ void TForm2::BitBtn11Click(TObject*) {
 
 void TForm2::BitBtn15Click(TObject*) {
   const EditStep step{history};
-  const std::string chosen = chooseImportFile(*this, FileDialogUse::ImportTextList, kTextListFilter);
+  const std::string chosen = chooseFileToOpen(*this, FileDialogUse::ImportTextList, kTextListFilter, 2);
   if (chosen.empty()) return;
   const FileRead file = readFileStart(chosen, kChannelListReadBytes);
   Memo1->clearLines();

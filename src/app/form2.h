@@ -86,7 +86,7 @@ class TForm2 : public Form2Controls {
   // working pattern. Empty during start-up, which only reads.
   std::optional<int> modelInForce;
 
-  // --- Routines other parts of the window call ------------------------
+  // --- Routines the rest of the window calls ---------------------------
   // Fills the serial port list from the system.
   void FillPortList();
   // Reads the settings file and the working pattern of the stored model.

@@ -59,7 +59,6 @@ void bindZonePanel(TForm2& f, const Binder& on) {
     on(e->OnChange, &TForm2::Edit6Change);
   on(f.ComboBox11->OnChange, &TForm2::ComboBox11Change);
   on(f.CheckBox4->OnClick, &TForm2::CheckBox4Click);
-  for (TControl* c : Controls{f.CheckBox2, f.CheckBox3}) on(c->OnClick, &TForm2::CheckBox2Click);
   for (TWinControl* box : Boxes{f.timeT1, f.ComboBox1, f.ComboBox3, f.cxComboBox5, f.ComboBox2, f.Edit1, f.Edit2,
                                 f.Edit3, f.Edit4, f.Edit7, f.Edit8, f.Edit9, f.Edit10})
     on(box->OnKeyPress, &TForm2::Edit6KeyPress);
@@ -96,7 +95,6 @@ void bindGrid(TForm2& f, const Binder& on) {
   on(f.StringGrid1->OnMouseMove, &TForm2::StringGrid1MouseMove);
   on(f.StringGrid1->OnMouseDown, &TForm2::StringGrid1MouseDown);
   on(f.StringGrid1->OnMouseUp, &TForm2::StringGrid1MouseUp);
-  on(f.StringGrid1->OnClick, &TForm2::StringGrid1Click);
   on(f.HYEdit->OnKeyPress, &TForm2::HYEditKeyPress);
   on(f.HYEdit->OnMouseLeave, &TForm2::HYEditMouseLeave);
   // The colour swatches do not get these two: typing into or leaving a swatch
@@ -183,7 +181,6 @@ void bindLink(TForm2& f, const Binder& on) {
   on(f.BitBtn2->OnClick, &TForm2::BitBtn2Click);
   on(f.BitBtn5->OnClick, &TForm2::BitBtn5Click);
   on(f.BitBtn7->OnClick, &TForm2::BitBtn7Click);
-  on(f.Timer4, &TForm2::Timer4Timer);
 }
 
 void bindControllerSettings(TForm2& f, const Binder& on) {

@@ -50,8 +50,8 @@ void TForm2::StringGrid1MouseUp(TObject*, TMouseButton Button, TShiftState, int 
   TimeComb->hide();
   TimeComb2->hide();
   selectionMouseUp(*this, SelectionKind::None);
-  switch (gridPartAt(project, clickedCell)) {
-    case GridPart::TimeValue: {
+  switch (gridAreaAt(project, clickedCell)) {
+    case GridArea::TimeValue: {
       const TimeValueList list = timeValueList(project, clickedCell.x);
       TimeComb2->setItems(list.items);
       // It opens on the frame's value, selected, for typing over.
@@ -61,16 +61,16 @@ void TForm2::StringGrid1MouseUp(TObject*, TMouseButton Button, TShiftState, int 
       TimeComb2->setDroppedDown(true);
       break;
     }
-    case GridPart::TimeUnit:
+    case GridArea::TimeUnit:
       TimeComb->setItems(timeUnitItems());
       placeOverCell(*this, *StringGrid1, *TimeComb, cell, 1);
       openForTyping(*TimeComb);
       TimeComb->setDroppedDown(true);
       break;
-    case GridPart::Channel:
+    case GridArea::Channel:
       channelCellMouseUp(Button, StringGrid1->clientToScreen({X, Y}), cell);
       break;
-    case GridPart::None:
+    case GridArea::None:
       break;
   }
 }
@@ -153,8 +153,6 @@ void TForm2::closeLevelEditor() {
   HYEdit->hide();
   StringGrid1->setFocus();
 }
-
-void TForm2::StringGrid1Click(TObject*) {}
 
 void TForm2::HYEditKeyPress(TObject*, char& Key) {
   const GridEdit edit{*this};

@@ -43,7 +43,7 @@ PreviewRenderOptions previewLayoutOf(const TForm2& form) {
 }  // namespace
 
 void TForm2::Picture1Click(TObject*) {
-  const std::string path = chooseFileFor(*this, *OpenDialog1, FileDialogUse::ImportPicture, kPictureFilter, 1);
+  const std::string path = chooseFileToOpen(*this, FileDialogUse::ImportPicture, kPictureFilter, 1);
   if (path.empty()) return;
   if (!readPicture) {
     showInfo(app_text::kNoPictureReader);

@@ -183,7 +183,7 @@ void saveSettingsFile(TForm2& form) {
   showPreviewWidthInForce(form);
   std::string failure;
   try {
-    // Every key reaches the disk in one replacement: a kill part-way
+    // Every key reaches the disk in one replacement: a kill midway
     // through the shutdown leaves the old file or the new one, never a mix.
     TMemIniFile ini(configPath(form));
     writeKeys(form, ini);

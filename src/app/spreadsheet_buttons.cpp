@@ -58,10 +58,6 @@ SpreadsheetImportRoom shownRoom(const TForm2& form) {
   return {form.StringGrid1->rowCount() - 1, form.StringGrid1->colCount() - 1};
 }
 
-std::string chooseWorkbook(TForm2& form) {
-  return chooseFileFor(form, *form.OpenDialog1, FileDialogUse::ImportWorkbook, kImportFilter, 1);
-}
-
 }  // namespace
 
 void TForm2::EXCEL1Click(TObject*) {
@@ -78,7 +74,7 @@ void TForm2::BitBtn13Click(TObject*) {
     showInfo(pictureImportPhrase({PictureProblem::NoRoom}));
     return;
   }
-  const std::string path = chooseWorkbook(*this);
+  const std::string path = chooseFileToOpen(*this, FileDialogUse::ImportWorkbook, kImportFilter, 1);
   if (path.empty()) return;
   std::optional<Phrase> refusal;
   PictureImportOutcome outcome;

@@ -130,8 +130,6 @@ void TForm2::CheckBox9Click(TObject*) {
 
 void TForm2::CheckBox4Click(TObject*) { GroupBox1->setVisible(CheckBox4->checked()); }
 
-void TForm2::CheckBox2Click(TObject*) {}
-
 // The in-grid editors close with the keyboard back on the grid.
 void TForm2::closeTimeEditor(TComboBox& editor) {
   editor.hide();

@@ -1,7 +1,7 @@
 #pragma once
 // Block editing of one zone: copy, cut and fill a dragged block, paste it,
 // insert and delete frame columns, fill a typed rectangle. Cells are grid
-// cells, x the column and y the row; a part of -1 means the point lay
+// cells, x the column and y the row; a coordinate of -1 means the point lay
 // outside the cells. Every command keeps its writes inside the store.
 #include "editor/copy_buffer.h"
 #include "model/project.h"
@@ -15,7 +15,7 @@ enum class BlockAction {
   Fill,  // copy, then fill the block with one value
 };
 
-// The part of a zone's store the grid shows: channel rows up to lastRow,
+// The region of a zone's store the grid shows: channel rows up to lastRow,
 // frame columns up to lastColumn.
 struct ZoneExtent {
   int lastRow;
@@ -31,13 +31,13 @@ ZoneExtent zoneExtentOf(int lampCount, int gridRowCount, int frameColumns);
 // Copies the block spanned by the two cells into buffer, then applies
 // action to it. The buffer is emptied first. A block of one cell copies
 // nothing (Cut still clears that cell); a cell outside the grid copies and
-// changes nothing. Blocks larger than the buffer keep their top-left part,
-// and the action applies to that part only. Columns 0 and 1 are copied as 0
+// changes nothing. Blocks larger than the buffer keep their top-left portion,
+// and the action applies to that portion only. Columns 0 and 1 are copied as 0
 // and never changed.
 void copyBlock(Project& project, int zone, TPoint startCell, TPoint endCell, BlockAction action, CellColor fillValue,
                CopyBuffer& buffer);
 
-// Writes the buffer's block with its top-left corner at anchor; the part
+// Writes the buffer's block with its top-left corner at anchor; what lies
 // beyond the store is left out. Nothing is written when the buffer cannot
 // be pasted.
 void pasteBlock(Project& project, int zone, TPoint anchor, const CopyBuffer& buffer);

@@ -1,6 +1,6 @@
 #pragma once
 // Listens to the project while one user action runs and keeps the values
-// each change is about to overwrite, the first time a part of a table is
+// each change is about to overwrite, the first time a piece of a table is
 // touched. finish() then compares them with the project as the action left
 // it, so the record holds only what really changed, whatever path changed it.
 #include <array>

@@ -11,7 +11,7 @@ constexpr long long kStoreFrameCount = kStoreColumns - kFirstFrameColumn;
 
 int component(CellColor colour, int byte) { return colour >> (8 * byte) & 0xFF; }
 
-// The part of i = 0..count-1 for which base + i lies in 0..limit.
+// The range of i = 0..count-1 for which base + i lies in 0..limit.
 struct IndexRange {
   long long first, last;  // empty when first > last
 };

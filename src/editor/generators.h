@@ -1,6 +1,6 @@
 #pragma once
 // Generators of the grid's menu: colour gradients, brightness ramps, the
-// growing running bar and the step-and-repeat copy of part of a channel.
+// growing running bar and the step-and-repeat copy of a stretch of a channel.
 // Numbers come as typed (64-bit, any sign); every loop runs only over the
 // cells inside the store, so a huge or negative number costs nothing and
 // writes nothing outside it.
@@ -63,7 +63,7 @@ struct CustomCopy {
   std::vector<CellColor> cells;
 };
 
-// Copies frames first..last of channel (row channel + 2), the part of the
+// Copies frames first..last of channel (row channel + 2), the frames of the
 // range inside the store's frames.
 void copyChannelFrames(const Project& project, int zone, long long channel, long long first, long long last,
                        CustomCopy& copy);

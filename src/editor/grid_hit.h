@@ -5,7 +5,7 @@
 namespace hl {
 
 // The cell now under a screen point: after scrolling, the cell that lies
-// there now. Parts of -1 where the point is outside the cells.
+// there now. Both coordinates are -1 where the point is outside the cells.
 TPoint cellAtScreenPoint(const TStringGrid& grid, TPoint screen);
 
 // A cell of a channel row in a frame column (not a header).

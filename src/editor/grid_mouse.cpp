@@ -5,14 +5,14 @@
 
 namespace hl {
 
-GridPart gridPartAt(const Project& project, TPoint cell) {
+GridArea gridAreaAt(const Project& project, TPoint cell) {
   // The grid never has more rows or columns than the store.
   if (cell.x < kFirstFrameColumn || cell.y < kTimeValueRow ||
       !Project::cellInStore(project.currentZone, cell.y, cell.x))
-    return GridPart::None;
-  if (cell.y == kTimeValueRow) return GridPart::TimeValue;
-  if (cell.y == kTimeUnitRow) return GridPart::TimeUnit;
-  return GridPart::Channel;
+    return GridArea::None;
+  if (cell.y == kTimeValueRow) return GridArea::TimeValue;
+  if (cell.y == kTimeUnitRow) return GridArea::TimeUnit;
+  return GridArea::Channel;
 }
 
 ChannelMouseUp channelMouseUp(EditorState& editor, TPoint cell, TMouseButton button, bool drag) {

@@ -12,14 +12,14 @@
 
 namespace hl {
 
-// The part of the grid a mouse-up lands in.
-enum class GridPart {
+// The area of the grid a mouse-up lands in.
+enum class GridArea {
   None,       // the frame numbers, a fixed column, or outside the store: no edit
   TimeValue,  // the time value of the cell's frame
   TimeUnit,   // the time unit of the cell's frame
   Channel,    // a channel cell of a frame
 };
-GridPart gridPartAt(const Project& project, TPoint cell);
+GridArea gridAreaAt(const Project& project, TPoint cell);
 
 // What a mouse-up on a channel cell does.
 enum class ChannelMouseUp {

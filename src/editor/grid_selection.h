@@ -44,7 +44,7 @@ bool trackDrag(GridSelection& selection, const TStringGrid& grid, TPoint dragSta
 // The button came up: what stays outlined until the next click.
 void endDrag(GridSelection& selection, SelectionKind kept);
 
-// Paints the parts of the block's outline that run along the edges of cell
+// Paints the stretches of the block's outline that run along the edges of cell
 // (column, row), inside the cell, so that neighbouring cells painted later
 // keep them: white at the edge, black within, seen on any colour.
 void drawBlockOutline(TCanvas& canvas, const CellBlock& block, int column, int row, const TRect& rect);

@@ -2,8 +2,8 @@
 // Frame files of the foreign pattern tool: blocks of kFrameBlockBytes bytes,
 // one per frame, each 2048 pixels of red, green, blue with no header. The
 // import keeps pixels 0..kFrameFilePixels-1 of each block as channels 1..1024.
-// The tool writes a companion .cfg beside each frame file; its content plays
-// no part, but users may choose either file.
+// The tool writes a companion .cfg beside each frame file; its content is
+// never read, but users may choose either file.
 #include <cstdint>
 #include <optional>
 #include <string>

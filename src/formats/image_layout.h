@@ -39,7 +39,7 @@
 //
 // Merged port-pair records: an upload image of a PortPairs zone carries
 // both ports of its pair. The header is the even zone's, its channel-bytes
-// field that zone's part alone, and each record holds the even zone's colour
+// field that zone's share alone, and each record holds the even zone's colour
 // bytes followed by the odd zone's.
 #include <array>
 #include <cstddef>

@@ -17,7 +17,7 @@
 namespace hl {
 namespace {
 
-using Part = PatternImageEncoder::Part;
+using Share = PatternImageEncoder::Share;
 
 // Cells of a tile side. The store keeps each row's cells together and the
 // image each frame's, so encoding transposes: a tile of 64 rows x 64 frames
@@ -27,7 +27,7 @@ constexpr int kTile = 64;
 
 int clampedLampCount(int lampCount) { return std::clamp(lampCount, 1, kMaxLampCount); }
 
-Part partOf(FamilyMode mode, int zone, int lamps) {
+Share shareOf(FamilyMode mode, int zone, int lamps) {
   const bool levels = isSingleColourZone(mode, zone);
   const int rows = encodedChannelRows(mode, zone, lamps);
   return {levels, rows, levels ? rows : 3 * rows};
@@ -91,29 +91,30 @@ constexpr std::array<TileWriter, sizeof...(I)> colourTileWriters(std::index_sequ
 }
 constexpr auto kColourTileWriters = colourTileWriters(std::make_index_sequence<kColourOrders.size()>());
 
-TileWriter tileWriterFor(const Part& part, ColourOrder order) {
-  return part.levels ? &writeLevelTile : kColourTileWriters[static_cast<std::size_t>(order)];
+TileWriter tileWriterFor(const Share& share, ColourOrder order) {
+  return share.levels ? &writeLevelTile : kColourTileWriters[static_cast<std::size_t>(order)];
 }
 
 // Writes one zone's colour bytes of columns c0..c0+count-1 (count <= kTile)
-// into consecutive records; out points at this zone's part of the first.
-void writePart(const Project& project, int zone, const Part& part, ColourOrder order, int c0, int count,
-               std::uint8_t* out, std::size_t recordSize) {
+// into consecutive records; out points at this zone's share of the first.
+void writeShare(const Project& project, int zone, const Share& share, ColourOrder order, int c0, int count,
+                std::uint8_t* out, std::size_t recordSize) {
   // Rows past the store (single-colour rows of a lamp count the store cannot
   // hold) are written as 0, so every record keeps its size.
-  const int storedRows = std::min(part.rows, kStoreRows - kFirstChannelRow);
-  const std::size_t bytesPerRow = part.levels ? 1 : 3;
-  const TileWriter writeTile = tileWriterFor(part, order);
+  const int storedRows = std::min(share.rows, kStoreRows - kFirstChannelRow);
+  const std::size_t bytesPerRow = share.levels ? 1 : 3;
+  const TileWriter writeTile = tileWriterFor(share, order);
   alignas(64) CellColor tile[kTile * kTile];
   for (int r0 = 0; r0 < storedRows; r0 += kTile) {
     const int rows = std::min(kTile, storedRows - r0);
     for (int r = 0; r < rows; ++r) project.readCellRun(zone, kFirstChannelRow + r0 + r, c0, count, tile + r * kTile);
     writeTile(tile, rows, count, out + std::size_t(r0) * bytesPerRow, recordSize);
   }
-  if (storedRows == part.rows) return;
+  if (storedRows == share.rows) return;
   const std::size_t stored = std::size_t(storedRows) * bytesPerRow;
   for (int i = 0; i < count; ++i)
-    std::fill(out + recordSize * std::size_t(i) + stored, out + recordSize * std::size_t(i) + std::size_t(part.bytes), 0);
+    std::fill(out + recordSize * std::size_t(i) + stored, out + recordSize * std::size_t(i) + std::size_t(share.bytes),
+              0);
 }
 
 }  // namespace
@@ -135,7 +136,7 @@ int FindLastUsedColumn(const Project& project, int zone, int lampCount) {
   // Every row the encoder writes for the zone (3 per lamp in the
   // single-colour zones of SingleAlternate), and as always three rows beyond
   // the last channel: a frame lit only in a row that is written is a frame.
-  const int encodedLastRow = kFirstChannelRow + partOf(project.familyMode, zone, lamps).rows - 1;
+  const int encodedLastRow = kFirstChannelRow + shareOf(project.familyMode, zone, lamps).rows - 1;
   const int lastRow = std::min(std::max(lamps + 5, encodedLastRow), kStoreRows - 1);
   int result = 0;
   for (int row = 0; row <= lastRow; ++row) result = std::max(result, project.lastNonZeroColumn(zone, row, columns));
@@ -158,16 +159,16 @@ PatternImageEncoder::PatternImageEncoder(const Project& project, const EncoderIn
   zone_ = merged_ ? zone & ~1 : zone;
   int last = FindLastUsedColumn(project, zone_, lamps);
   if (merged_) last = std::max(last, FindLastUsedColumn(project, zone_ + 1, lamps));
-  part_ = partOf(mode, zone_, lamps);
-  if (merged_) pairPart_ = partOf(mode, zone_ + 1, lamps);
+  share_ = shareOf(mode, zone_, lamps);
+  if (merged_) pairShare_ = shareOf(mode, zone_ + 1, lamps);
   order_ = orderFor(purpose, inputs.colourOrder);
-  recordSize_ = kFrameTimeBytes + std::size_t(part_.bytes) + std::size_t(pairPart_.bytes);
+  recordSize_ = kFrameTimeBytes + std::size_t(share_.bytes) + std::size_t(pairShare_.bytes);
   records_ = last >= kFirstFrameColumn ? last - kFirstFrameColumn + 1 : 0;
 }
 
 void PatternImageEncoder::writeHeader(std::uint8_t* out) const {
   if (!valid_) return;
-  hl::writeHeader(out, project_.zoneSettings(zone_), part_.bytes, records_, inputs_, project_.familyMode);
+  hl::writeHeader(out, project_.zoneSettings(zone_), share_.bytes, records_, inputs_, project_.familyMode);
 }
 
 void PatternImageEncoder::writeRecords(int first, int count, std::uint8_t* out) const {
@@ -183,9 +184,9 @@ void PatternImageEncoder::writeRecords(int first, int count, std::uint8_t* out) 
       putU16(record, times[i].value);
       putU8(record + 2, times[i].unit);
     }
-    writePart(project_, zone_, part_, order_, c0, n, records + kFrameTimeBytes, recordSize_);
+    writeShare(project_, zone_, share_, order_, c0, n, records + kFrameTimeBytes, recordSize_);
     if (merged_)
-      writePart(project_, zone_ + 1, pairPart_, order_, c0, n, records + kFrameTimeBytes + part_.bytes, recordSize_);
+      writeShare(project_, zone_ + 1, pairShare_, order_, c0, n, records + kFrameTimeBytes + share_.bytes, recordSize_);
   }
 }
 

@@ -52,7 +52,7 @@ class PatternImageEncoder {
   PatternImage image() const;
 
   // What one zone contributes to each record.
-  struct Part {
+  struct Share {
     bool levels = false;  // one brightness byte per row instead of a colour triple
     int rows = 0;         // rows encoded, from kFirstChannelRow on
     int bytes = 0;        // colour bytes per record (the channel-bytes field)
@@ -65,7 +65,7 @@ class PatternImageEncoder {
   bool merged_ = false;
   int zone_ = 0;
   ColourOrder order_ = kFileColourOrder;
-  Part part_, pairPart_;
+  Share share_, pairShare_;
   std::size_t recordSize_ = 0;
   int records_ = 0;
 };

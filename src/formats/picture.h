@@ -20,7 +20,7 @@ struct PictureFrame {
   // Pixels exist and the array holds exactly width x height of them.
   bool wellFormed() const;
   // Red, green and blue of pixel (x, y) laid over black by its alpha, packed
-  // as a cell colour (red in bits 0-7): transparent parts are lamps off.
+  // as a cell colour (red in bits 0-7): transparent pixels are lamps off.
   std::int32_t colourOverBlack(int x, int y) const;
 };
 

@@ -16,15 +16,15 @@ namespace {
 constexpr long long kMaxSheetRows = 1048576;
 constexpr long long kMaxSheetColumns = 16384;
 
-struct PartRead {
+struct EntryRead {
   std::optional<WorkbookProblem> problem;
   bool missing = false;
 };
 
-// Unpacks and parses one part piece by piece into reader, bounded in bytes
-// and elements. A missing part is reported by missing only; why a reader
+// Unpacks and parses one entry piece by piece into reader, bounded in bytes
+// and elements. A missing entry is reported by missing only; why a reader
 // stopped is the reader's to tell.
-PartRead readPart(const ZipPackage& package, const std::string& name, std::size_t limit, XmlElementReader& reader,
+EntryRead readEntry(const ZipPackage& package, const std::string& name, std::size_t limit, XmlElementReader& reader,
                   std::size_t maxElements = SIZE_MAX) {
   XmlStream xml(reader, maxElements);
   XmlStream::Status status = XmlStream::Status::Reading;
@@ -33,16 +33,16 @@ PartRead readPart(const ZipPackage& package, const std::string& name, std::size_
     return status == XmlStream::Status::Reading;
   });
   switch (unpacked) {
-    case ZipPackage::PartStatus::Missing:
+    case ZipPackage::EntryStatus::Missing:
       return {std::nullopt, true};
-    case ZipPackage::PartStatus::TooLarge:
+    case ZipPackage::EntryStatus::TooLarge:
       return {WorkbookProblem{WorkbookProblemKind::TooLarge, name}};
-    case ZipPackage::PartStatus::Damaged:
+    case ZipPackage::EntryStatus::Damaged:
       return {WorkbookProblem{WorkbookProblemKind::Damaged, name + " cannot be unpacked"}};
-    case ZipPackage::PartStatus::Ok:
+    case ZipPackage::EntryStatus::Ok:
       status = xml.feed({}, true);
       break;
-    case ZipPackage::PartStatus::Stopped:
+    case ZipPackage::EntryStatus::Stopped:
       break;
   }
   if (status == XmlStream::Status::Malformed)
@@ -51,15 +51,15 @@ PartRead readPart(const ZipPackage& package, const std::string& name, std::size_
   return {};
 }
 
-std::string folderOf(const std::string& part) {
-  const auto slash = part.rfind('/');
-  return slash == std::string::npos ? std::string() : part.substr(0, slash + 1);
+std::string folderOf(const std::string& entry) {
+  const auto slash = entry.rfind('/');
+  return slash == std::string::npos ? std::string() : entry.substr(0, slash + 1);
 }
 
-std::string relationshipsOf(const std::string& part) {
-  const auto slash = part.rfind('/');
-  const std::string file = slash == std::string::npos ? part : part.substr(slash + 1);
-  return folderOf(part) + "_rels/" + file + ".rels";
+std::string relationshipsOf(const std::string& entry) {
+  const auto slash = entry.rfind('/');
+  const std::string file = slash == std::string::npos ? entry : entry.substr(slash + 1);
+  return folderOf(entry) + "_rels/" + file + ".rels";
 }
 
 bool typeEndsWith(const XmlAttributes& relationship, std::string_view suffix) {
@@ -77,7 +77,7 @@ class RelationshipsReader : public XmlElementReader {
     if (depth != 2 || name != "Relationship") return true;
     for (std::size_t i = 0; i < matches_.size(); ++i)
       if (!targets_[i] && matches_[i](attributes))
-        targets_[i] = resolvePartName(base_, std::string(attributes.value("Target")));
+        targets_[i] = resolveEntryName(base_, std::string(attributes.value("Target")));
     return true;
   }
   // "" where nothing matched.
@@ -89,7 +89,7 @@ class RelationshipsReader : public XmlElementReader {
   std::vector<std::optional<std::string>> targets_;
 };
 
-// The workbook part's root and its first sheet.
+// The workbook entry's root and its first sheet.
 class WorkbookReader : public XmlElementReader {
  public:
   bool start(std::string_view name, int depth, const XmlAttributes& attributes) override {
@@ -112,19 +112,19 @@ class WorkbookReader : public XmlElementReader {
   std::optional<std::string> firstSheet_;
 };
 
-struct WorkbookParts {
+struct WorkbookEntries {
   std::string sheet, styles, theme;
 };
 
-std::optional<WorkbookProblem> findParts(const ZipPackage& package, WorkbookParts& parts) {
+std::optional<WorkbookProblem> findEntries(const ZipPackage& package, WorkbookEntries& entries) {
   RelationshipsReader root("", {[](const XmlAttributes& r) { return typeEndsWith(r, "/officeDocument"); }});
-  const PartRead rootRead = readPart(package, "_rels/.rels", kMaxPartXmlBytes, root);
+  const EntryRead rootRead = readEntry(package, "_rels/.rels", kMaxEntryXmlBytes, root);
   if (rootRead.missing) return WorkbookProblem{WorkbookProblemKind::NotAWorkbook, "not an Office Open XML package"};
   if (rootRead.problem) return rootRead.problem;
   const std::string book = root.target(0);
   WorkbookReader workbook;
-  PartRead bookRead;
-  if (!book.empty()) bookRead = readPart(package, book, kMaxPartXmlBytes, workbook);
+  EntryRead bookRead;
+  if (!book.empty()) bookRead = readEntry(package, book, kMaxEntryXmlBytes, workbook);
   if (book.empty() || bookRead.missing || bookRead.problem || !workbook.isWorkbook())
     return bookRead.problem ? bookRead.problem : WorkbookProblem{WorkbookProblemKind::NotAWorkbook, "no workbook part"};
   if (!workbook.firstSheet()) return WorkbookProblem{WorkbookProblemKind::NoSheet, {}};
@@ -133,11 +133,11 @@ std::optional<WorkbookProblem> findParts(const ZipPackage& package, WorkbookPart
   RelationshipsReader rels(folderOf(book), {[&](const XmlAttributes& r) { return r.value("Id") == id; },
                                             [](const XmlAttributes& r) { return typeEndsWith(r, "/styles"); },
                                             [](const XmlAttributes& r) { return typeEndsWith(r, "/theme"); }});
-  const PartRead relsRead = readPart(package, relationshipsOf(book), kMaxPartXmlBytes, rels);
+  const EntryRead relsRead = readEntry(package, relationshipsOf(book), kMaxEntryXmlBytes, rels);
   if (relsRead.problem) return relsRead.problem;
   if (relsRead.missing) return WorkbookProblem{WorkbookProblemKind::Damaged, "the workbook's relationships are missing"};
-  parts = {rels.target(0), rels.target(1), rels.target(2)};
-  if (parts.sheet.empty()) return WorkbookProblem{WorkbookProblemKind::Damaged, "the first sheet has no part"};
+  entries = {rels.target(0), rels.target(1), rels.target(2)};
+  if (entries.sheet.empty()) return WorkbookProblem{WorkbookProblemKind::Damaged, "the first sheet has no part"};
   return std::nullopt;
 }
 
@@ -145,7 +145,7 @@ std::optional<WorkbookProblem> readTheme(const ZipPackage& package, const std::s
   theme = defaultThemeColours();
   if (name.empty()) return std::nullopt;
   ThemeReader reader;
-  const PartRead read = readPart(package, name, kMaxPartXmlBytes, reader);
+  const EntryRead read = readEntry(package, name, kMaxEntryXmlBytes, reader);
   if (read.problem || read.missing) return read.problem;
   const auto colours = reader.colours();
   if (!colours) return WorkbookProblem{WorkbookProblemKind::Damaged, name + " is not a theme"};
@@ -154,18 +154,20 @@ std::optional<WorkbookProblem> readTheme(const ZipPackage& package, const std::s
 }
 
 // The cell formats' fills; a workbook without styles has none.
-std::optional<WorkbookProblem> readFills(const ZipPackage& package, const WorkbookParts& parts, CellFormatFills& fills) {
+std::optional<WorkbookProblem> readFills(const ZipPackage& package, const WorkbookEntries& entries,
+                                         CellFormatFills& fills) {
   ThemeColours theme;
-  if (auto problem = readTheme(package, parts.theme, theme)) return problem;
+  if (auto problem = readTheme(package, entries.theme, theme)) return problem;
   fills.palette = standardWorkbookPalette();
-  if (parts.styles.empty()) return std::nullopt;
+  if (entries.styles.empty()) return std::nullopt;
   CellFormatFillsReader reader(theme);
-  const PartRead read = readPart(package, parts.styles, kMaxStylesXmlBytes, reader);
+  const EntryRead read = readEntry(package, entries.styles, kMaxStylesXmlBytes, reader);
   if (read.problem) return read.problem;
-  if (read.missing) return WorkbookProblem{WorkbookProblemKind::Damaged, parts.styles + " is missing"};
-  if (reader.tooMany()) return WorkbookProblem{WorkbookProblemKind::TooLarge, parts.styles + ": too many cell formats"};
+  if (read.missing) return WorkbookProblem{WorkbookProblemKind::Damaged, entries.styles + " is missing"};
+  if (reader.tooMany())
+    return WorkbookProblem{WorkbookProblemKind::TooLarge, entries.styles + ": too many cell formats"};
   const auto resolvedFills = reader.fills();
-  if (!resolvedFills) return WorkbookProblem{WorkbookProblemKind::Damaged, parts.styles + " is not a style sheet"};
+  if (!resolvedFills) return WorkbookProblem{WorkbookProblemKind::Damaged, entries.styles + " is not a style sheet"};
   fills = *resolvedFills;
   return std::nullopt;
 }
@@ -184,8 +186,8 @@ long long numberOf(const char* text, long long fallback) {
 
 // Reads the sheet's cells as they stream past, keeping those inside the
 // window. Whole columns, then whole rows, then cells each override the one
-// before, wherever they stand in the part; so the cells' own fills wait
-// until the end of the part, when the line formats are known.
+// before, wherever they stand in the entry; so the cells' own fills wait
+// until the end of the entry, when the line formats are known.
 class SheetReader : public XmlElementReader {
  public:
   SheetReader(const CellFormatFills& fills, WorkbookSheet& sheet)
@@ -209,7 +211,7 @@ class SheetReader : public XmlElementReader {
     return true;
   }
 
-  // Sets the kept cells' fills once the whole part has been read.
+  // Sets the kept cells' fills once the whole entry has been read.
   void finish() {
     sheet_.applyLineFormats();
     const CellWindow& window = sheet_.window();
@@ -306,16 +308,16 @@ WorkbookRead readXlsxWorkbook(std::span<const std::uint8_t> file, CellWindow win
   std::string zipProblem;
   const auto package = ZipPackage::open(file, zipProblem);
   if (!package) return workbookProblem(WorkbookProblemKind::Damaged, zipProblem);
-  WorkbookParts parts;
-  if (auto problem = findParts(*package, parts)) return {std::nullopt, problem};
+  WorkbookEntries entries;
+  if (auto problem = findEntries(*package, entries)) return {std::nullopt, problem};
   CellFormatFills fills;
-  if (auto problem = readFills(*package, parts, fills)) return {std::nullopt, problem};
+  if (auto problem = readFills(*package, entries, fills)) return {std::nullopt, problem};
   WorkbookSheet sheet(window);
   sheet.palette = fills.palette;
   SheetReader reader(fills, sheet);
-  const PartRead read = readPart(*package, parts.sheet, kMaxSheetXmlBytes, reader, kMaxSheetXmlElements);
+  const EntryRead read = readEntry(*package, entries.sheet, kMaxSheetXmlBytes, reader, kMaxSheetXmlElements);
   if (read.problem) return {std::nullopt, read.problem};
-  if (read.missing) return workbookProblem(WorkbookProblemKind::Damaged, parts.sheet + " is missing");
+  if (read.missing) return workbookProblem(WorkbookProblemKind::Damaged, entries.sheet + " is missing");
   if (reader.problem) return {std::nullopt, reader.problem};
   reader.finish();
   return {std::move(sheet), std::nullopt};

@@ -1,7 +1,7 @@
 #pragma once
-// Office Open XML workbooks (.xlsx): the package through libzip, its parts
+// Office Open XML workbooks (.xlsx): the package through libzip, its entries
 // unpacked and parsed as a stream (expat), so memory follows the window's
-// cells, not the sheet's size. Every part read is bounded in size, which
+// cells, not the sheet's size. Every entry read is bounded in size, which
 // bounds the time it takes.
 #include <cstdint>
 #include <span>
@@ -19,8 +19,8 @@ inline constexpr std::size_t kMaxSheetXmlBytes = 512u << 20;
 inline constexpr std::size_t kMaxSheetXmlElements = 64u << 20;
 // An export's style sheet of 60000 colours takes 11.3 MB.
 inline constexpr std::size_t kMaxStylesXmlBytes = 32u << 20;
-// The other parts: relationships, the workbook part and its theme.
-inline constexpr std::size_t kMaxPartXmlBytes = 8u << 20;
+// The other entries: relationships, the workbook entry and its theme.
+inline constexpr std::size_t kMaxEntryXmlBytes = 8u << 20;
 
 bool looksLikeZip(std::span<const std::uint8_t> file);
 WorkbookRead readXlsxWorkbook(std::span<const std::uint8_t> file, CellWindow window);

@@ -1,7 +1,7 @@
 #pragma once
 // The fills of an .xlsx workbook's cell formats: its palette (the standard
 // one or its own indexed colours), its theme colours, and each format's fill
-// resolved to a colour index and the exact colour shown. Both parts are read
+// resolved to a colour index and the exact colour shown. Both entries are read
 // as a stream, keeping only what the fills need.
 #include <array>
 #include <optional>
@@ -24,12 +24,12 @@ inline constexpr std::size_t kMaxCellFormats = 1u << 17;
 using ThemeColours = std::array<CellColor, 12>;
 ThemeColours defaultThemeColours();
 
-// Reads the theme part's colour scheme over the defaults.
+// Reads the theme entry's colour scheme over the defaults.
 class ThemeReader : public XmlElementReader {
  public:
   bool start(std::string_view name, int depth, const XmlAttributes& attributes) override;
   bool end(std::string_view name, int depth) override;
-  // nullopt when the part is not a theme.
+  // nullopt when the entry is not a theme.
   std::optional<ThemeColours> colours() const;
 
  private:
@@ -46,17 +46,17 @@ struct CellFormatFills {
   std::vector<CellFill> byFormat;  // one per cell format, by its index
 };
 
-// Reads the styles part; the fills are resolved at its end, once its
+// Reads the styles entry; the fills are resolved at its end, once its
 // palette, which may come after them, is known.
 class CellFormatFillsReader : public XmlElementReader {
  public:
   explicit CellFormatFillsReader(const ThemeColours& theme);
   bool start(std::string_view name, int depth, const XmlAttributes& attributes) override;
   bool end(std::string_view name, int depth) override;
-  // Set when the part holds more fills or formats than kMaxCellFormats; the
+  // Set when the entry holds more fills or formats than kMaxCellFormats; the
   // read stopped there.
   bool tooMany() const { return tooMany_; }
-  // nullopt when the part is not a style sheet.
+  // nullopt when the entry is not a style sheet.
   std::optional<CellFormatFills> fills() const;
 
   // A fill's colour as written: an indexed colour needs the palette.

@@ -1,8 +1,8 @@
 #pragma once
-// The package's XML parts read as a stream of elements through expat, with
-// the parser's own memory bounded whatever the part's size. Element and
+// The package's XML entries read as a stream of elements through expat, with
+// the parser's own memory bounded whatever the entry's size. Element and
 // attribute names may or may not carry a namespace prefix. A document type
-// declaration, which no package part has, is refused, so no entity is ever
+// declaration, which no package entry has, is refused, so no entity is ever
 // expanded.
 #include <cstddef>
 #include <cstdint>
@@ -59,8 +59,8 @@ class XmlFirstChildren {
 };
 
 // The memory the parser itself may take: the unfinished token it holds, its
-// open elements and the names it has met. Package parts need a small part
-// of it.
+// open elements and the names it has met. Package entries need a small
+// share of it.
 inline constexpr std::size_t kMaxXmlParserBytes = 8u << 20;
 
 class XmlStream {

@@ -34,34 +34,34 @@ std::unique_ptr<ZipPackage> ZipPackage::open(std::span<const std::uint8_t> bytes
 
 ZipPackage::~ZipPackage() { zip_discard(archive_); }
 
-ZipPackage::PartStatus ZipPackage::stream(const std::string& name, std::size_t limit, const Consumer& consume) const {
+ZipPackage::EntryStatus ZipPackage::stream(const std::string& name, std::size_t limit, const Consumer& consume) const {
   const zip_int64_t index = zip_name_locate(archive_, name.c_str(), 0);
-  if (index < 0) return PartStatus::Missing;
+  if (index < 0) return EntryStatus::Missing;
   zip_stat_t stat;
   zip_stat_init(&stat);
   if (zip_stat_index(archive_, zip_uint64_t(index), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE))
-    return PartStatus::Damaged;
-  if (stat.size > limit) return PartStatus::TooLarge;
+    return EntryStatus::Damaged;
+  if (stat.size > limit) return EntryStatus::TooLarge;
   zip_file_t* file = zip_fopen_index(archive_, zip_uint64_t(index), 0);
-  if (!file) return PartStatus::Damaged;
+  if (!file) return EntryStatus::Damaged;
   std::vector<char> piece(kZipPieceBytes);
   zip_uint64_t total = 0;
-  PartStatus status = PartStatus::Ok;
+  EntryStatus status = EntryStatus::Ok;
   // Reading on to the end, where a read gives nothing, checks the stored
   // checksum; the data may not outrun its stated size.
   for (;;) {
     const zip_int64_t got = zip_fread(file, piece.data(), piece.size());
     if (got < 0 || zip_uint64_t(got) > stat.size - total) {
-      status = PartStatus::Damaged;
+      status = EntryStatus::Damaged;
       break;
     }
     if (got == 0) {
-      if (total != stat.size) status = PartStatus::Damaged;
+      if (total != stat.size) status = EntryStatus::Damaged;
       break;
     }
     total += zip_uint64_t(got);
     if (!consume(std::span<const char>(piece.data(), std::size_t(got)))) {
-      status = PartStatus::Stopped;
+      status = EntryStatus::Stopped;
       break;
     }
   }
@@ -69,7 +69,7 @@ ZipPackage::PartStatus ZipPackage::stream(const std::string& name, std::size_t l
   return status;
 }
 
-std::string resolvePartName(const std::string& baseFolder, const std::string& target) {
+std::string resolveEntryName(const std::string& baseFolder, const std::string& target) {
   std::string path = !target.empty() && target.front() == '/' ? target.substr(1) : baseFolder + target;
   std::vector<std::string> segments;
   std::stringstream in(path);

@@ -1,5 +1,5 @@
 #pragma once
-// Parts of a zip package read from memory with libzip, each bounded in size,
+// Entries of a zip package read from memory with libzip, each bounded in size,
 // unpacked piece by piece and checked against its stored checksum.
 #include <cstdint>
 #include <functional>
@@ -24,22 +24,22 @@ class ZipPackage {
   ZipPackage& operator=(const ZipPackage&) = delete;
 
   // Stopped: the consumer asked to stop before the end.
-  enum class PartStatus { Ok, Missing, TooLarge, Damaged, Stopped };
+  enum class EntryStatus { Ok, Missing, TooLarge, Damaged, Stopped };
   using Consumer = std::function<bool(std::span<const char> piece)>;
-  // Unpacks the part named name (no leading slash) and hands it to consume in
+  // Unpacks the entry named name (no leading slash) and hands it to consume in
   // order, at most kZipPieceBytes at a time; consume returns false to stop.
-  // A part whose stated size passes limit is refused before any piece; one
+  // An entry whose stated size passes limit is refused before any piece; one
   // whose data outruns its stated size or fails its checksum is Damaged,
   // possibly after some pieces were handed on.
-  PartStatus stream(const std::string& name, std::size_t limit, const Consumer& consume) const;
+  EntryStatus stream(const std::string& name, std::size_t limit, const Consumer& consume) const;
 
  private:
   explicit ZipPackage(zip* archive) : archive_(archive) {}
   zip* archive_;
 };
 
-// Resolves a relationship target against the folder of the part that names
+// Resolves a relationship target against the folder of the entry that names
 // it ("xl/" for "xl/workbook.xml"); an absolute target starts at the root.
-std::string resolvePartName(const std::string& baseFolder, const std::string& target);
+std::string resolveEntryName(const std::string& baseFolder, const std::string& target);
 
 }  // namespace hl

@@ -18,7 +18,7 @@ inline constexpr int kKeepLastUploadZone = -1;
 
 struct ControllerProfile {
   std::string_view itemText;  // as listed in the model box
-  std::array<std::string_view, 9> tabNumbers;  // number part of each zone tab; empty ends the list
+  std::array<std::string_view, 9> tabNumbers;  // number in each zone tab; empty ends the list
   std::string_view suffix;    // replaces the language's zone word when not empty
   int lampMaximum;            // the RGBW variant of the DMX model allows fewer (rgbwLampMaximum)
   bool fixedLampCount;        // the lamp count is the maximum and cannot be changed
@@ -48,9 +48,9 @@ const ControllerProfile& controllerProfile(int model);
 // The lamp maximum of a model, with the RGBW switch as given.
 int lampMaximum(int model, bool rgbw);
 
-// Caption of a zone tab: its number part in the words of a zone, or of a
+// Caption of a zone tab: its number in the words of a zone, or of a
 // port pair for the models with a suffix; a single-colour model's number
-// part ends in the zone's kind, which the words say.
+// ends in the zone's kind, which the words say.
 Phrase zoneTabCaption(const ControllerProfile& profile, int tab);
 
 // A model's name as the model box lists it.

@@ -189,7 +189,7 @@ class SparseTable {
     std::fill(chunk.get() + from, chunk.get() + to + 1, value);
   }
 
-  // One chunk's part of shiftRun: n entries from offset move by one, the
+  // One chunk's share of shiftRun: n entries from offset move by one, the
   // carried value entering at the end left open.
   void shiftSpan(Chunk& chunk, int offset, int n, T carried, bool right) {
     if (!chunk) {

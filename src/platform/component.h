@@ -19,7 +19,7 @@ enum class Change {
   Text,        // caption or text
   Items,       // list items, tabs, memo lines, menu items
   ItemIndex,   // selected item, tab index, checked state, position
-  Selection,   // caret or selected part of a text box's text
+  Selection,   // caret or selected stretch of a text box's text
   Focus,       // the control takes the keyboard focus
   DroppedDown, // a combo box's list opens or closes
   Colour,      // face, brush, pen or font colour

@@ -40,7 +40,7 @@ int StrToInt(const std::string& text);
 
 // As StrToInt, and a value outside low..high raises EConvertError too, with
 // "'<text>' is not a valid integer value (<low> to <high>)": for a field
-// that would otherwise keep only part of the number.
+// that would otherwise keep only some of the digits.
 int StrToIntInRange(const std::string& text, int low, int high);
 
 // As StrToInt, but gives fallback instead of raising.

@@ -67,7 +67,7 @@ class TStringGrid : public TWinControl {
   int maxLeftCol() const;
   int maxTopRow() const;
 
-  // Cell under the point (grid pixels); {-1, -1} parts where there is none.
+  // Cell under the point (grid pixels); {-1, -1} where there is none.
   TPoint mouseToCell(int x, int y) const;
   // Rectangle of a visible cell in grid pixels; empty for a hidden cell.
   TRect cellRect(int col, int row) const;

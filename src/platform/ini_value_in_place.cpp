@@ -47,7 +47,7 @@ Line lineAt(const std::string& text, std::size_t begin) {
   return {begin, newline, newline + 1};
 }
 
-// Replaces the value part of a "key=value" line: from after '=' and the
+// Replaces the value of a "key=value" line: from after '=' and the
 // blanks that follow it, to before the trailing blanks and '\r'.
 void replaceValue(std::string& text, const Line& line, const std::string& value) {
   const std::size_t equals = text.find('=', line.begin);

@@ -8,7 +8,7 @@
 
 namespace hl {
 
-// The text with section/key set to value: the value part of the key's line
+// The text with section/key set to value: the value on the key's line
 // is replaced in place (line ending kept); a missing key is inserted right
 // after the section's header line; a missing section is appended at the end.
 // New lines use the text's own line ending ("\r\n" when it has none).

@@ -49,7 +49,7 @@ class TTextBox : public TWinControl {
   // Pasted text replaces the selection. A one-line box takes the text up to
   // its first line break.
   void userPaste(const std::string& text);
-  // The widget changed the text on its own (its menu, undo): the part that
+  // The widget changed the text on its own (its menu, undo): the text that
   // differs goes through the key filter as a paste would.
   void userEditText(const std::string& text);
 

@@ -24,13 +24,13 @@ QString withoutBracketedTail(const QString& name) {
 }  // namespace
 
 QStringList toQtNameFilters(const std::string& filter) {
-  const QStringList parts = toQString(filter).split('|');
+  const QStringList fields = toQString(filter).split('|');
   QStringList filters;
-  for (qsizetype i = 0; i < parts.size(); i += 2) {
-    const bool last = i + 1 >= parts.size();
-    if (last && parts[i].trimmed().isEmpty()) break;  // nothing, or a trailing '|'
-    const QString patterns = qtPatterns(last ? QString() : parts[i + 1]);
-    const QString name = withoutBracketedTail(parts[i]).trimmed();
+  for (qsizetype i = 0; i < fields.size(); i += 2) {
+    const bool last = i + 1 >= fields.size();
+    if (last && fields[i].trimmed().isEmpty()) break;  // nothing, or a trailing '|'
+    const QString patterns = qtPatterns(last ? QString() : fields[i + 1]);
+    const QString name = withoutBracketedTail(fields[i]).trimmed();
     filters << (name.isEmpty() ? QStringLiteral("(%1)").arg(patterns) : QStringLiteral("%1 (%2)").arg(name, patterns));
   }
   return filters;

@@ -117,8 +117,8 @@ void GridView::paintEvent(QPaintEvent* event) {
   QPainter painter(viewport());
   QPainterCanvas canvas(painter, font());
   try {
-    // Each part of the region on its own, clipped to it: a cell drawn for one
-    // part never covers pixels of another that later cells would cover.
+    // Each rectangle of the region on its own, clipped to it: a cell drawn for one
+    // rectangle never covers pixels of another that later cells would cover.
     const QRegion& region = event->region();
     if (region.rectCount() == 1) {
       paintArea(painter, canvas, region.boundingRect());

@@ -22,7 +22,7 @@ class MouseForwarder final : public QObject {
   // origin is the widget whose top-left is the control's pixel (0, 0).
   MouseForwarder(TControl& control, QWidget& origin, ModelGateway& gateway);
 
-  // Forwards what happens over watched, a part of origin or origin itself.
+  // Forwards what happens over watched, a child of origin or origin itself.
   void watch(QWidget& watched);
   // Reports the pointer again, as a move, after any scroll of area's view.
   void followScrolls(QAbstractScrollArea& area);

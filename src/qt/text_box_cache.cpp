@@ -22,8 +22,9 @@ QImage blankPicture(QSize size, qreal pixelRatio, QImage::Format format) {
 
 std::size_t TextBoxCache::KeyHash::operator()(const Key& k) const noexcept {
   std::size_t h = std::hash<std::string>{}(k.text);
-  for (const std::size_t part : {std::size_t{k.ink}, std::size_t{k.box}, std::size_t(k.width) << 16 | std::size_t(k.height)})
-    h ^= part + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+  const std::size_t size = std::size_t(k.width) << 16 | std::size_t(k.height);
+  for (const std::size_t field : {std::size_t{k.ink}, std::size_t{k.box}, size})
+    h ^= field + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
   return h;
 }
 

@@ -68,7 +68,7 @@ char controlCharacter(int key) {
 }
 
 // Function keys may come with a control character as their text.
-QString printablePart(const QString& text) {
+QString printableText(const QString& text) {
   QString printable;
   for (const QChar ch : text)
     if (ch.isPrint()) printable += ch;
@@ -145,7 +145,7 @@ bool TextInputFilter::onKeyPress(QObject* watched, QKeyEvent& event) {
     // Qt's editing shortcuts (undo, delete word, ...) are not the model's keys.
   } else if (const char character = controlCharacter(event.key())) {
     typeText(QString(QChar(character)));
-  } else if (const QString typed = printablePart(event.text()); !typed.isEmpty()) {
+  } else if (const QString typed = printableText(event.text()); !typed.isEmpty()) {
     typeText(typed);
   }
   return true;  // the model has decided; Qt does not edit on its own

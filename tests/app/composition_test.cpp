@@ -263,7 +263,7 @@ TEST_F(Composition, TimersHaveTheirDesignedIntervalStateAndHandler) {
     bool handled;
   };
   const TimerCase cases[] = {
-      {"Timer3", 500, false, true}, {"Timer4", 1000, false, true}, {"Timer6", 500, true, false},
+      {"Timer3", 500, false, true}, {"Timer4", 1000, false, false}, {"Timer6", 500, true, false},
   };
   for (const TimerCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -422,7 +422,7 @@ TEST_F(Composition, TheSwatchesDoNotCommitTheNumberEditor) {
   EXPECT_TRUE(static_cast<bool>(f().HYEdit->OnMouseLeave));
 }
 
-TEST_F(Composition, MovingOverTheWindowThePanelOrThePreviewHidesTheGridsFloatingParts) {
+TEST_F(Composition, MovingOverTheWindowThePanelOrThePreviewHidesTheGridsFloatingControls) {
   for (TControl* surface : std::initializer_list<TControl*>{&f(), f().GroupBox4, f().Panel1}) {
     f().cxLabel3->show();
     f().TimeComb->show();
@@ -451,9 +451,8 @@ TEST_F(Composition, LeavingAnEmptiedDefaultTimeBoxTakesItsOwnExitHandler) {
 }
 
 TEST_F(Composition, SharedClickAndMouseHandlersReachEveryControlThatNeedsThem) {
-  const TControl* clicks[] = {f().Button6,   f().Button11,     f().Edit11,       f().Edit15,
-                              f().Edit16,    f().RadioButton3, f().RadioButton5, f().RadioButton6,
-                              f().CheckBox2, f().CheckBox3,    f().ListBox1,     f().StringGrid1};
+  const TControl* clicks[] = {f().Button6,      f().Button11,     f().Edit11,       f().Edit15, f().Edit16,
+                              f().RadioButton3, f().RadioButton5, f().RadioButton6, f().ListBox1};
   for (const TControl* c : clicks) EXPECT_TRUE(static_cast<bool>(c->OnClick)) << c->name();
   for (const TControl* box : Controls{f().GroupBox9, f().GroupBox11}) {
     EXPECT_TRUE(static_cast<bool>(box->OnMouseDown)) << box->name();

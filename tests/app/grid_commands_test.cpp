@@ -7,19 +7,7 @@ namespace {
 
 using Mouse = TMouseButton;
 
-class GridCommands : public GridWindow {
- protected:
-  // Drags over the block, then chooses item from the menu that opens.
-  void onBlock(TPoint from, TPoint to, TMenuItem* item) {
-    drag(from, to);
-    choose(item);
-  }
-  // Right-clicks the cell, then chooses item.
-  void onCell(int column, int row, TMenuItem* item) {
-    click(column, row, Mouse::mbRight);
-    choose(item);
-  }
-};
+class GridCommands : public GridWindow {};
 
 TEST_F(GridCommands, CutThenPasteAtAnotherAnchorMovesTheBlock) {
   put(3, 4, kRed);

@@ -29,6 +29,16 @@ class GridWindow : public ::testing::Test, protected WindowFixture {
   }
   // Chooses a menu item the way a user does after the menu opened.
   void choose(TMenuItem* item) { item->userClick(); }
+  // Drags over the block, then chooses item from the menu that opens.
+  void onBlock(TPoint from, TPoint to, TMenuItem* item) {
+    drag(from, to);
+    choose(item);
+  }
+  // Right-clicks the cell, then chooses item.
+  void onCell(int column, int row, TMenuItem* item) {
+    click(column, row, TMouseButton::mbRight);
+    choose(item);
+  }
 
   CellColor at(int column, int row) const { return f.project.cell(f.project.currentZone, row, column); }
   void put(int column, int row, CellColor v) { f.project.setCell(f.project.currentZone, row, column, v); }

@@ -132,7 +132,7 @@ TEST_F(Startup, ResizingMovesTheToolPanelByTheWidthBeforeTheResize) {
   EXPECT_EQ(f.StringGrid1->height(), 487 + 50);
 }
 
-TEST_F(Startup, MovingTheMouseOverTheWindowHidesTheFloatingParts) {
+TEST_F(Startup, MovingTheMouseOverTheWindowHidesTheFloatingControls) {
   TForm2& f = start();
   f.TimeComb->show();
   f.TimeComb2->show();

@@ -24,14 +24,6 @@ class UndoRedo : public GridWindow {
     f.editor.paintColour = kGreen;
     f.editor.toolColour = kBlue;
   }
-  void onBlock(TPoint from, TPoint to, TMenuItem* item) {
-    drag(from, to);
-    choose(item);
-  }
-  void onCell(int column, int row, TMenuItem* item) {
-    click(column, row, Mouse::mbRight);
-    choose(item);
-  }
   bool shortCut(TShortCut key) { return f.userShortCut(key); }
   std::string saveAs(TBitBtn* button, const std::string& name) {
     dialogs.queueSaveFile(folder.file(name));
@@ -47,7 +39,7 @@ class UndoRedo : public GridWindow {
 
 struct CommandCase {
   const char* name;
-  std::function<void()> prepare;  // not part of the step
+  std::function<void()> prepare;  // outside the step
   std::function<void()> act;      // one user action
 };
 

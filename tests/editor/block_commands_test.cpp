@@ -103,7 +103,7 @@ TEST_F(BlockCommands, APointOutsideTheCellsChangesNothing) {
   }
 }
 
-TEST_F(BlockCommands, BlocksLargerThanTheBufferKeepTheirTopLeftPart) {
+TEST_F(BlockCommands, BlocksLargerThanTheBufferKeepTheirTopLeftPortion) {
   put(2 + kCopyColumns, 3, kRed);      // first column beyond the buffer
   put(2, 3 + kCopyRows, kGreen);       // first row beyond the buffer
   put(2 + kCopyColumns - 1, 3, kBlue); // last column inside

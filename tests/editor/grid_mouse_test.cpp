@@ -1,5 +1,5 @@
 // The grid mouse rules over a project and the editor state, without a
-// window: which part of the grid a mouse-up lands in, when the block menu
+// window: which area of the grid a mouse-up lands in, when the block menu
 // opens, and what a click on a channel cell changes.
 #include "editor/grid_mouse.h"
 
@@ -23,18 +23,18 @@ struct GridMouseRules : ::testing::Test {
   void put(TPoint cell, CellColor value) { project.setCell(project.currentZone, cell.y, cell.x, value); }
 };
 
-TEST_F(GridMouseRules, EachRowAndColumnIsItsPartOfTheGrid) {
+TEST_F(GridMouseRules, EachRowAndColumnIsItsAreaOfTheGrid) {
   const struct {
     TPoint cell;
-    GridPart part;
+    GridArea area;
   } cases[] = {
-      {{2, 0}, GridPart::None},       {{0, 4}, GridPart::None},          {{1, 1}, GridPart::None},
-      {{-1, -1}, GridPart::None},     {{kStoreColumns, 4}, GridPart::None}, {{2, kStoreRows}, GridPart::None},
-      {{2, 1}, GridPart::TimeValue},  {{2, 2}, GridPart::TimeUnit},      {{2, 3}, GridPart::Channel},
-      {{kStoreColumns - 1, kStoreRows - 1}, GridPart::Channel},
+      {{2, 0}, GridArea::None},       {{0, 4}, GridArea::None},          {{1, 1}, GridArea::None},
+      {{-1, -1}, GridArea::None},     {{kStoreColumns, 4}, GridArea::None}, {{2, kStoreRows}, GridArea::None},
+      {{2, 1}, GridArea::TimeValue},  {{2, 2}, GridArea::TimeUnit},      {{2, 3}, GridArea::Channel},
+      {{kStoreColumns - 1, kStoreRows - 1}, GridArea::Channel},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(gridPartAt(project, c.cell), c.part) << "column " << c.cell.x << " row " << c.cell.y;
+    EXPECT_EQ(gridAreaAt(project, c.cell), c.area) << "column " << c.cell.x << " row " << c.cell.y;
 }
 
 TEST_F(GridMouseRules, DragsAndRightClicksOpenTheMenuAndOnlyARightClickAnchorsIt) {

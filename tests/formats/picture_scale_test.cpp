@@ -29,12 +29,12 @@ TEST(PictureScale, TheKeptColumnsAreTheLeftOfTheWholeScaling) {
   } cases[] = {{30, 6, 7}, {4, 3, 2}, {9, 2, 5}, {1000000, 2, 3}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.width);
-    const ScaledColours part = scaleFrame(frame, c.width, c.height, c.kept);
-    ASSERT_EQ(part.width, c.kept);
+    const ScaledColours kept = scaleFrame(frame, c.width, c.height, c.kept);
+    ASSERT_EQ(kept.width, c.kept);
     if (c.width > 1000) continue;  // too wide to scale whole
     const ScaledColours whole = scaleFrame(frame, c.width, c.height, static_cast<int>(c.width));
     for (int y = 0; y < c.height; ++y)
-      for (int x = 0; x < c.kept; ++x) EXPECT_EQ(part.at(x, y), whole.at(x, y));
+      for (int x = 0; x < c.kept; ++x) EXPECT_EQ(kept.at(x, y), whole.at(x, y));
   }
 }
 

@@ -71,7 +71,7 @@ Bytes palette(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
 
 Bytes eof() { return record(0x000A, {}); }
 
-struct Parts {
+struct StreamPieces {
   Bytes globalsExtra;  // after the cell formats
   Bytes cells;
   bool sheetEnds = true;
@@ -81,7 +81,7 @@ struct Parts {
 // Globals with cell formats 0 (no fill), 1 (solid, palette index 10 = colour
 // index 3), 2 (hatched on palette index 13 = colour index 6), 3 (solid,
 // automatic colour), then one sheet holding the cells.
-Bytes stream(const Parts& p) {
+Bytes stream(const StreamPieces& p) {
   Bytes globals = bof(0x0600, 0x0005);
   for (const Bytes& x : {xf(0, 0, 0), xf(1, 10, 65), xf(3, 8, 13), xf(1, 64, 65)}) globals.insert(globals.end(), x.begin(), x.end());
   globals.insert(globals.end(), p.globalsExtra.begin(), p.globalsExtra.end());
@@ -102,9 +102,9 @@ Bytes stream(const Parts& p) {
   return globals;
 }
 
-Bytes cat(std::initializer_list<Bytes> parts) {
+Bytes cat(std::initializer_list<Bytes> pieces) {
   Bytes all;
-  for (const Bytes& p : parts) all.insert(all.end(), p.begin(), p.end());
+  for (const Bytes& p : pieces) all.insert(all.end(), p.begin(), p.end());
   return all;
 }
 
@@ -159,7 +159,7 @@ TEST(WorkbookStream, OwnPaletteReplacesTheStandardOne) {
 }
 
 // Writers pad the stream, with zeros, to a whole block; a cut record after
-// the sheet's end is no part of the sheet either.
+// the sheet's end is not in the sheet either.
 TEST(WorkbookStream, BytesAfterTheSheetsEndAreNotRecords) {
   const Bytes sheet = stream({{}, blank(0, 0, 1)});
   const Bytes cutRecord = {0x01, 0x02, 0x30, 0x00, 0x05};

@@ -73,9 +73,9 @@ TEST(WorkbookReader, KeepsOnlyTheWindow) {
   }
 }
 
-// The minimal parts of an .xlsx whose first sheet has cells A1..D1 in the
-// formats 1..4 of styles, with the given theme part (none when empty).
-std::vector<std::pair<std::string, std::string>> packageParts(const std::string& fills, const std::string& theme,
+// The minimal entries of an .xlsx whose first sheet has cells A1..D1 in the
+// formats 1..4 of styles, with the given theme entry (none when empty).
+std::vector<std::pair<std::string, std::string>> packageEntries(const std::string& fills, const std::string& theme,
                                                               const std::string& indexedColours = "") {
   const std::string ns = "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"";
   const std::string rel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
@@ -84,7 +84,7 @@ std::vector<std::pair<std::string, std::string>> packageParts(const std::string&
                      "<Relationship Id=\"rId2\" Type=\"" + rel + "styles\" Target=\"/xl/styles.xml\"/>";
   if (!theme.empty()) rels += "<Relationship Id=\"rId3\" Type=\"" + rel + "theme\" Target=\"theme/theme1.xml\"/>";
   rels += "</Relationships>";
-  std::vector<std::pair<std::string, std::string>> parts = {
+  std::vector<std::pair<std::string, std::string>> entries = {
       {"_rels/.rels", "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
                       "<Relationship Id=\"rId1\" Type=\"" + rel + "officeDocument\" Target=\"xl/workbook.xml\"/>"
                       "</Relationships>"},
@@ -97,17 +97,17 @@ std::vector<std::pair<std::string, std::string>> packageParts(const std::string&
       {"xl/worksheets/sheet1.xml", "<worksheet " + ns + "><sheetData><row r=\"1\"><c r=\"A1\" s=\"1\"/>"
                                    "<c r=\"B1\" s=\"2\"/><c r=\"C1\" s=\"3\"/><c s=\"4\"/></row></sheetData></worksheet>"},
   };
-  if (!theme.empty()) parts.push_back({"xl/theme/theme1.xml", theme});
-  return parts;
+  if (!theme.empty()) entries.push_back({"xl/theme/theme1.xml", theme});
+  return entries;
 }
 
 std::string solid(const std::string& colour) {
   return "<fill><patternFill patternType=\"solid\"><fgColor " + colour + "/></patternFill></fill>";
 }
 
-WorkbookRead readParts(const std::vector<std::pair<std::string, std::string>>& parts, CellWindow window = kWide) {
+WorkbookRead readEntries(const std::vector<std::pair<std::string, std::string>>& entries, CellWindow window = kWide) {
   test::TempDir dir;
-  test::writeZip(dir.file("book.xlsx"), parts);
+  test::writeZip(dir.file("book.xlsx"), entries);
   return readWorkbook(fileBytes(dir.file("book.xlsx")), window);
 }
 
@@ -119,7 +119,7 @@ TEST(WorkbookReader, ThemeIndexedAndRgbFillsOfAnXlsx) {
       "<a:accent1><a:srgbClr val=\"204080\"/></a:accent1></a:clrScheme></a:themeElements></a:theme>";
   const std::string fills = "<fill><patternFill patternType=\"none\"/></fill>" + solid("theme=\"4\"") +
                             solid("theme=\"4\" tint=\"0.5\"") + solid("indexed=\"10\"") + solid("rgb=\"FF102030\"");
-  const WorkbookRead read = readParts(packageParts(fills, theme));
+  const WorkbookRead read = readEntries(packageEntries(fills, theme));
   ASSERT_TRUE(read.sheet) << describeWorkbookProblemEnglish(*read.problem);
   EXPECT_EQ(read.sheet->fill(1, 1).colour, rgb(0x20, 0x40, 0x80)) << "accent 1 of the workbook's theme";
   // Lightness 0.31 taken halfway to white, hue and saturation kept.
@@ -135,7 +135,7 @@ TEST(WorkbookReader, AnXlsxWithItsOwnPaletteUsesIt) {
   for (int i = 0; i < 64; ++i) colours += i == 10 ? "<rgbColor rgb=\"FF0A0B0C\"/>" : "<rgbColor rgb=\"FF000000\"/>";
   colours += "</indexedColors></colors>";
   const std::string fills = "<fill/>" + solid("indexed=\"10\"") + "<fill/><fill/><fill/>";
-  const WorkbookRead read = readParts(packageParts(fills, "", colours));
+  const WorkbookRead read = readEntries(packageEntries(fills, "", colours));
   ASSERT_TRUE(read.sheet);
   EXPECT_EQ(read.sheet->fill(1, 1).colorIndex, 3);
   EXPECT_EQ(read.sheet->fill(1, 1).colour, rgb(10, 11, 12));
@@ -143,12 +143,12 @@ TEST(WorkbookReader, AnXlsxWithItsOwnPaletteUsesIt) {
 
 TEST(WorkbookReader, RowAndColumnFormatsOfAnXlsx) {
   const std::string fills = "<fill/>" + solid("rgb=\"FFFF0000\"") + "<fill/>" + solid("rgb=\"FF0000FF\"") + "<fill/>";
-  auto parts = packageParts(fills, "");
-  for (auto& [name, content] : parts)
+  auto entries = packageEntries(fills, "");
+  for (auto& [name, content] : entries)
     if (name == "xl/worksheets/sheet1.xml")
       content = "<worksheet><cols><col min=\"2\" max=\"3\" style=\"1\"/></cols><sheetData>"
                 "<row r=\"2\" s=\"3\" customFormat=\"1\"><c r=\"B2\"/></row></sheetData></worksheet>";
-  const WorkbookRead read = readParts(parts);
+  const WorkbookRead read = readEntries(entries);
   ASSERT_TRUE(read.sheet) << describeWorkbookProblemEnglish(*read.problem);
   const struct {
     long long row, column;
@@ -202,7 +202,7 @@ TEST(WorkbookReader, RefusesDamagedAndForeignFiles) {
       {"sector chain that loops", withChainEntry(xls, directory, directory), WorkbookProblemKind::Damaged},
       {"sector chain that leaves the file", withChainEntry(xls, directory, 0x00FFFFF0), WorkbookProblemKind::Damaged},
       {"zip cut short", truncated(xlsx, xlsx.size() / 2), WorkbookProblemKind::Damaged},
-      {"zip with a damaged part", flipped(xlsx, 200), WorkbookProblemKind::Damaged},
+      {"zip with a damaged entry", flipped(xlsx, 200), WorkbookProblemKind::Damaged},
       {"zip without a workbook", {}, WorkbookProblemKind::NotAWorkbook},
   };
   for (const Case& c : cases) {
@@ -226,47 +226,47 @@ std::string repeated(const std::string& piece, std::size_t count) {
   return text;
 }
 
-TEST(WorkbookReader, RefusesBrokenPackageParts) {
+TEST(WorkbookReader, RefusesBrokenPackageEntries) {
   const std::string fills = "<fill/>" + solid("rgb=\"FFFF0000\"") + "<fill/><fill/><fill/>";
-  auto parts = [&](const std::string& name, const std::string& content) {
-    auto p = packageParts(fills, "");
+  auto entries = [&](const std::string& name, const std::string& content) {
+    auto p = packageEntries(fills, "");
     for (auto& [n, c] : p)
       if (n == name) c = content;
     return p;
   };
   struct Case {
     const char* what;
-    std::vector<std::pair<std::string, std::string>> parts;
+    std::vector<std::pair<std::string, std::string>> entries;
     WorkbookProblemKind kind;
   };
   const Case cases[] = {
-      {"sheet that is not XML", parts("xl/worksheets/sheet1.xml", "<worksheet><sheetData><row>"), WorkbookProblemKind::Damaged},
+      {"sheet that is not XML", entries("xl/worksheets/sheet1.xml", "<worksheet><sheetData><row>"), WorkbookProblemKind::Damaged},
       {"cell of a format that does not exist",
-       parts("xl/worksheets/sheet1.xml", "<worksheet><sheetData><row r=\"1\"><c r=\"A1\" s=\"9\"/></row></sheetData></worksheet>"),
+       entries("xl/worksheets/sheet1.xml", "<worksheet><sheetData><row r=\"1\"><c r=\"A1\" s=\"9\"/></row></sheetData></worksheet>"),
        WorkbookProblemKind::Damaged},
       {"cell reference outside its row",
-       parts("xl/worksheets/sheet1.xml", "<worksheet><sheetData><row r=\"1\"><c r=\"A2\"/></row></sheetData></worksheet>"),
+       entries("xl/worksheets/sheet1.xml", "<worksheet><sheetData><row r=\"1\"><c r=\"A2\"/></row></sheetData></worksheet>"),
        WorkbookProblemKind::Damaged},
-      {"workbook without sheets", parts("xl/workbook.xml", "<workbook><sheets/></workbook>"), WorkbookProblemKind::NoSheet},
-      {"styles that are no style sheet", parts("xl/styles.xml", "<other/>"), WorkbookProblemKind::Damaged},
+      {"workbook without sheets", entries("xl/workbook.xml", "<workbook><sheets/></workbook>"), WorkbookProblemKind::NoSheet},
+      {"styles that are no style sheet", entries("xl/styles.xml", "<other/>"), WorkbookProblemKind::Damaged},
       {"sheet with a document type declaration",
-       parts("xl/worksheets/sheet1.xml", "<!DOCTYPE worksheet [<!ENTITY a \"aaaa\">]><worksheet>&a;</worksheet>"),
+       entries("xl/worksheets/sheet1.xml", "<!DOCTYPE worksheet [<!ENTITY a \"aaaa\">]><worksheet>&a;</worksheet>"),
        WorkbookProblemKind::Damaged},
       {"more cell formats than a style sheet may hold",
-       parts("xl/styles.xml", "<styleSheet><cellXfs>" + repeated("<xf/>", kMaxCellFormats + 1) + "</cellXfs></styleSheet>"),
+       entries("xl/styles.xml", "<styleSheet><cellXfs>" + repeated("<xf/>", kMaxCellFormats + 1) + "</cellXfs></styleSheet>"),
        WorkbookProblemKind::TooLarge},
       {"more fills than a style sheet may hold",
-       parts("xl/styles.xml", "<styleSheet><fills>" + repeated("<fill/>", kMaxCellFormats + 1) + "</fills></styleSheet>"),
+       entries("xl/styles.xml", "<styleSheet><fills>" + repeated("<fill/>", kMaxCellFormats + 1) + "</fills></styleSheet>"),
        WorkbookProblemKind::TooLarge},
   };
   for (const Case& c : cases) {
-    const WorkbookRead read = readParts(c.parts);
+    const WorkbookRead read = readEntries(c.entries);
     ASSERT_TRUE(read.problem) << c.what;
     EXPECT_EQ(read.problem->kind, c.kind) << c.what << ": " << describeWorkbookProblemEnglish(*read.problem);
   }
 }
 
-TEST(WorkbookReader, RefusesASheetPartLargerThanAllowedBeforeUnpackingIt) {
+TEST(WorkbookReader, RefusesASheetEntryLargerThanAllowedBeforeUnpackingIt) {
   test::TempDir dir;
   test::writeRepeatedSheetWorkbook(dir.file("book.xlsx"), {"<worksheet>", " ", kMaxSheetXmlBytes, "</worksheet>"});
   const WorkbookRead read = readWorkbook(fileBytes(dir.file("book.xlsx")), kWide);

@@ -74,14 +74,14 @@ TEST(WorkbookWriter, MoreFramesThanASheetHoldsWritesNothing) {
   EXPECT_FALSE(std::filesystem::exists(dir.file("wide.xlsx")));
 }
 
-// The unpacked size of a part of the package at path, or 0.
-zip_uint64_t partSize(const std::string& path, const char* part) {
+// The unpacked size of an entry of the package at path, or 0.
+zip_uint64_t entrySize(const std::string& path, const char* entry) {
   int error = 0;
   zip_t* archive = zip_open(path.c_str(), ZIP_RDONLY, &error);
   if (!archive) return 0;
   zip_stat_t stat;
   zip_stat_init(&stat);
-  const zip_uint64_t size = zip_stat(archive, part, 0, &stat) == 0 ? stat.size : 0;
+  const zip_uint64_t size = zip_stat(archive, entry, 0, &stat) == 0 ? stat.size : 0;
   zip_discard(archive);
   return size;
 }
@@ -99,8 +99,8 @@ struct LargeZoneWorkbook : ::testing::Test {
     const std::string path = dir.file("large.xlsx");
     if (const auto problem = writeZoneWorkbook(path, project, 0, kLamps))
       ADD_FAILURE() << describeWorkbookWriteProblemEnglish(*problem);
-    sheetBytes = partSize(path, "xl/worksheets/sheet1.xml");
-    stylesBytes = partSize(path, "xl/styles.xml");
+    sheetBytes = entrySize(path, "xl/worksheets/sheet1.xml");
+    stylesBytes = entrySize(path, "xl/styles.xml");
     WorkbookFileRead file = readWorkbookFile(path, CellWindow{kLamps, frames});
     if (!file.read.sheet) {
       ADD_FAILURE() << (file.read.problem ? describeWorkbookProblemEnglish(*file.read.problem) : file.failure);

@@ -143,10 +143,10 @@ TEST(BlockBufferLock, AWriterAndAReaderOnTwoThreadsKeepEveryByteInOrder) {
     std::size_t sent = 0;
     while (sent < kTotal) {
       const std::size_t n = std::min<std::size_t>(1 + sent % 3000, kTotal - sent);
-      Bytes part(n);
-      for (std::size_t i = 0; i < n; ++i) part[i] = static_cast<std::uint8_t>((sent + i) % 251);
+      Bytes piece(n);
+      for (std::size_t i = 0; i < n; ++i) piece[i] = static_cast<std::uint8_t>((sent + i) % 251);
       Buffer::InnerLock hold(&buffer);
-      buffer.Write(part.data(), static_cast<std::uint32_t>(n));
+      buffer.Write(piece.data(), static_cast<std::uint32_t>(n));
       sent += n;
     }
   });
@@ -157,13 +157,13 @@ TEST(BlockBufferLock, AWriterAndAReaderOnTwoThreadsKeepEveryByteInOrder) {
       std::this_thread::yield();
       continue;
     }
-    std::uint8_t part[777];
+    std::uint8_t piece[777];
     std::uint32_t n = 0;
     {
       Buffer::InnerLock hold(&buffer);
-      n = buffer.Read(part, sizeof part);
+      n = buffer.Read(piece, sizeof piece);
     }
-    for (std::uint32_t i = 0; i < n; ++i) inOrder &= part[i] == (got + i) % 251;
+    for (std::uint32_t i = 0; i < n; ++i) inOrder &= piece[i] == (got + i) % 251;
     got += n;
   }
   writer.join();

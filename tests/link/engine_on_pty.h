@@ -97,8 +97,8 @@ struct EngineOnPty : ::testing::Test {
     Bytes arrived;
     const auto start = SteadyClock::now();
     while (arrived.size() < n && msSince(start) < boundMs) {
-      const Bytes part = line.receive(100);
-      arrived.insert(arrived.end(), part.begin(), part.end());
+      const Bytes piece = line.receive(100);
+      arrived.insert(arrived.end(), piece.begin(), piece.end());
     }
     return arrived;
   }

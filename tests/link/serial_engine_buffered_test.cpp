@@ -53,8 +53,8 @@ TEST_F(EngineOnPty, EveryWorkableOptionSetMovesBytesBothWaysAndCloses) {
       EXPECT_TRUE(engine.ResumeThreads());
     }
     const Bytes out = countingBytes(3000);
-    for (int part = 0; part < 3; ++part) {
-      const std::uint32_t atOnce = engine.Write(out.data() + part * 1000, 1000);
+    for (int piece = 0; piece < 3; ++piece) {
+      const std::uint32_t atOnce = engine.Write(out.data() + piece * 1000, 1000);
       if (options & TB) {
         EXPECT_EQ(atOnce, 0u) << "sent later by a worker";
       }

@@ -68,8 +68,8 @@ TEST_F(EngineOnPty, ConcurrentWritersAndDrainersLoseAndReorderNothing) {
     Bytes arrived;
     std::thread collector([&] {
       while (!collectorEnds) {
-        const Bytes part = pty.receive(20, 1);
-        arrived.insert(arrived.end(), part.begin(), part.end());
+        const Bytes piece = pty.receive(20, 1);
+        arrived.insert(arrived.end(), piece.begin(), piece.end());
       }
     });
     const std::size_t inbound = 32 * 1024;

@@ -100,8 +100,8 @@ TEST_F(EngineOnPty, AWriteLargerThanTheDeviceTakesGoesOutWholeFromItsOwnCopy) {
   Bytes arrived;
   const auto start = Clock::now();
   while (arrived.size() < big.size() && msSince(start) < 3000) {
-    const Bytes part = pty.receive(200);
-    arrived.insert(arrived.end(), part.begin(), part.end());
+    const Bytes piece = pty.receive(200);
+    arrived.insert(arrived.end(), piece.begin(), piece.end());
   }
   EXPECT_EQ(arrived, big);
   EXPECT_EQ(engine.BytesOut(), big.size());

@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
         ModelCase{15, "ZK-Jn-RGBW", {"第1分区", "第2分区"}, 20003}),
     [](const auto& info) { return "Model" + std::to_string(info.param.model); });
 
-// The words of a tab are the language's; its number part is the model's.
+// The words of a tab are the language's; its number is the model's.
 TEST(ZoneTabCaptions, EachTabNamesItsWordsAndItsNumber) {
   const struct {
     int model, tab;

@@ -31,7 +31,7 @@ struct GridRepaint : ToolkitFixture, ::testing::Test {
     grid->takePendingRepaint();
     grid->setListener([this](TComponent&, Change what) { repaintsAsked += what == Change::Repaint; });
   }
-  // The fixture's controls outlive this part of the test object: the
+  // The fixture's controls outlive the members this class adds: the
   // counter must not be reached while they are torn down.
   ~GridRepaint() override { grid->setListener(nullptr); }
   // Last column and row whose cells start inside the view.

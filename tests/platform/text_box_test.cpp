@@ -169,7 +169,7 @@ TEST(TextBox, AnEditTheWidgetMadeOnItsOwnIsFilteredAsAPaste) {
   EXPECT_EQ(b.edit->text(), "255");
   b.edit->userEditText("2355");
   EXPECT_EQ(b.edit->text(), "2355");
-  EXPECT_EQ(b.edit->selStart(), 2) << "the caret follows the inserted part";
+  EXPECT_EQ(b.edit->selStart(), 2) << "the caret follows the inserted text";
   b.edit->userEditText("25");
   EXPECT_EQ(b.edit->text(), "25");
   EXPECT_EQ(b.changes, (std::vector<std::string>{"2355", "25"}));

@@ -1,5 +1,5 @@
 #pragma once
-// One-sheet .xlsx packages whose sheet part is too large to hold in a test:
+// One-sheet .xlsx packages whose sheet entry is too large to hold in a test:
 // a head, one piece repeated, and a tail, made as libzip compresses it.
 #include <zip.h>
 
@@ -23,9 +23,9 @@ struct RepeatedText {
   std::uint64_t size() const { return head.size() + piece.size() * count + tail.size(); }
 };
 
-// The parts of a workbook whose first sheet is xl/worksheets/sheet1.xml
+// The entries of a workbook whose first sheet is xl/worksheets/sheet1.xml
 // (left out) and whose cell format 1 is filled red.
-inline std::vector<std::pair<std::string, std::string>> oneSheetWorkbookParts() {
+inline std::vector<std::pair<std::string, std::string>> oneSheetWorkbookEntries() {
   const std::string rel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
   const std::string rels = "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">";
   return {
@@ -116,10 +116,10 @@ struct RepeatedSource {
 
 }  // namespace detail
 
-// Writes the one-sheet workbook with sheet as its sheet part to path.
+// Writes the one-sheet workbook with sheet as its sheet entry to path.
 inline void writeRepeatedSheetWorkbook(const std::string& path, const RepeatedText& sheet) {
-  const auto parts = oneSheetWorkbookParts();
-  zip_t* archive = openZipWithParts(path, parts);
+  const auto entries = oneSheetWorkbookEntries();
+  zip_t* archive = openZipWithEntries(path, entries);
   auto* state = new detail::RepeatedSource(sheet);
   zip_source_t* source = zip_source_function(archive, detail::RepeatedSource::callback, state);
   if (!source) {

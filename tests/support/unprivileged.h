@@ -1,5 +1,5 @@
 #pragma once
-// Running part of a test without root's right to write into any folder.
+// Running a stretch of a test without root's right to write into any folder.
 #include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>

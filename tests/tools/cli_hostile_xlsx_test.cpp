@@ -38,7 +38,7 @@ TEST(CliHostileXlsx, ReadsOrRefusesInBoundedTimeAndMemory) {
       {"more elements than a sheet may hold", {kHead, "<a/>", kMaxSheetXmlElements + 1, kTail}, "too large"},
       {"elements that never end", {kHead, "<a>", 16u << 20, kTail}, "too large"},
       {"one endless attribute", {"<worksheet a=\"", "x", 256u << 20, "\"/>"}, "too large"},
-      {"a sheet part over its bound", {kHead, " ", kMaxSheetXmlBytes, kTail}, "too large"},
+      {"a sheet entry over its bound", {kHead, " ", kMaxSheetXmlBytes, kTail}, "too large"},
   };
   for (const Hostile& c : cases) {
     TempDir folder;
