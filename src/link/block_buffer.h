@@ -59,7 +59,7 @@ class EngineBlockBuffer {
   // Drops every byte; one small block may stay for reuse.
   void Clear();
   // Room for at least n bytes after the last stored byte, to be written in
-  // place and then made part of the buffer by Commit.
+  // place and then added to the buffer by Commit.
   std::uint8_t* Reserve(std::uint32_t n);
   // Adds n bytes written in place after the last block's end. Refused (0)
   // when n exceeds the free room there; otherwise returns n.

@@ -63,7 +63,7 @@ class Project {
   CellColor cell(int zone, int row, int column) const noexcept;
   void setCell(int zone, int row, int column, CellColor value);
   // Sets rows row0..row1, columns column0..column1 (inclusive) of one zone.
-  // Same result as setCell on each cell: the part outside the store is
+  // Same result as setCell on each cell: cells outside the store are
   // ignored (asserted in debug builds); an empty range does nothing.
   void fillCells(int zone, int row0, int row1, int column0, int column1, CellColor value);
   // Cells column..column+count-1 of one row, read into out or written from
