@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static Window* w = new Window;  // one window for all runs, as the program keeps one
   if (size < 1) return 0;
   hl::TForm2& f = *w->form;
-  const hl::ControllerLink& link = f.link.link;
+  const hl::ControllerExchange& link = f.link.link;
   hl::PseudoTerminal line;
   f.ComboBox5->setText(line.devicePath());
   press(f, data[0]);
