@@ -89,6 +89,11 @@ void TForm2::Button2Click(TObject*) {
 
 void TForm2::BitBtn16Click(TObject*) { GroupBox13->show(); }
 void TForm2::Button25Click(TObject*) { GroupBox13->hide(); }
-void TForm2::ListBox1Click(TObject*) { showPhrase(*Label79, chipDescription(ListBox1->itemIndex())); }
+void TForm2::ListBox1Click(TObject*) {
+  project.pattern.pixelChip = ListBox1->itemIndex();
+  showPhrase(*Label79, chipDescription(ListBox1->itemIndex()));
+}
+
+void TForm2::ComboBox8Change(TObject*) { project.pattern.colourOrder = colourOrderAt(ComboBox8->itemIndex()); }
 
 }  // namespace hl

@@ -2,13 +2,11 @@
 
 namespace hl {
 
-EncoderInputs TForm2::encoderInputs() const {
-  EncoderInputs inputs;
-  inputs.lampCount = StrToInt(ComboBox4->text());
-  inputs.model = ComboBox6->itemIndex();
-  inputs.colourOrder = colourOrderAt(ComboBox8->itemIndex());
-  inputs.pixelChip = ListBox1->itemIndex();
-  return inputs;
+// A lamp count typed but not yet applied is applied first, as leaving its
+// box does: what is encoded is the count the grid shows.
+EncoderInputs TForm2::encoderInputs() {
+  ComboBox4Exit(this);
+  return project.pattern;
 }
 
 }  // namespace hl

@@ -62,7 +62,6 @@ class TForm2 : public Form2Controls {
   bool fillAfterCopy = false;
   // Lamps of the preview field, one per channel, owned by the window.
   std::vector<TShape*> previewLamps;
-  int previewLampsPerRow = 0;
   // Frame on show and its hold while the preview plays.
   PreviewState preview;
   // The gradient box writes along a channel or a frame; the custom copy
@@ -96,7 +95,8 @@ class TForm2 : public Form2Controls {
   // Reads the working pattern of the current controller family.
   void RestoreWorkingPattern();
   // What the pattern encoder reads from the window's controls.
-  EncoderInputs encoderInputs() const;
+  // The pattern's facts as the encoder takes them (project.pattern).
+  EncoderInputs encoderInputs();
   // Every zone back to its reset state, then the panel shows zone 1 again.
   void ClearAllZones();
   // Zone grid set-up for the current model, lamp count and zone.

@@ -201,6 +201,7 @@ void bindControllerSettings(TForm2& f, const Binder& on) {
   on(f.BitBtn16->OnClick, &TForm2::BitBtn16Click);
   on(f.Button25->OnClick, &TForm2::Button25Click);
   on(f.ListBox1->OnClick, &TForm2::ListBox1Click);
+  on(f.ComboBox8->OnChange, &TForm2::ComboBox8Change);
 }
 
 }  // namespace

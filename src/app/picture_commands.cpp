@@ -36,7 +36,7 @@ PreviewRenderOptions previewLayoutOf(const TForm2& form) {
   PreviewRenderOptions options;
   options.lampCount = form.previewLamps.empty() ? std::max(StrToInt(form.ComboBox4->text()), 1)
                                                 : static_cast<int>(form.previewLamps.size());
-  options.lampsPerRow = form.previewLampsPerRow > 0 ? form.previewLampsPerRow : options.lampCount;
+  options.lampsPerRow = form.project.pattern.previewWidth > 0 ? form.project.pattern.previewWidth : options.lampCount;
   return options;
 }
 

@@ -20,7 +20,7 @@ void TForm2::LayoutPreviewLamps(int lampCount, int lampsPerRow) {
   for (TShape* lamp : previewLamps) destroyComponent(lamp);
   previewLamps.clear();
   if (lampsPerRow <= 0) return;
-  previewLampsPerRow = lampsPerRow;
+  project.pattern.previewWidth = lampsPerRow;
   previewLamps.reserve(static_cast<std::size_t>(std::max(lampCount, 0)));
   const LampGeometry geometry = LampGeometry::rows(lampCount, lampsPerRow);
   for (int j = 0; j < geometry.lampCount(); ++j) {

@@ -116,6 +116,7 @@ void readKeys(TForm2& f, const TIniFile& ini) {
   const std::string defaultOrder = std::to_string(static_cast<int>(kDefaultColourOrder));
   for (const auto& [key, box] : leadingLists(f))
     box->setItemIndex(readIndex(ini, key, key == "RGB" ? defaultOrder : "0"));
+  f.ComboBox8Change(&f);  // the colour order read is the pattern's
   const char* const timeDefaults[] = {"1000", "800", "600", "400", "200"};
   const auto boxes = f.defaultTimeBoxes();
   for (std::size_t k = 0; k < boxes.size(); ++k)
@@ -137,7 +138,7 @@ void showLampCountInForce(TForm2& f) {
 
 // The same for the preview width: the lamps per row the preview draws.
 void showPreviewWidthInForce(TForm2& f) {
-  const std::string inForce = std::to_string(std::max(f.previewLampsPerRow, 1));
+  const std::string inForce = std::to_string(std::max(f.project.pattern.previewWidth, 1));
   if (f.ComboBox9->text() != inForce) f.ComboBox9->setText(inForce);
 }
 
@@ -200,7 +201,8 @@ void saveSettingsFile(TForm2& form) {
 
 std::string writeFamilyWorkingPattern(TForm2& form, std::optional<int> model) {
   const std::string path = workingPatternPath(form.environment.startupDir, form.project.familyMode);
-  EncoderInputs inputs = form.encoderInputs();
+  // The facts in force: the family's pattern is kept as it was made.
+  EncoderInputs inputs = form.project.pattern;
   if (model) inputs.model = *model;
   const std::string failure = writeWorkingPattern(path, form.project, inputs);
   return failure.empty() ? failure : path + "\n" + failure;

@@ -43,6 +43,7 @@ void TForm2::SetupZoneGrid() {
   if (StrToInt(ComboBox4->text()) < 1) ComboBox4->setText("1");
   const int lamps = StrToInt(ComboBox4->text());
   project.applyFrameCapacity(lamps);
+  project.pattern.model = model;
   // The grid columns the controller's memory allows.
   showPhrase(*Label92, Phrase(app_text::kFrameCapacity).with("frames", project.frameColumns));
   // The preview width list follows the lamp count.
@@ -129,7 +130,7 @@ void TForm2::ComboBox9Change(TObject*) {
 }
 
 void TForm2::ComboBox9Exit(TObject*) {
-  if (ComboBox9->text().empty()) ComboBox9->setText(std::to_string(previewLampsPerRow));
+  if (ComboBox9->text().empty()) ComboBox9->setText(std::to_string(project.pattern.previewWidth));
 }
 
 }  // namespace hl

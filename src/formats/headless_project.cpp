@@ -17,6 +17,7 @@ void applyHeadlessModel(Project& project, int model, int lampCount) {
   project.memoryBytes = profile.memoryBytes;
   project.blockSize = profile.blockSize;
   project.applyFrameCapacity(lampCount);
+  project.pattern.model = model;
 }
 
 EncoderInputs headlessInputs(int model, int lampCount, int colourOrderIndex, int pixelChip) {

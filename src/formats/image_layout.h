@@ -50,6 +50,7 @@
 
 #include "model/byte_fields.h"
 #include "model/limits.h"
+#include "model/pattern_settings.h"
 #include "model/types.h"
 
 namespace hl {
@@ -79,9 +80,6 @@ constexpr std::size_t defaultTimeAt(int k) { return kDefaultTimesAt + kFrameTime
 // field keep its low 16 bits.
 inline constexpr int kMaxTwoByteValue = 0xFFFF;
 
-// The order of the three colour bytes of a lamp, numbered as the window's
-// colour-order box and the settings file number them.
-enum class ColourOrder { RGB, RBG, GRB, GBR, BGR, BRG };
 
 struct ColourOrderInfo {
   ColourOrder order;
@@ -102,7 +100,6 @@ inline constexpr std::array<ColourOrderInfo, 6> kColourOrders = {{
 }};
 
 inline constexpr ColourOrder kFileColourOrder = ColourOrder::GBR;
-inline constexpr ColourOrder kDefaultColourOrder = ColourOrder::BRG;  // what the window starts with
 
 constexpr const ColourOrderInfo& colourOrderInfo(ColourOrder order) {
   return kColourOrders[static_cast<std::size_t>(order)];

@@ -203,4 +203,8 @@ PatternImage EncodePatternImage(const Project& project, const EncoderInputs& inp
   return PatternImageEncoder(project, inputs, zone, purpose, mergePortPairs).image();
 }
 
+PatternImage EncodePatternImage(const Project& project, int zone, ImagePurpose purpose, bool mergePortPairs) {
+  return EncodePatternImage(project, project.pattern, zone, purpose, mergePortPairs);
+}
+
 }  // namespace hl

@@ -16,13 +16,9 @@ enum class ImagePurpose {
   Upload,  // colour bytes in the chosen colour order; port pairs merged when asked
 };
 
-// Window-wide values the encoder reads besides the project.
-struct EncoderInputs {
-  int lampCount = 1;                              // 1..1024
-  int model = 0;                                  // controller model 0..15
-  ColourOrder colourOrder = kDefaultColourOrder;  // of upload images
-  int pixelChip = -1;  // into kPixelChips, -1 none; written for a model with a chip choice only
-};
+// The pattern's facts the encoder reads besides the cells: the project's own
+// (Project::pattern), or others given, as a conversion to another model does.
+using EncoderInputs = PatternSettings;
 
 using PatternImage = std::vector<std::uint8_t>;
 
@@ -30,6 +26,8 @@ using PatternImage = std::vector<std::uint8_t>;
 // outside 0..9 gives no bytes.
 PatternImage EncodePatternImage(const Project& project, const EncoderInputs& inputs, int zone, ImagePurpose purpose,
                                 bool mergePortPairs);
+// The same with the project's own facts.
+PatternImage EncodePatternImage(const Project& project, int zone, ImagePurpose purpose, bool mergePortPairs);
 
 // The same image encoded piece by piece: the header, then records in any
 // blocks, so that a file can be written through a small buffer instead of

@@ -170,6 +170,7 @@ void Project::applyFrameCapacity(int lampCount) {
   const int lamps = std::clamp(lampCount, 1, kMaxLampCount);
   frameColumns = frameCapacity(memoryBytes, lamps, familyMode, currentZone);
   gridRows = lamps + kFirstChannelRow;
+  pattern.lampCount = lamps;
 }
 
 }  // namespace hl

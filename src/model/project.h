@@ -21,6 +21,7 @@
 
 #include "model/family_rules.h"
 #include "model/limits.h"
+#include "model/pattern_settings.h"
 #include "model/sparse_table.h"
 #include "model/types.h"
 
@@ -130,6 +131,8 @@ class Project {
   int gridRows = 0;         // lampCount + 3
   int frameColumns = 0;     // grid columns of a full-colour zone, headers included
   int englishCaptions = 0;  // 1: English wording of generated captions, 0: Chinese
+  // The pattern's facts; applyFrameCapacity keeps its lamp count.
+  PatternSettings pattern;
 
   // Bulk access for the pattern image encoder and reader, which move whole
   // zones: frame times column..column+count-1 of one zone, read into out or

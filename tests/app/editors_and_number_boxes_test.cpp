@@ -66,7 +66,7 @@ TEST_F(EmptiedNumberBoxes, TheLoopCountAndDefaultTimesKeepTheirStoredValues) {
 TEST_F(EmptiedNumberBoxes, ThePreviewWidthStaysAndComesBack) {
   f.ComboBox9->userSelect(4);  // 5 lamps a row
   empty(*f.ComboBox9);
-  EXPECT_EQ(f.previewLampsPerRow, 5);
+  EXPECT_EQ(f.project.pattern.previewWidth, 5);
   f.ComboBox9->userExit();
   EXPECT_EQ(f.ComboBox9->text(), "5");
   EXPECT_EQ(errorBoxes(), 0u);

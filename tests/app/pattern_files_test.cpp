@@ -2,6 +2,8 @@
 // and dialogs, with real files in temporary folders.
 #include <gtest/gtest.h>
 
+#include "formats/headless_project.h"
+
 #include <filesystem>
 #include <string>
 
@@ -241,11 +243,31 @@ TEST_F(PatternFiles, ExportNamesFollowTheModel) {
 
 TEST_F(PatternFiles, ExportHoldsTheUploadImageInTheColourOrder) {
   twoFrames(0);
-  f.ComboBox8->setItemIndex(0);  // RGB
+  f.ComboBox8->userSelect(0);  // RGB
   saveWith(f.BitBtn17, folder.file("Q.ZKD"));
   saveWith(f.BitBtn8, folder.file("Q.led"));
   EXPECT_EQ(folder.read("Q.ZKD").substr(33, 3), "\xFF\x00\x00"s);
   EXPECT_EQ(folder.read("Q.led").substr(33, 3), "\x00\x00\xFF"s);
+}
+
+// What the user chooses in the window is the pattern's own facts: the
+// project holds them, and the images are made from the project alone.
+TEST_F(PatternFiles, TheWindowsChoicesAreThePatternsFactsInTheProject) {
+  f.ComboBox6->userSelect(15);  // the model with a chip choice
+  f.ComboBox4->userSelect(11);  // 12 lamps
+  f.ComboBox8->userSelect(2);   // GRB
+  f.BitBtn16->userClick();
+  f.ListBox1->userSelect(1);
+  f.ComboBox9->userSelect(3);   // 4 lamps a preview row
+  const PatternSettings& facts = f.project.pattern;
+  EXPECT_EQ(facts.model, 15);
+  EXPECT_EQ(facts.lampCount, 12);
+  EXPECT_EQ(facts.colourOrder, ColourOrder::GRB);
+  EXPECT_EQ(facts.pixelChip, 1);
+  EXPECT_EQ(facts.previewWidth, 4);
+  twoFrames(0);
+  EXPECT_EQ(EncodePatternImage(f.project, 0, ImagePurpose::Upload, true),
+            EncodePatternImage(f.project, headlessInputs(15, 12, 2, 1), 0, ImagePurpose::Upload, true));
 }
 
 TEST_F(PatternFiles, ExportOfAPortPairMergesBothPorts) {

@@ -216,7 +216,7 @@ TEST_F(SettingsFile, ClosingWithThePreviewWidthBoxEmptiedKeepsTheWidthInForce) {
     TForm2& f = form ? *form : start();
     f.ComboBox4->userSelect(63);  // 64 lamps
     f.ComboBox9->userSelect(7);   // 8 a row
-    ASSERT_EQ(f.previewLampsPerRow, 8);
+    ASSERT_EQ(f.project.pattern.previewWidth, 8);
     f.ComboBox9->selectAll();
     f.ComboBox9->userKeyPress(VK_BACK);
     if (*left) f.ComboBox9->userSetText(left);
@@ -224,7 +224,7 @@ TEST_F(SettingsFile, ClosingWithThePreviewWidthBoxEmptiedKeepsTheWidthInForce) {
     TForm2& g = restart();
     EXPECT_NE(config().find("\nLEFT=7\r"), std::string::npos) << config();
     EXPECT_EQ(g.ComboBox9->text(), "8");
-    EXPECT_EQ(g.previewLampsPerRow, 8);
+    EXPECT_EQ(g.project.pattern.previewWidth, 8);
   }
 }
 

@@ -146,18 +146,18 @@ TEST_F(QtTypedNumbers, TheHoldTimeEditorIsAsWideAsItsText) {
 // --- The zone bar's number boxes -------------------------------------------------
 
 TEST_F(QtTypedNumbers, TheLampCountAppliesAtEnterNotOnTheWay) {
-  const int width = form->previewLampsPerRow;
+  const int width = form->project.pattern.previewWidth;
   const int capacity = form->project.frameColumns;
   const int rows = form->project.gridRows;
   clickAndSelectAll(form->ComboBox4);
   typeAtFocus("64");
-  EXPECT_EQ(form->previewLampsPerRow, width) << "6 on the way changes no preview width";
+  EXPECT_EQ(form->project.pattern.previewWidth, width) << "6 on the way changes no preview width";
   EXPECT_EQ(form->StringGrid1->rowCount(), 8 + 3);
   EXPECT_EQ(form->project.frameColumns, capacity);
   EXPECT_EQ(form->project.gridRows, rows);
   keyAtFocus(Qt::Key_Return);
   EXPECT_EQ(form->StringGrid1->rowCount(), 64 + 3);
-  EXPECT_EQ(form->previewLampsPerRow, width) << "a width that still fits stays";
+  EXPECT_EQ(form->project.pattern.previewWidth, width) << "a width that still fits stays";
   EXPECT_EQ(errorBoxes(), 0u);
 }
 

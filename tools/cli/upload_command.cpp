@@ -100,10 +100,9 @@ int uploadCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
   if (const std::string problem = sendableProblem(o, input.model); !problem.empty()) return fail(problem);
   input.lamps = lampsFor(input.model, input.lamps);
   finishPatternInput(input);
-  const EncoderInputs encoding = headlessInputs(input.model, input.lamps, static_cast<int>(o.order), input.pixelChip);
-  WholeImageSource images([&](int z) {
-    return std::optional(EncodePatternImage(input.project, encoding, z, ImagePurpose::Upload, true));
-  });
+  input.project.pattern = headlessInputs(input.model, input.lamps, static_cast<int>(o.order), input.pixelChip);
+  WholeImageSource images(
+      [&](int z) { return std::optional(EncodePatternImage(input.project, z, ImagePurpose::Upload, true)); });
   ExchangeRun run(out, err);
   const int last = o.all ? controllerProfile(input.model).lastUploadZone : zone;
   run.exchange.upload({targetOf(o.port, input.model), input.project.blockSize, zone, last, &images});
