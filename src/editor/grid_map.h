@@ -69,7 +69,7 @@ constexpr CellRange cellRangeOfBlock(int row0, int row1, int column0, int column
           std::max(frameIndexOfColumn(column0), 0), std::min(frameIndexOfColumn(column1), kStoreFrames - 1)};
 }
 
-// A grid cell's colour and a grid column's hold time: a header cell shows
+// A grid cell's colour and a grid column's hold time: a heading cell shows
 // none (0, kResetFrameTime) and takes no write.
 inline CellColor gridCell(const Project& project, int zone, int row, int column) {
   return isLampRow(row) && isFrameColumn(column) ? project.cell(zone, lampOfRow(row), frameIndexOfColumn(column)) : 0;
@@ -79,6 +79,9 @@ inline void setGridCell(Project& project, int zone, int row, int column, CellCol
 }
 inline FrameTime gridFrameTime(const Project& project, int zone, int column) {
   return isFrameColumn(column) ? project.frameTime(zone, frameIndexOfColumn(column)) : kResetFrameTime;
+}
+inline void setGridFrameTime(Project& project, int zone, int column, std::int32_t value, std::int32_t unit) {
+  if (isFrameColumn(column)) project.setFrameTime(zone, frameIndexOfColumn(column), value, unit);
 }
 
 }  // namespace hl

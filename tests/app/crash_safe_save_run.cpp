@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "support/program_run.h"
+#include "editor/grid_map.h"
 #include "window_fixture.h"
 
 namespace hl::test {
@@ -59,7 +60,7 @@ void expectReadWithoutMessage(const FileSet& set, const std::string& where) {
   form.BitBtn4->userClick();
   for (const auto kind : {ScriptedDialogHost::Kind::MessageBox, ScriptedDialogHost::Kind::Exception})
     for (const auto& shown : next.dialogs.shownOf(kind)) ADD_FAILURE() << where << ": " << shown.text;
-  EXPECT_EQ(form.project.cell(0, 3, 2) == 0, false) << where << ": the pattern file was read";
+  EXPECT_EQ(gridCell(form.project, 0, 3, 2) == 0, false) << where << ": the pattern file was read";
 }
 
 TEST(CrashSafeSaves, AKillAtAnyMomentLeavesEachFileOldOrNewAndTheNextStartReadsIt) {

@@ -25,7 +25,7 @@ void fill(TForm2& form, int variant) {
   const int lamps = variant == 0 ? 256 : 512;
   for (int frame = 0; frame < kFrames; ++frame)
     for (int lamp = 0; lamp < lamps; lamp += 3)
-      form.project.setCell(0, 3 + lamp, 2 + frame, static_cast<CellColor>(0x010203 * (variant + 1) + frame + lamp));
+      setGridCell(form.project, 0, 3 + lamp, 2 + frame, static_cast<CellColor>(0x010203 * (variant + 1) + frame + lamp));
 }
 
 }  // namespace

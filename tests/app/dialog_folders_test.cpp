@@ -51,8 +51,8 @@ class DialogFolders : public ::testing::Test, protected WindowFixture {
   // A pattern to save, so that every save dialog opens.
   void somethingToSave() {
     form->ComboBox4->userSelect(3);
-    form->project.setCell(0, 3, 2, 0x0000FF);
-    form->project.setCell(0, 6, 3, 0x00FF00);
+    setGridCell(form->project, 0, 3, 2, 0x0000FF);
+    setGridCell(form->project, 0, 6, 3, 0x00FF00);
   }
   // Shows the dialog, cancelled, and gives how it was set up.
   FileDialogRequest shownCancelled(const Dialog& d) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "grid_fixture.h"
+#include "editor/grid_map.h"
 
 namespace hl::test {
 namespace {
@@ -140,7 +141,7 @@ TEST_F(TimeLists, OpenDroppedDownWithTheKeyboard) {
 TEST_F(TimeLists, AChoiceEnterOrEscapeGivesTheKeyboardBackToTheGrid) {
   click(5, 2);
   f.TimeComb->userSelect(1);
-  EXPECT_EQ(f.project.frameTime(0, 5).unit, TimeUnit::Milliseconds);
+  EXPECT_EQ(gridFrameTime(f.project, 0, 5).unit, TimeUnit::Milliseconds);
   EXPECT_TRUE(f.StringGrid1->focused());
   for (const char key : {VK_RETURN, VK_ESCAPE}) {
     click(6, 1);
@@ -149,16 +150,16 @@ TEST_F(TimeLists, AChoiceEnterOrEscapeGivesTheKeyboardBackToTheGrid) {
     EXPECT_FALSE(f.TimeComb2->visible());
     EXPECT_TRUE(f.StringGrid1->focused());
   }
-  EXPECT_EQ(f.project.frameTime(0, 6).value, 1) << "closing stores nothing";
+  EXPECT_EQ(gridFrameTime(f.project, 0, 6).value, 1) << "closing stores nothing";
 }
 
 TEST_F(TimeLists, OnlyAUnitOfTheListIsStoredSoMinCanBeTyped) {
   click(5, 2);
   f.TimeComb->userType("m");
   EXPECT_TRUE(f.TimeComb->visible()) << "\"m\" is no unit yet";
-  EXPECT_EQ(f.project.frameTime(0, 5).unit, TimeUnit::Default);
+  EXPECT_EQ(gridFrameTime(f.project, 0, 5).unit, TimeUnit::Default);
   f.TimeComb->userType("in");
-  EXPECT_EQ(f.project.frameTime(0, 5).unit, TimeUnit::Minutes);
+  EXPECT_EQ(gridFrameTime(f.project, 0, 5).unit, TimeUnit::Minutes);
   EXPECT_FALSE(f.TimeComb->visible());
 }
 
@@ -167,7 +168,7 @@ TEST_F(TimeLists, AnEmptiedValueListStoresNothing) {
   f.TimeComb2->userKeyPress(VK_BACK);
   EXPECT_EQ(f.TimeComb2->text(), "");
   EXPECT_TRUE(f.TimeComb2->visible());
-  EXPECT_EQ(f.project.frameTime(0, 5).value, 1);
+  EXPECT_EQ(gridFrameTime(f.project, 0, 5).value, 1);
   EXPECT_EQ(errorBoxes(), 0u);
 }
 

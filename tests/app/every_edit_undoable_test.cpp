@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/entry.h"
+#include "editor/grid_map.h"
 #include "app/form2.h"
 #include "platform/toolkit.h"
 #include "support/project_content.h"
@@ -65,9 +66,9 @@ class EveryEdit : public ::testing::Test {
   // The files the open dialogs offer: all zones and one zone saved from a
   // pattern of their own, a frame file and a channel list.
   void offerFiles() {
-    f.project.fillCells(0, 3, 10, 2, 30, 0x00ABCDEF);
-    f.project.fillCells(4, 5, 6, 8, 9, 0x00123456);
-    f.project.setFrameTime(0, 7, 3, TimeUnit::Seconds);
+    f.project.fillCells(0, 0, 7, 0, 28, 0x00ABCDEF);
+    f.project.fillCells(4, 2, 3, 6, 7, 0x00123456);
+    setGridFrameTime(f.project, 0, 7, 3, TimeUnit::Seconds);
     folder.write("offered.Aled", "");
     f.BitBtn6->userClick();
     std::filesystem::rename(folder.file("saved.Aled"), folder.file("offered.Aled"));
@@ -79,10 +80,10 @@ class EveryEdit : public ::testing::Test {
   }
 
   void someContent() {
-    f.project.fillCells(0, 3, 9, 2, 14, 0x0000FF);
-    f.project.setCell(0, 20, 25, 0xFF0000);
-    f.project.setCell(1, 4, 4, 0x00FF00);
-    f.project.setFrameTime(0, 5, 9, TimeUnit::Seconds);
+    f.project.fillCells(0, 0, 6, 0, 12, 0x0000FF);
+    setGridCell(f.project, 0, 20, 25, 0xFF0000);
+    setGridCell(f.project, 1, 4, 4, 0x00FF00);
+    setGridFrameTime(f.project, 0, 5, 9, TimeUnit::Seconds);
     f.editor.paintColour = 0x00FF00;
     f.editor.toolColour = 0xFF00FF;
   }
@@ -215,10 +216,10 @@ TEST_F(EveryEdit, EveryControlThatChangesTheProjectMakesOneUndoStep) {
 // Inserting or deleting a frame moves every later cell of the zone; the
 // step keeps the move and the one column pushed out, not the moved cells.
 TEST_F(EveryEdit, AFrameInsertedOrDeletedFromTheMenuKeepsOneColumn) {
-  const int lastColumn = f.project.frameColumns - 1;
+  const int lastColumn = frameColumns(f.project) - 1;
   ASSERT_GT(lastColumn, 1000);
   for (int row = 3; row < 23; ++row)
-    for (int column = 2; column <= lastColumn; ++column) f.project.setCell(0, row, column, row * 4099 + column);
+    for (int column = 2; column <= lastColumn; ++column) setGridCell(f.project, 0, row, column, row * 4099 + column);
   f.history.clear();
   std::size_t steps = 0;
   for (TMenuItem* item : {f.N1, f.N2}) {

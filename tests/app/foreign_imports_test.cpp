@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "window_fixture.h"
+#include "editor/grid_map.h"
 
 namespace hl::test {
 namespace {
@@ -44,12 +45,12 @@ class ForeignImports : public ::testing::Test, protected WindowFixture {
     f.ComboBox4->userSelect(7);  // 8 lamps
     f.editor.fillColour = kRed;
     // Something to keep or to lose: channel 2, frame 3, and its frame time.
-    f.project.setCell(0, 4, 4, kGreen);
-    f.project.setFrameTime(0, 4, 9, TimeUnit::Seconds);
+    setGridCell(f.project, 0, 4, 4, kGreen);
+    setGridFrameTime(f.project, 0, 4, 9, TimeUnit::Seconds);
   }
-  CellColor cell(int channel, int frame) const { return f.project.cell(0, channel + 2, frame + 1); }
+  CellColor cell(int channel, int frame) const { return gridCell(f.project, 0, channel + 2, frame + 1); }
   bool zoneUntouched() const {
-    return cell(2, 3) == kGreen && f.project.frameTime(0, 4) == FrameTime{9, TimeUnit::Seconds};
+    return cell(2, 3) == kGreen && gridFrameTime(f.project, 0, 4) == FrameTime{9, TimeUnit::Seconds};
   }
   void choose(TBitBtn* button, const std::string& path) {
     dialogs.queueOpenFile(path);
@@ -112,7 +113,7 @@ TEST_F(ForeignImports, UnusableFrameFileLeavesTheZone) {
 }
 
 TEST_F(ForeignImports, FramesPastTheZonesCapacityAreReported) {
-  const int capacity = f.project.frameColumns - 2;
+  const int capacity = frameColumns(f.project) - 2;
   frameFile("big.Dat", capacity + 3);
   choose(f.BitBtn11, folder.file("big.Dat"));
   EXPECT_NE(f.Label13->caption().find("3 帧超出本区容量"), std::string::npos) << f.Label13->caption();
@@ -130,14 +131,14 @@ TEST_F(ForeignImports, TextListLinesBecomeFrames) {
       {"", {}, 0},
   };
   for (const auto& c : cases) {
-    f.project.setFrameTime(0, 1, 1, TimeUnit::Default);
+    setGridFrameTime(f.project, 0, 1, 1, TimeUnit::Default);
     folder.write("list.txt", c.text);
     choose(f.BitBtn15, folder.file("list.txt"));
     for (std::size_t frame = 0; frame < c.frames.size(); ++frame)
       for (int channel = 1; channel <= 3; ++channel)
         EXPECT_EQ(cell(channel, static_cast<int>(frame) + 1), c.frames[frame][channel - 1]) << c.text << frame;
     for (int column = 1; column <= 5; ++column)
-      EXPECT_EQ(f.project.frameTime(0, column).value, column == c.lastTimeColumn ? 2 : 1) << c.text << column;
+      EXPECT_EQ(gridFrameTime(f.project, 0, column).value, column == c.lastTimeColumn ? 2 : 1) << c.text << column;
   }
   EXPECT_EQ(f.Memo1->lines(), std::vector<std::string>{}) << "the empty file shows no line";
 }
@@ -193,7 +194,7 @@ TEST_F(ForeignImports, OverlayKeepsTheZone) {
   choose(f.BitBtn15, folder.file("list.txt"));
   EXPECT_TRUE(zoneUntouched());
   EXPECT_EQ(cell(1, 1), kRed);
-  EXPECT_EQ(f.project.frameTime(0, 2).value, 1);
+  EXPECT_EQ(gridFrameTime(f.project, 0, 2).value, 1);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "formats/pattern_image.h"
+#include "editor/grid_map.h"
 #include "window_fixture.h"
 
 namespace hl::test {
@@ -19,7 +20,7 @@ class Generators : public ::testing::Test, protected WindowFixture {
     f.ComboBox4->userSelect(7);  // 8 lamps
     f.editor.anchorCell = {2, 3};  // frame 1, channel 1
   }
-  CellColor cell(int row, int column) const { return f.project.cell(0, row, column); }
+  CellColor cell(int row, int column) const { return gridCell(f.project, 0, row, column); }
   TForm2& f = start();
 };
 
@@ -68,27 +69,27 @@ TEST_F(Generators, GradientStepCounts) {
     EXPECT_EQ(cell(3, 2) != 0, c.written) << c.steps;
     EXPECT_EQ(f.GroupBox8->visible(), !c.written) << c.steps;
   }
-  EXPECT_EQ(cell(3, kStoreColumns - 1), kRed) << "the huge count runs to the store's last column";
+  EXPECT_EQ(cell(3, kGridColumnLimit - 1), kRed) << "the huge count runs to the store's last frame";
   EXPECT_EQ(f.IMG->pixel(0, 19), kRed);
 }
 
 TEST_F(Generators, BrightnessRampInASingleColourZone) {
   f.ComboBox6->userSelect(10);
-  ASSERT_TRUE(f.project.isSingleColourZone(f.project.currentZone));
+  ASSERT_TRUE(f.project.isSingleColourZone(f.editor.zone));
   f.clickedCell = {5, 3};
   f.ComboBox1->userSelect(4);  // 64
   f.N8->userClick();
-  const int zone = f.project.currentZone;
-  EXPECT_EQ(f.project.cell(zone, 3, 5), 64);
-  EXPECT_EQ(f.project.cell(zone, 3, 8), 255);
-  EXPECT_EQ(f.project.cell(zone, 3, 9), 0);
+  const int zone = f.editor.zone;
+  EXPECT_EQ(gridCell(f.project, zone, 3, 5), 64);
+  EXPECT_EQ(gridCell(f.project, zone, 3, 8), 255);
+  EXPECT_EQ(gridCell(f.project, zone, 3, 9), 0);
   EXPECT_FALSE(f.GroupBox8->visible());
 }
 
 TEST_F(Generators, RunningBarBothWays) {
   f.editor.toolColour = kGreen;
   f.NewWindow1->userClick();
-  EXPECT_EQ(f.Edit8->text(), std::to_string(f.project.frameColumns - 2));
+  EXPECT_EQ(f.Edit8->text(), std::to_string(frameColumns(f.project) - 2));
   EXPECT_EQ(f.Edit10->text(), "8");
   EXPECT_EQ(f.GroupBox7->left(), 344);
   f.Edit7->setText("10");
@@ -116,7 +117,7 @@ TEST_F(Generators, RunningBarBothWays) {
 class CustomCopyBox : public Generators {
  protected:
   CustomCopyBox() {
-    for (int frame = 1; frame <= 10000; ++frame) f.project.setCell(0, 4, frame + 1, frame);
+    for (int frame = 1; frame <= 10000; ++frame) setGridCell(f.project, 0, 4, frame + 1, frame);
     f.editor.anchorCell = {2, 4};  // channel 2, frame 1
     f.editor.copyBuffer.reset(3, 2);
     f.N11->userClick();
@@ -169,7 +170,7 @@ TEST_F(CustomCopyBox, TenThousandFramesPasteWhole) {
 
 TEST_F(CustomCopyBox, PasteBeforeChoosingATargetWritesNothing) {
   f.project.clearZone(0);
-  f.project.setCell(0, 4, 2, kRed);  // frame 1 only: no pattern to save
+  setGridCell(f.project, 0, 4, 2, kRed);  // frame 1 only: no pattern to save
   f.Button16->userClick();
   f.Button18->userClick();
   for (int row = 0; row < 3; ++row)

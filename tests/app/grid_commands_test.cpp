@@ -1,6 +1,7 @@
 // The grid menu's block commands, the custom fill box and the clear buttons,
 // driven with the mouse on the headless window.
 #include "grid_fixture.h"
+#include "editor/grid_map.h"
 
 namespace hl::test {
 namespace {
@@ -65,14 +66,14 @@ TEST_F(GridCommands, BlocksAreTakenFromTheCellsNowUnderThePointer) {
 TEST_F(GridCommands, InsertAtFrameFiveOpensAnEmptyFrameOnEveryChannel) {
   for (int row = 3; row <= 22; ++row) put(6, row, kRed);
   put(2600, 3, kBlue);  // frames beyond 2000 move as well
-  f.project.setFrameTime(0, 6, 9, TimeUnit::Seconds);
+  setGridFrameTime(f.project, 0, 6, 9, TimeUnit::Seconds);
   onCell(6, 4, f.N1);
   for (int row = 3; row <= 22; ++row) {
     EXPECT_EQ(at(6, row), 0);
     EXPECT_EQ(at(7, row), kRed);
   }
   EXPECT_EQ(at(2601, 3), kBlue);
-  EXPECT_EQ(f.project.frameTime(0, 6), (FrameTime{9, TimeUnit::Seconds})) << "times stay";
+  EXPECT_EQ(gridFrameTime(f.project, 0, 6), (FrameTime{9, TimeUnit::Seconds})) << "times stay";
 }
 
 TEST_F(GridCommands, DeletingFrame1999EmptiesItsColumn) {
@@ -94,14 +95,14 @@ TEST_F(GridCommands, CustomFillDefaultsReachTheLastChannelAndFrame) {
   EXPECT_EQ(f.Edit1->text(), "5");
   EXPECT_EQ(f.Edit3->text(), "4");
   EXPECT_EQ(f.Edit2->text(), "20");
-  EXPECT_EQ(f.Edit4->text(), std::to_string(f.project.frameColumns - 2));
+  EXPECT_EQ(f.Edit4->text(), std::to_string(frameColumns(f.project) - 2));
   f.Button8->userClick();
   EXPECT_FALSE(f.GroupBox6->visible());
   EXPECT_EQ(at(5, 7), kGreen);
-  EXPECT_EQ(at(f.project.frameColumns - 1, 22), kGreen);
+  EXPECT_EQ(at(frameColumns(f.project) - 1, 22), kGreen);
   EXPECT_EQ(at(4, 7), 0);
   EXPECT_EQ(at(5, 6), 0);
-  EXPECT_EQ(at(f.project.frameColumns, 22), 0);
+  EXPECT_EQ(at(frameColumns(f.project), 22), 0);
 }
 
 TEST_F(GridCommands, CustomFillRefusesEmptyBoxesAndClipsLargeNumbers) {
@@ -118,7 +119,7 @@ TEST_F(GridCommands, CustomFillRefusesEmptyBoxesAndClipsLargeNumbers) {
   f.Edit4->userSetText("2147483647");
   f.Button8->userClick();
   EXPECT_EQ(at(2, 3), kBlue);
-  EXPECT_EQ(at(f.project.frameColumns - 1, 22), kBlue);
+  EXPECT_EQ(at(frameColumns(f.project) - 1, 22), kBlue);
   EXPECT_EQ(at(2, 23), 0);
   EXPECT_EQ(at(2, 2), 0) << "header rows stay as they are";
   f.Button9->userClick();
@@ -127,23 +128,23 @@ TEST_F(GridCommands, CustomFillRefusesEmptyBoxesAndClipsLargeNumbers) {
 TEST_F(GridCommands, ClearCurrentZoneKeepsItsSettings) {
   f.RadioButton1->userClick();
   put(4, 4, kRed);
-  f.project.setFrameTime(0, 4, 7, TimeUnit::Seconds);
-  f.project.setCell(1, 4, 4, kBlue);
+  setGridFrameTime(f.project, 0, 4, 7, TimeUnit::Seconds);
+  setGridCell(f.project, 1, 4, 4, kBlue);
   f.BitBtn10->userClick();
   EXPECT_EQ(at(4, 4), 0);
-  EXPECT_EQ(f.project.frameTime(0, 4), kResetFrameTime);
-  EXPECT_EQ(f.project.cell(1, 4, 4), kBlue);
+  EXPECT_EQ(gridFrameTime(f.project, 0, 4), kResetFrameTime);
+  EXPECT_EQ(gridCell(f.project, 1, 4, 4), kBlue);
   EXPECT_EQ(f.project.zoneSettings(0).loopMode, LoopMode::Once);
 }
 
 TEST_F(GridCommands, ClearAllSetsEveryZoneToEndlessLooping) {
   f.RadioButton1->userClick();
   f.project.zoneSettings(4).loopMode = LoopMode::Counted;
-  f.project.setCell(7, 4, 4, kBlue);
+  setGridCell(f.project, 7, 4, 4, kBlue);
   f.BitBtn3->userClick();
   for (int zone = 0; zone < kZoneSlots; ++zone) EXPECT_EQ(f.project.zoneSettings(zone).loopMode, LoopMode::Infinite);
   EXPECT_TRUE(f.RadioButton3->checked());
-  EXPECT_EQ(f.project.cell(7, 4, 4), 0);
+  EXPECT_EQ(gridCell(f.project, 7, 4, 4), 0);
   EXPECT_EQ(dialogs.shownOf(ScriptedDialogHost::Kind::MessageBox).size(), 0u) << "no confirmation";
 }
 

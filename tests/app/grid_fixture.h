@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "window_fixture.h"
+#include "editor/grid_map.h"
 
 namespace hl::test {
 
@@ -40,8 +41,8 @@ class GridWindow : public ::testing::Test, protected WindowFixture {
     choose(item);
   }
 
-  CellColor at(int column, int row) const { return f.project.cell(f.project.currentZone, row, column); }
-  void put(int column, int row, CellColor v) { f.project.setCell(f.project.currentZone, row, column, v); }
+  CellColor at(int column, int row) const { return gridCell(f.project, f.editor.zone, row, column); }
+  void put(int column, int row, CellColor v) { setGridCell(f.project, f.editor.zone, row, column, v); }
   std::size_t colourDialogs() const { return dialogs.shownOf(ScriptedDialogHost::Kind::ColorDialog).size(); }
   TColor lastDialogPreset() const { return dialogs.shownOf(ScriptedDialogHost::Kind::ColorDialog).back().color.color; }
 

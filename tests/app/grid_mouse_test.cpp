@@ -2,6 +2,7 @@
 // up colours, the brightness editor, the time lists, the block menu and the
 // read-out.
 #include "grid_fixture.h"
+#include "editor/grid_map.h"
 
 namespace hl::test {
 namespace {
@@ -121,7 +122,7 @@ TEST_F(GridMouse, TimeRowsOpenTheirListsOverTheCell) {
   EXPECT_EQ(f.TimeComb->top(), f.StringGrid1->top() + cell.top + 1);
   EXPECT_EQ(f.TimeComb->width(), cell.width() + 1);
   f.TimeComb->userSelect(2);
-  EXPECT_EQ(f.project.frameTime(0, 5).unit, TimeUnit::Seconds);
+  EXPECT_EQ(gridFrameTime(f.project, 0, 5).unit, TimeUnit::Seconds);
   click(5, 1);
   EXPECT_EQ(f.TimeComb2->itemCount(), 1000) << "timed units offer 1000 down to 1";
   EXPECT_EQ(f.TimeComb2->items().front(), "1000");
@@ -130,26 +131,26 @@ TEST_F(GridMouse, TimeRowsOpenTheirListsOverTheCell) {
 }
 
 TEST_F(GridMouse, TheTimeListsOpenSelectedWithTheFocusSoTypingReplacesTheirText) {
-  f.project.setFrameTime(0, 6, 500, TimeUnit::Milliseconds);
+  setGridFrameTime(f.project, 0, 6, 500, TimeUnit::Milliseconds);
   click(5, 1);
   ASSERT_TRUE(f.TimeComb2->visible());
   EXPECT_EQ(f.TimeComb2->selText(), "1") << "the frame's value, all selected";
   EXPECT_TRUE(f.TimeComb2->focused());
   f.TimeComb2->userType("5");
   f.TimeComb2->userKeyPress(VK_RETURN);
-  EXPECT_EQ(f.project.frameTime(0, 5).value, 5);
+  EXPECT_EQ(gridFrameTime(f.project, 0, 5).value, 5);
   click(6, 1);
   EXPECT_EQ(f.TimeComb2->selText(), "500") << "the frame's own value, not the last use's";
   f.TimeComb2->userType("2");
   EXPECT_EQ(f.TimeComb2->text(), "2");
   f.TimeComb2->userType("50");
-  EXPECT_EQ(f.project.frameTime(0, 6).value, 500) << "nothing stored while typing";
+  EXPECT_EQ(gridFrameTime(f.project, 0, 6).value, 500) << "nothing stored while typing";
   f.TimeComb2->userKeyPress(VK_RETURN);
-  EXPECT_EQ(f.project.frameTime(0, 6).value, 250) << "not 2, nor 52";
+  EXPECT_EQ(gridFrameTime(f.project, 0, 6).value, 250) << "not 2, nor 52";
   click(6, 2);
   EXPECT_TRUE(f.TimeComb->focused());
   f.TimeComb->userType("s");
-  EXPECT_EQ(f.project.frameTime(0, 6).unit, TimeUnit::Seconds);
+  EXPECT_EQ(gridFrameTime(f.project, 0, 6).unit, TimeUnit::Seconds);
   EXPECT_EQ(errorBoxes(), 0u);
 }
 
@@ -217,7 +218,7 @@ class LevelGrid : public GridWindow {
 };
 
 TEST_F(LevelGrid, ClickStoresTheEditorNumberAtOnceThenEnterReplacesIt) {
-  ASSERT_TRUE(f.project.isSingleColourZone(f.project.currentZone));
+  ASSERT_TRUE(f.project.isSingleColourZone(f.editor.zone));
   click(4, 3);
   EXPECT_EQ(at(4, 3), 255);
   ASSERT_TRUE(f.HYEdit->visible());

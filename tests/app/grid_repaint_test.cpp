@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "grid_fixture.h"
+#include "editor/grid_map.h"
 
 namespace hl::test {
 namespace {
@@ -54,7 +55,7 @@ TEST_F(GridRepaintAfterEdits, ABlockLargerThanTheViewPaintsTheCellsInView) {
   click(5, 7, Mouse::mbRight);
   choose(f.N10);
   EXPECT_EQ(cellsOf([&] { f.Button8->userClick(); }), (std::vector<TGridRect>{{5, 7, lastColumnInView(), kLastRow}}));
-  EXPECT_EQ(at(f.project.frameColumns - 1, kLastRow), kBlue);
+  EXPECT_EQ(at(frameColumns(f.project) - 1, kLastRow), kBlue);
 }
 
 TEST_F(GridRepaintAfterEdits, ATypedLevelPaintsItsCell) {
@@ -77,7 +78,7 @@ TEST_F(GridRepaintAfterEdits, ATimeChangePaintsTheTimeHeadingsOfItsFrame) {
   click(5, kTimeValueRow);
   ASSERT_TRUE(f.TimeComb2->visible());
   EXPECT_EQ(cellsOf([&] { f.TimeComb2->userSelect(10); }), headings);
-  EXPECT_EQ(f.project.frameTime(0, 5).unit, 2);
+  EXPECT_EQ(gridFrameTime(f.project, 0, 5).unit, 2);
 }
 
 TEST_F(GridRepaintAfterEdits, InsertingAFramePaintsOnlyFramesFromItsColumnOn) {

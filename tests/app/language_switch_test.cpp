@@ -270,7 +270,7 @@ TEST_F(LanguageSwitch, TextsWrittenWhileRunningFollowASwitchAtOnce) {
     EXPECT_EQ(f.Label79->caption(), c.chip);
     EXPECT_EQ(f.Label3->caption(), c.length + rows);
   }
-  EXPECT_EQ(f.project.currentZone, 5) << "a switch shows the same zone";
+  EXPECT_EQ(f.editor.zone, 5) << "a switch shows the same zone";
   EXPECT_EQ(errorBoxes(), 0u);
 }
 

@@ -54,7 +54,7 @@ TEST_P(ApplyingAProfile, SetsTabsLimitsUploadValuesAndExtraControls) {
   EXPECT_EQ(f.CheckBox9->visible(), c.rgbw);
   EXPECT_EQ(f.BitBtn16->visible(), c.chip);
   EXPECT_EQ(f.TabControl1->tabIndex(), 0);
-  EXPECT_EQ(f.project.currentZone, 0);
+  EXPECT_EQ(f.editor.zone, 0);
   for (TControl* hidden : std::initializer_list<TControl*>{f.GroupBox10, f.GroupBox12, f.GroupBox13, f.Label25})
     EXPECT_FALSE(hidden->visible()) << hidden->name();
   EXPECT_EQ(w.errorBoxes(), 0u);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "formats/pattern_image.h"
+#include "editor/grid_map.h"
 #include "upload_fixture.h"
 
 namespace hl::test {
@@ -21,15 +22,15 @@ struct ModelSwitch : UploadFixture, ::testing::Test {
   void SetUp() override {
     f = &start();
     f->ComboBox4->userSelect(9);  // 10 lamps
-    f->project.setCell(kZone, kRow, kColumn, kColour);
-    f->project.setFrameTime(kZone, kColumn, 250, 1);
+    setGridCell(f->project, kZone, kRow, kColumn, kColour);
+    setGridFrameTime(f->project, kZone, kColumn, 250, 1);
   }
   bool painted() const {
-    return f->project.cell(kZone, kRow, kColumn) == kColour && f->project.frameTime(kZone, kColumn).value == 250;
+    return gridCell(f->project, kZone, kRow, kColumn) == kColour && gridFrameTime(f->project, kZone, kColumn).value == 250;
   }
   bool everyZoneEmpty() const {
     for (int zone = 0; zone < kZoneSlots; ++zone)
-      if (FindLastUsedColumn(f->project, zone, 10) != 0) return false;
+      if (lastUsedFrame(f->project, zone, 10) >= 0) return false;
     return true;
   }
 };
@@ -52,13 +53,13 @@ TEST_F(ModelSwitch, KeepsTheWorkWithinAFamilyAndAcrossFamilies) {
 
 TEST_F(ModelSwitch, EditsInTheOtherFamilyAreKeptTooAndClosingWritesEachToItsOwnFile) {
   f->ComboBox6->userSelect(10);
-  f->project.setCell(7, 4, 3, 0x00FF00);  // zone 8 of the single-bank family is full-colour
+  setGridCell(f->project, 7, 4, 3, 0x00FF00);  // zone 8 of the single-bank family is full-colour
   f->ComboBox6->userSelect(0);
   EXPECT_TRUE(painted());
-  EXPECT_EQ(f->project.cell(7, 4, 3), 0) << "the other family's cell stays in its own file";
+  EXPECT_EQ(gridCell(f->project, 7, 4, 3), 0) << "the other family's cell stays in its own file";
   f->ComboBox6->userSelect(10);
-  EXPECT_EQ(f->project.cell(7, 4, 3), 0x00FF00u);
-  EXPECT_EQ(f->project.cell(kZone, kRow, kColumn), 0);
+  EXPECT_EQ(gridCell(f->project, 7, 4, 3), 0x00FF00u);
+  EXPECT_EQ(gridCell(f->project, kZone, kRow, kColumn), 0);
   EXPECT_TRUE(f->userClose());
   const std::string singleBank = startDir.read("tempRGB_QD_D.bin");
   const std::string standard = startDir.read("tempRGB.bin");
@@ -78,12 +79,12 @@ TEST_F(ModelSwitch, AWorkingPatternThatCannotBeWrittenRefusesTheSwitch) {
 
 TEST_F(ModelSwitch, TheControllersModelAnswerKeepsTheWorkToo) {
   f->ComboBox6->userSelect(11);
-  f->project.setCell(0, 3, 3, 200);  // a level in the alternating family's first zone
+  setGridCell(f->project, 0, 3, 3, 200);  // a level in the alternating family's first zone
   withSimulator(sim::ControllerBehaviour::announcing(200));
   f->BitBtn7->click();
   ASSERT_TRUE(pumpUntil([&] { return f->ComboBox6->itemIndex() == 10; })) << status();
   f->ComboBox6->userSelect(11);
-  EXPECT_EQ(f->project.cell(0, 3, 3), 200u);
+  EXPECT_EQ(gridCell(f->project, 0, 3, 3), 200u);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "support/shipped_language_ini.h"
+#include "editor/grid_map.h"
 #include "support/temp_dir.h"
 #include "window_fixture.h"
 
@@ -66,7 +67,7 @@ const FileCase kFiles[] = {
 };
 
 TEST_F(NotAPattern, EachKindOfFileIsNamedInTheInterfaceLanguageAndNothingChanges) {
-  f->project.setCell(2, 4, 4, 0x777777);
+  setGridCell(f->project, 2, 4, 4, 0x777777);
   const struct {
     TButton* TForm2::*language;
     const char* FileCase::*text;
@@ -79,7 +80,7 @@ TEST_F(NotAPattern, EachKindOfFileIsNamedInTheInterfaceLanguageAndNothingChanges
       for (TBitBtn* button : {f->BitBtn4, f->BitBtn9}) {
         SCOPED_TRACE(std::string(c.file) + (button == f->BitBtn4 ? " as all zones" : " as one zone"));
         EXPECT_EQ(openAsPattern(c.file, button), folder.file(c.file) + "\n" + expected);
-        EXPECT_EQ(f->project.cell(2, 4, 4), 0x777777u);
+        EXPECT_EQ(gridCell(f->project, 2, 4, 4), 0x777777u);
       }
     }
   }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "formats/headless_project.h"
+#include "editor/grid_map.h"
 
 #include <filesystem>
 #include <string>
@@ -22,8 +23,8 @@ class PatternFiles : public ::testing::Test, protected WindowFixture {
 
   // A pattern of two frames in zone index zone.
   void twoFrames(int zone) {
-    f.project.setCell(zone, 3, 2, kRed);
-    f.project.setCell(zone, 6, 3, 0x00FF00);
+    setGridCell(f.project, zone, 3, 2, kRed);
+    setGridCell(f.project, zone, 6, 3, 0x00FF00);
   }
   ScriptedDialogHost::Shown lastDialog(Kind kind) const { return dialogs.shownOf(kind).back(); }
   std::vector<std::string> messages() const {
@@ -101,7 +102,7 @@ TEST_F(PatternFiles, CurrentZoneFileOfAnEmptyZoneIsItsHeader) {
 }
 
 TEST_F(PatternFiles, NothingBeyondTheFirstFrameIsNothingToSave) {
-  for (int zone = 0; zone < kZoneSlots; ++zone) f.project.setCell(zone, 3, 2, kRed);
+  for (int zone = 0; zone < kZoneSlots; ++zone) setGridCell(f.project, zone, 3, 2, kRed);
   for (TBitBtn* button : {f.BitBtn6, f.BitBtn8, f.BitBtn17}) button->userClick();
   ASSERT_EQ(messages(), std::vector<std::string>(3, "没有花样需要保存"));
   EXPECT_EQ(dialogs.shownOf(Kind::MessageBox)[0].caption, "信息提示");
@@ -128,7 +129,7 @@ TEST_F(PatternFiles, OpeningAllZonesRestoresPatternsAndEndActionsButKeepsModelAn
   f.ComboBox4->userSelect(7);
   dialogs.queueOpenFile(folder.file("show.Aled"));
   f.BitBtn4->userClick();
-  EXPECT_EQ(f.project.cell(3, 6, 3), 0x00FF00);
+  EXPECT_EQ(gridCell(f.project, 3, 6, 3), 0x00FF00);
   EXPECT_EQ(f.project.zoneSettings(3).loopCount, 12);
   EXPECT_EQ(f.project.zoneSettings(3).endAction, EndAction::KeepLast) << "the file's end action";
   EXPECT_EQ(f.project.zoneSettings(0).defaultTimes[2].value, 1000) << "a zero default time is replaced";
@@ -195,7 +196,7 @@ TEST_F(PatternFiles, OpeningOneZoneKeepsAZeroDefaultTime) {
   f.TabControl1->userSelectTab(1);
   dialogs.queueOpenFile(folder.file("zone.led"));
   f.BitBtn9->userClick();
-  EXPECT_EQ(f.project.cell(1, 3, 2), kRed);
+  EXPECT_EQ(gridCell(f.project, 1, 3, 2), kRed);
   EXPECT_EQ(f.time3->text(), "0");
   EXPECT_EQ(f.timeT3->itemIndex(), DefaultTimeUnit::Seconds);
 }
@@ -207,7 +208,7 @@ TEST_F(PatternFiles, FilesThatDoNotHoldWhatTheyShouldAreRefusedAndChangeNothing)
   folder.write("cut.led", image.substr(0, image.size() - 1));
   // 1028 channels (3084 bytes) in one whole frame: one more than a zone holds.
   folder.write("wide.led", std::string("\x0C\x0C\x00\x01", 4) + image.substr(4, 26) + std::string(3 + 3084, '\x01'));
-  f.project.setCell(5, 4, 4, 0x777777);
+  setGridCell(f.project, 5, 4, 4, 0x777777);
   const struct {
     TBitBtn* button;
     const char* file;
@@ -222,8 +223,8 @@ TEST_F(PatternFiles, FilesThatDoNotHoldWhatTheyShouldAreRefusedAndChangeNothing)
     EXPECT_NE(messages()[0].find(folder.file(c.file)), std::string::npos) << messages()[0];
     EXPECT_NE(messages()[0].find(c.says), std::string::npos) << messages()[0];
     EXPECT_EQ(dialogs.shownOf(Kind::MessageBox)[0].caption, "信息提示");
-    EXPECT_EQ(f.project.cell(5, 4, 4), 0x777777) << c.file;
-    EXPECT_EQ(f.project.cell(1, 3, 2), 0) << c.file;
+    EXPECT_EQ(gridCell(f.project, 5, 4, 4), 0x777777) << c.file;
+    EXPECT_EQ(gridCell(f.project, 1, 3, 2), 0) << c.file;
   }
 }
 
@@ -273,11 +274,11 @@ TEST_F(PatternFiles, TheWindowsChoicesAreThePatternsFactsInTheProject) {
 TEST_F(PatternFiles, ExportOfAPortPairMergesBothPorts) {
   f.ComboBox6->userSelect(5);
   f.ComboBox4->userSelect(3);
-  f.project.setCell(2, 3, 3, kRed);
-  f.project.setCell(3, 6, 2, kRed);
-  f.project.currentZone = 3;
+  setGridCell(f.project, 2, 3, 3, kRed);
+  setGridCell(f.project, 3, 6, 2, kRed);
+  f.editor.zone = 3;
   saveWith(f.BitBtn17, folder.file("odd.ZKD"));
-  f.project.currentZone = 2;
+  f.editor.zone = 2;
   saveWith(f.BitBtn17, folder.file("even.ZKD"));
   const std::string odd = folder.read("odd.ZKD");
   EXPECT_EQ(odd.size(), 30 + 2 * (3 + 2 * 12u));

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "grid_fixture.h"
+#include "editor/grid_map.h"
 #include "support/project_content.h"
 #include "qt/pictures/picture_reader.h"
 
@@ -90,7 +91,7 @@ TEST_F(PictureCommands, AnAnimatedGifSetsTheHoldTimesOfItsFrames) {
   const FrameTime times[] = {{20, TimeUnit::Milliseconds}, {50, TimeUnit::Milliseconds},
                              {100, TimeUnit::Milliseconds}, {1000, TimeUnit::Milliseconds}};
   for (int frame = 1; frame <= 4; ++frame)
-    EXPECT_EQ(f.project.frameTime(f.project.currentZone, columnOfFrame(frame)), times[frame - 1]) << frame;
+    EXPECT_EQ(gridFrameTime(f.project, f.editor.zone, columnOfFrame(frame)), times[frame - 1]) << frame;
   EXPECT_EQ(at(columnOfFrame(2), rowOfChannel(2)), kGreen);
 }
 
@@ -129,7 +130,7 @@ TEST_F(PictureCommands, CancellingTheDialogImportsNothing) {
 TEST_F(PictureCommands, ExportWritesTheZoneAsAnAnimatedGif) {
   put(columnOfFrame(1), rowOfChannel(1), kRed);
   put(columnOfFrame(2), rowOfChannel(3), kBlue);
-  f.project.setFrameTime(f.project.currentZone, columnOfFrame(2), 300, TimeUnit::Milliseconds);
+  setGridFrameTime(f.project, f.editor.zone, columnOfFrame(2), 300, TimeUnit::Milliseconds);
   dialogs.queueSaveFile(out.file("zone"));
   f.BitBtnGif->userClick();
   const PictureRead read = qt::readPictureFile(out.file("zone.gif"));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "support/shipped_language_ini.h"
+#include "editor/grid_map.h"
 #include "window_fixture.h"
 
 namespace hl::test {
@@ -19,8 +20,8 @@ class Preview : public ::testing::Test, protected WindowFixture {
   explicit Preview(const std::string& languageFile) : f(startWith(languageFile)) { lamps(3); }
   void lamps(int n) { f.ComboBox4->userSelect(n - 1); }
   // Channel c, frame n (both from 1) of zone 1.
-  void paint(int channel, int frame, CellColor colour) { f.project.setCell(0, channel + 2, frame + 1, colour); }
-  void frameTime(int frame, int value, int unit) { f.project.setFrameTime(0, frame + 1, value, unit); }
+  void paint(int channel, int frame, CellColor colour) { setGridCell(f.project, 0, channel + 2, frame + 1, colour); }
+  void frameTime(int frame, int value, int unit) { setGridFrameTime(f.project, 0, frame + 1, value, unit); }
   void ticks(int n) { clock.advance(500LL * n); }
   std::vector<TColor> lampColours() const {
     std::vector<TColor> colours;

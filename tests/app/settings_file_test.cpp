@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/settings_glue.h"
+#include "editor/grid_map.h"
 #include "platform/file_bytes.h"
 #include "formats/pattern_reader.h"
 #include "window_fixture.h"
@@ -79,7 +80,7 @@ TEST_F(SettingsFile, EverySettingSurvivesARestart) {
   f.ComboBox20->setItemIndex(40);
   f.ComboBox35->setItemIndex(2);
   f.ComboBox29->setItemIndex(3);
-  f.project.setCell(1, 5, 4, 0x123456);
+  setGridCell(f.project, 1, 5, 4, 0x123456);
 
   TForm2& g = restart();
   EXPECT_TRUE(dialogs.shown().empty());
@@ -100,7 +101,7 @@ TEST_F(SettingsFile, EverySettingSurvivesARestart) {
   EXPECT_EQ(g.ComboBox20->itemIndex(), 40);
   EXPECT_EQ(g.ComboBox35->itemIndex(), 2);
   EXPECT_EQ(g.ComboBox29->itemIndex(), 3);
-  EXPECT_EQ(g.project.cell(1, 5, 4), 0x123456) << "the working pattern came back";
+  EXPECT_EQ(gridCell(g.project, 1, 5, 4), 0x123456) << "the working pattern came back";
   EXPECT_NE(config().find("XunHuanType9=2"), std::string::npos);
 }
 
@@ -193,7 +194,7 @@ TEST_F(SettingsFile, ClosingWithTheLampCountBoxEmptiedKeepsTheCountAndTheLampsWo
     SCOPED_TRACE(std::string("box left as '") + left + "'");
     TForm2& f = form ? *form : start();
     f.ComboBox4->userSelect(99);  // 100 lamps
-    f.project.setCell(0, rowOfChannel(100), 3, 0x00FF00);
+    setGridCell(f.project, 0, rowOfChannel(100), 3, 0x00FF00);
     f.ComboBox4->selectAll();
     f.ComboBox4->userKeyPress(VK_BACK);
     if (*left) f.ComboBox4->userSetText(left);  // the widget's own edit, past the digit filter
@@ -205,7 +206,7 @@ TEST_F(SettingsFile, ClosingWithTheLampCountBoxEmptiedKeepsTheCountAndTheLampsWo
     EXPECT_EQ(startDir.read("tempRGB.bin").substr(0, 2), "\x01\x2C") << "300 channel bytes: 100 lamps";
     EXPECT_EQ(g.ComboBox4->text(), "100");
     EXPECT_EQ(g.StringGrid1->rowCount(), 103);
-    EXPECT_EQ(g.project.cell(0, rowOfChannel(100), 3), 0x00FF00) << "the last lamp's work came back";
+    EXPECT_EQ(gridCell(g.project, 0, rowOfChannel(100), 3), 0x00FF00) << "the last lamp's work came back";
   }
   setSettingsWriteFailureExit(nullptr);
 }
@@ -232,14 +233,14 @@ TEST_F(SettingsFile, SingleBankKeepsItsOwnWorkingPattern) {
   startDir.write("tempRGB.bin", std::string(300, '\0'));
   TForm2& f = start();
   f.ComboBox6->userSelect(10);
-  f.project.setCell(6, 10, 5, 0x00FF00);
+  setGridCell(f.project, 6, 10, 5, 0x00FF00);
   TForm2& g = restart();
   // The switch wrote the standard family's own (empty) zones; the single-bank
   // cell went to the single-bank file only.
   EXPECT_EQ(startDir.read("tempRGB.bin").size(), 300u) << "ten empty images";
   EXPECT_FALSE(startDir.read("tempRGB_QD_D.bin").empty());
   EXPECT_EQ(g.ComboBox6->itemIndex(), 10);
-  EXPECT_EQ(g.project.cell(6, 10, 5), 0x00FF00);
+  EXPECT_EQ(gridCell(g.project, 6, 10, 5), 0x00FF00);
 }
 
 TEST_F(SettingsFile, FilesStayInTheStartupDirectoryWhateverTheCurrentFolder) {
@@ -263,7 +264,7 @@ TEST_F(SettingsFile, ADamagedWorkingPatternIsReportedAndMovedAside) {
   EXPECT_NE(texts[0].find(startDir.file("tempRGB.bin")), std::string::npos);
   EXPECT_NE(texts[0].find("tempRGB.bin.damaged"), std::string::npos);
   EXPECT_EQ(dialogs.shownOf(Kind::MessageBox)[0].caption, "信息提示");
-  EXPECT_EQ(f.project.cell(0, 3, 2), 0) << "nothing of the file was read";
+  EXPECT_EQ(gridCell(f.project, 0, 3, 2), 0) << "nothing of the file was read";
   f.userClose();
   EXPECT_EQ(startDir.read("tempRGB.bin.damaged"), damaged) << "the only copy survives the shutdown";
   EXPECT_EQ(startDir.read("tempRGB.bin").size(), 300u);

@@ -22,9 +22,9 @@ struct SingleColourRows : UploadFixture, ::testing::Test {
   }
   // Frames 2 and 3 lit only in the late row of zone 1 (a single-colour zone).
   void paintLateFrames(bool withFirstFrame) {
-    if (withFirstFrame) f->project.setCell(0, 3, 2, 200);
-    f->project.setCell(0, kLateRow, 3, 100);
-    f->project.setCell(0, kLateRow, 4, 255);
+    if (withFirstFrame) setGridCell(f->project, 0, 3, 2, 200);
+    setGridCell(f->project, 0, kLateRow, 3, 100);
+    setGridCell(f->project, 0, kLateRow, 4, 255);
   }
   static int frameCount(const std::string& image) {
     return (static_cast<unsigned char>(image[2]) << 8) | static_cast<unsigned char>(image[3]);

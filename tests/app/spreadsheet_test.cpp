@@ -7,6 +7,7 @@
 #include <string>
 
 #include "support/project_content.h"
+#include "editor/grid_map.h"
 #include "support/workbook_files.h"
 #include "window_fixture.h"
 
@@ -24,8 +25,8 @@ class SpreadsheetImport : public ::testing::Test, protected WindowFixture {
  protected:
   // 50 lamps, so that the default 50 x 50 block fits the zone.
   void SetUp() override { f.ComboBox4->userSelect(49); }
-  CellColor cell(int channel, int frame) const { return f.project.cell(0, channel + 2, frame + 1); }
-  void setCell(int channel, int frame, CellColor c) { f.project.setCell(0, channel + 2, frame + 1, c); }
+  CellColor cell(int channel, int frame) const { return gridCell(f.project, 0, channel + 2, frame + 1); }
+  void setCell(int channel, int frame, CellColor c) { setGridCell(f.project, 0, channel + 2, frame + 1, c); }
   // Replaces a box's text as a user typing over it does.
   static void typeOver(TEdit* box, const std::string& text) {
     box->selectAll();
@@ -132,7 +133,7 @@ TEST_F(SpreadsheetImport, OwnPaletteAndExactColours) {
 // Model 11 keeps brightness levels in zone 1, as the grid shows them.
 TEST_F(SpreadsheetImport, SingleColourZoneTakesTheBrightnessAsLevels) {
   f.ComboBox6->userSelect(11);
-  ASSERT_TRUE(f.project.isSingleColourZone(f.project.currentZone));
+  ASSERT_TRUE(f.project.isSingleColourZone(f.editor.zone));
   importFrom(spreadsheetFixture("standard_colours.xls"));
   const struct {
     int channel, frame;
@@ -182,14 +183,14 @@ TEST_F(SpreadsheetImport, AStartOutsideTheZoneAsksForNoFile) {
   for (const auto& c : cases) {
     dialogs.clearShown();
     f.project.clearZone(0);
-    f.project.setCell(0, 2, 2, kGrey);  // a heading row
+    setCell(1, 1, kGrey);  // the zone's first cell
     setCell(8, 1, kGrey);
     f.EXCEL1->userClick();
     typeOver(c.box, c.text);
     f.BitBtn13->userClick();
     EXPECT_EQ(messages(), std::vector<std::string>{"起始格不在本区的路和帧内，未导入"}) << c.where;
     EXPECT_TRUE(dialogs.shownOf(Kind::OpenDialog).empty()) << c.where;
-    EXPECT_EQ(f.project.cell(0, 2, 2), kGrey) << c.where;
+    EXPECT_EQ(cell(1, 1), kGrey) << c.where;
     EXPECT_EQ(cell(8, 1), kGrey) << c.where;
     EXPECT_TRUE(f.GroupBox11->visible()) << c.where;
   }
@@ -268,7 +269,7 @@ class SpreadsheetExport : public SpreadsheetImport {
     dialogs.queueSaveFile(folder.file(name));
     f.BitBtn14->userClick();
     ASSERT_TRUE(messages().empty()) << messages()[0];
-    f.project.clearZone(f.project.currentZone);
+    f.project.clearZone(f.editor.zone);
     f.editor.anchorCell = {2, 3};
     importFrom(folder.file(name + ".xlsx"), std::to_string(frames), std::to_string(channels));
   }
@@ -291,7 +292,7 @@ TEST_F(SpreadsheetExport, FullColourZoneComesBack) {
 TEST_F(SpreadsheetExport, SingleColourZoneKeepsItsLevels) {
   f.ComboBox6->userSelect(11);  // zone 1 holds a level for each of red, green and blue of each lamp
   f.ComboBox4->userSelect(1);   // 2 lamps: 6 level rows
-  ASSERT_TRUE(f.project.isSingleColourZone(f.project.currentZone));
+  ASSERT_TRUE(f.project.isSingleColourZone(f.editor.zone));
   for (int row = 1; row <= 6; ++row)
     for (int frame = 1; frame <= 5; ++frame) setCell(row, frame, CellColor(row * 40 + frame));
   roundTrip("levels", 5, 6);
@@ -311,8 +312,8 @@ TEST_F(SpreadsheetExport, NothingToSaveWritesNothing) {
 // The zone shown is the one written: another zone's pattern is no reason to
 // write an empty workbook.
 TEST_F(SpreadsheetExport, AnEmptyZoneShownIsNothingToSave) {
-  ASSERT_EQ(f.project.currentZone, 0);
-  f.project.setCell(1, 3, 5, kRed);  // zone 2, channel 1, frame 4
+  ASSERT_EQ(f.editor.zone, 0);
+  setGridCell(f.project, 1, 3, 5, kRed);  // zone 2, channel 1, frame 4
   dialogs.queueSaveFile(folder.file("zone1.xlsx"));
   f.BitBtn14->userClick();
   EXPECT_EQ(messages(), std::vector<std::string>{"没有花样需要保存"});

@@ -45,7 +45,7 @@ TEST_F(Startup, ShowsZoneOneOfTheFirstModelWithThePanelsHidden) {
   EXPECT_EQ(f.ComboBox6->itemIndex(), 0);
   EXPECT_EQ(f.ComboBox6->text(), "ZK-A");
   EXPECT_EQ(f.TabControl1->tabIndex(), 0);
-  EXPECT_EQ(f.project.currentZone, 0);
+  EXPECT_EQ(f.editor.zone, 0);
   EXPECT_EQ(f.BitBtn7->caption(), "[1]area Send");
   EXPECT_TRUE(f.BitBtn5->enabled());
   EXPECT_TRUE(f.BitBtn7->enabled());

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "grid_fixture.h"
+#include "editor/grid_map.h"
 #include "support/project_content.h"
 #include "support/temp_dir.h"
 
@@ -17,10 +18,10 @@ class UndoRedo : public GridWindow {
  protected:
   UndoRedo() {
     // Something in every corner the commands reach.
-    f.project.fillCells(0, 3, 8, 2, 12, kRed);
-    f.project.setCell(0, 22, 40, kBlue);
-    f.project.setCell(1, 5, 5, kGreen);
-    f.project.setFrameTime(0, 4, 9, TimeUnit::Seconds);
+    f.project.fillCells(0, 0, 5, 0, 10, kRed);
+    setGridCell(f.project, 0, 22, 40, kBlue);
+    setGridCell(f.project, 1, 5, 5, kGreen);
+    setGridFrameTime(f.project, 0, 4, 9, TimeUnit::Seconds);
     f.editor.paintColour = kGreen;
     f.editor.toolColour = kBlue;
   }
@@ -68,7 +69,7 @@ TEST_F(UndoRedo, EveryCommandIsOneStepThatUndoesAndRedoesWhole) {
        },
        [this] { f.Button7->userClick(); }},
       {"custom copy pasted", [this] {
-         f.project.fillCells(0, 20, 20, 2, 13, 0x777777);
+         f.project.fillCells(0, 17, 17, 0, 11, 0x777777);
          onCell(2, 20, f.N11);
          f.Edit17->userSetText("12");
          f.Button16->userClick();
@@ -193,11 +194,11 @@ TEST_F(UndoRedo, UndoShowsTheZoneItChangesWithItsSettings) {
   f.TabControl1->userSelectTab(0);
   f.N13->userClick();  // the painted cell
   EXPECT_EQ(f.TabControl1->tabIndex(), 2);
-  EXPECT_EQ(f.project.currentZone, 2);
-  EXPECT_EQ(f.project.cell(2, 7, 7), 0);
+  EXPECT_EQ(f.editor.zone, 2);
+  EXPECT_EQ(gridCell(f.project, 2, 7, 7), 0);
   f.TabControl1->userSelectTab(1);
   f.N13->userClick();  // the loop count
-  EXPECT_EQ(f.project.currentZone, 2);
+  EXPECT_EQ(f.editor.zone, 2);
   EXPECT_EQ(f.Edit6->text(), "0") << "the zone bar shows the restored count";
   EXPECT_TRUE(f.RadioButton2->checked());
   EXPECT_EQ(f.history.redoCount(), 2u) << "showing the zone again is no edit";
@@ -218,7 +219,7 @@ TEST_F(UndoRedo, UndoClosesAnEditorOverTheGridSoItWritesNothingBack) {
   ASSERT_TRUE(f.TimeComb2->visible());
   f.N13->userClick();
   EXPECT_FALSE(f.TimeComb2->visible());
-  EXPECT_EQ(f.project.frameTime(0, 6), kResetFrameTime);
+  EXPECT_EQ(gridFrameTime(f.project, 0, 6), kResetFrameTime);
 }
 
 TEST_F(UndoRedo, TheWorkingPatternWrittenAtShutdownHoldsTheUndoneState) {
@@ -231,9 +232,9 @@ TEST_F(UndoRedo, TheWorkingPatternWrittenAtShutdownHoldsTheUndoneState) {
   ASSERT_TRUE(f.userClose());
   form.reset();
   TForm2& g = start();
-  EXPECT_EQ(g.project.cell(0, 15, 20), 0);
-  EXPECT_EQ(g.project.cell(0, 3, 3), kRed);
-  EXPECT_EQ(g.project.frameTime(0, 4), (FrameTime{9, TimeUnit::Seconds}));
+  EXPECT_EQ(gridCell(g.project, 0, 15, 20), 0);
+  EXPECT_EQ(gridCell(g.project, 0, 3, 3), kRed);
+  EXPECT_EQ(gridFrameTime(g.project, 0, 4), (FrameTime{9, TimeUnit::Seconds}));
   EXPECT_FALSE(g.history.canUndo()) << "what start-up read is not an edit";
 }
 

@@ -268,7 +268,7 @@ TEST_F(ChaosRun, EveryExchangeEndsInSuccessWithWhatWasSentOrInAClosedFailure) {
   startWindow(0, 10, 1);
   for (int zone = 0; zone < kZones; ++zone)  // from one packet in zone 0 to three in zone 5
     for (int frame = 0; frame < 10 + 6 * zone; ++frame)
-      f->project.setCell(zone, 3 + frame % 10, 2 + frame, 0x010203 * (zone + 1) + frame);
+      setGridCell(f->project, zone, 3 + frame % 10, 2 + frame, 0x010203 * (zone + 1) + frame);
   for (int zone = 0; zone < kZones; ++zone) expected.push_back(expectedImage(zone));
   ASSERT_EQ(expected[0].size() / 500 + 1, 1u);
   ASSERT_EQ(expected[kZones - 1].size() / 500 + 1, 3u);

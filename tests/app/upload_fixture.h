@@ -30,7 +30,7 @@ struct UploadFixture : WindowFixture {
     if (f->ComboBox4->enabled()) f->ComboBox4->userSelect(lamps - 1);
     for (int zone = 0; zone < 10; ++zone)
       for (int frame = 0; frame < frames; ++frame)
-        f->project.setCell(zone, 3 + frame % 3, 2 + frame, 0x10 * (zone + 1) + frame);
+        setGridCell(f->project, zone, 3 + frame % 3, 2 + frame, 0x10 * (zone + 1) + frame);
   }
   void withSimulator(sim::ControllerBehaviour behaviour = {}) {
     controller = std::make_unique<sim::PtyController>(behaviour);

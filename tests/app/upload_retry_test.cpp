@@ -62,7 +62,7 @@ TEST_F(Retry, ASendAfterTheWrongModelAnswerUsesTheAnnouncedModel) {
   serve(controller);
   ASSERT_EQ(status(), ownText(link_text::kWrongModel));
   for (int zone = 0; zone < 2; ++zone)  // the profile brought the model's own working pattern
-    for (int frame = 0; frame < 30; ++frame) f->project.setCell(zone, 3 + frame % 5, 2 + frame, 0x40 + frame);
+    for (int frame = 0; frame < 30; ++frame) setGridCell(f->project, zone, 3 + frame % 5, 2 + frame, 0x40 + frame);
 
   clock.advance(500);
   f->BitBtn7->userClick();

@@ -30,7 +30,7 @@ TEST_F(ViewAfterChange, AModelSwitchShowsThePanelOfTheTabItSelects) {
   ASSERT_EQ(f.Edit6->text(), "3");
   f.ComboBox6->userSelect(0);
   EXPECT_EQ(f.TabControl1->tabIndex(), 0);
-  EXPECT_EQ(f.project.currentZone, 0);
+  EXPECT_EQ(f.editor.zone, 0);
   EXPECT_EQ(f.BitBtn7->caption(), "[1]area Send");
   EXPECT_EQ(f.Edit6->text(), std::to_string(f.project.zoneSettings(0).loopCount));
   EXPECT_EQ(errorBoxes(), 0u);

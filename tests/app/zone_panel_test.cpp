@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "window_fixture.h"
+#include "editor/grid_map.h"
 
 namespace hl::test {
 namespace {
@@ -35,7 +36,7 @@ TEST_P(GridSizes, FollowModelLampsAndZone) {
   if (c.tab) f.TabControl1->userSelectTab(c.tab);
   EXPECT_EQ(f.StringGrid1->rowCount(), c.rows);
   EXPECT_EQ(f.StringGrid1->colCount(), c.columns);
-  EXPECT_EQ(f.Label92->caption(), "step number:" + std::to_string(f.project.frameColumns));
+  EXPECT_EQ(f.Label92->caption(), "step number:" + std::to_string(frameColumns(f.project)));
 }
 
 INSTANTIATE_TEST_SUITE_P(ZonePanel, GridSizes,
@@ -197,12 +198,12 @@ TEST_F(ZonePanel, TheFrameTimeEditorRefusesANumberTheImageCannotHold) {
   f.TimeComb2->userPaste("65536");
   f.TimeComb2->userKeyPress(VK_RETURN);
   EXPECT_EQ(errorBoxes(), 1u);
-  EXPECT_EQ(f.project.frameTime(0, 5), kResetFrameTime);
+  EXPECT_EQ(gridFrameTime(f.project, 0, 5), kResetFrameTime);
   EXPECT_TRUE(f.TimeComb2->visible()) << "the editor stays for a number it can store";
   f.TimeComb2->selectAll();
   f.TimeComb2->userPaste("65535");
   f.TimeComb2->userKeyPress(VK_RETURN);
-  EXPECT_EQ(f.project.frameTime(0, 5).value, 65535);
+  EXPECT_EQ(gridFrameTime(f.project, 0, 5).value, 65535);
   EXPECT_FALSE(f.TimeComb2->visible());
 }
 
@@ -309,12 +310,12 @@ TEST_F(ZonePanel, TheTimeEditorsWriteTheClickedColumn) {
   f.TimeComb->setItems({"-", "ms", "s", "min"});
   f.TimeComb->show();
   f.TimeComb->userSelect(2);
-  EXPECT_EQ(f.project.frameTime(0, 5), (FrameTime{1, TimeUnit::Seconds}));
+  EXPECT_EQ(gridFrameTime(f.project, 0, 5), (FrameTime{1, TimeUnit::Seconds}));
   EXPECT_FALSE(f.TimeComb->visible());
   f.TimeComb2->show();
   f.TimeComb2->userSetText("7");
   f.TimeComb2->userKeyPress(VK_RETURN);
-  EXPECT_EQ(f.project.frameTime(0, 5), (FrameTime{7, TimeUnit::Seconds}));
+  EXPECT_EQ(gridFrameTime(f.project, 0, 5), (FrameTime{7, TimeUnit::Seconds}));
   EXPECT_FALSE(f.TimeComb2->visible());
   f.clickedCell = {-1, -1};
   f.TimeComb2->show();

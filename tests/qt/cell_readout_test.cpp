@@ -5,6 +5,7 @@
 #include <set>
 
 #include "editor/captions.h"
+#include "editor/grid_map.h"
 
 #include "main_window_fixture.h"
 #include "qt/grid_view.h"
@@ -38,13 +39,13 @@ class QtCellReadoutTest : public QtMainWindowFixture {
   // What the read-out says of the cell at p in the current zone.
   std::string readoutAt(QPoint p) {
     const TPoint cell = form->StringGrid1->mouseToCell(p.x(), p.y());
-    const int zone = form->project.currentZone;
-    return cellReadout(cell.x, cell.y, form->project.isSingleColourZone(zone), form->project.cell(zone, cell.y, cell.x));
+    const int zone = form->editor.zone;
+    return cellReadout(cell.x, cell.y, form->project.isSingleColourZone(zone), gridCell(form->project, zone, cell.y, cell.x));
   }
 };
 
 TEST_F(QtCellReadoutTest, StaysInsideTheWindowAndShowsItsWholeText) {
-  form->project.setCell(0, 3, 2, 255);
+  setGridCell(form->project, 0, 3, 2, 255);
   const int lastVisible = form->StringGrid1->mouseToCell(view().viewport()->width() - 20, 60).x;
   ASSERT_GT(lastVisible, 3);
   for (const int column : {2, 3, lastVisible}) {
@@ -110,7 +111,7 @@ TEST_F(QtCellReadoutTallGrid, FollowsThePointerAfterKeysScrollTheGrid) {
   const QPoint pointer = centreOf(5, 4);
   hover(5, 4);
   ASSERT_EQ(readout().text().toStdString(), readoutAt(pointer));
-  form->project.setCell(form->project.currentZone, 6, 7, 200);  // a cell that scrolls under the pointer
+  setGridCell(form->project, form->editor.zone, 6, 7, 200);  // a cell that scrolls under the pointer
   const struct {
     Qt::Key key;
     const char* what;

@@ -10,6 +10,7 @@
 #include <QWheelEvent>
 
 #include "editor/captions.h"
+#include "editor/grid_map.h"
 #include "editor/grid_mouse.h"
 #include "main_window_fixture.h"
 #include "qt/colours.h"
@@ -101,7 +102,7 @@ TEST_F(QtFrozenHeaders, TheHeaderRowsStayAtTheTopWhileTheLampsScrollDown) {
 }
 
 TEST_F(QtFrozenHeaders, AfterScrollingDownATimeRowClickOpensTheListsOfThatFrame) {
-  form->project.setFrameTime(0, 6, 250, TimeUnit::Milliseconds);
+  setGridFrameTime(form->project, 0, 6, 250, TimeUnit::Milliseconds);
   view().setFocus();
   for (int notch = 0; notch < 10; ++notch) wheelNotch();
   ASSERT_GT(grid().topRow(), 20);
@@ -109,18 +110,18 @@ TEST_F(QtFrozenHeaders, AfterScrollingDownATimeRowClickOpensTheListsOfThatFrame)
   clickCell(6, 1);
   auto* values = widget<QComboBox>(form->TimeComb2);
   ASSERT_TRUE(values->view()->isVisible()) << "the hold-time list opened";
-  EXPECT_EQ(form->TimeComb2->items(), timeValueList(form->project, 6).items) << "the list of frame 5";
+  EXPECT_EQ(form->TimeComb2->items(), timeValueList(form->project, 0, 6).items) << "the list of frame 5";
   EXPECT_LE(std::abs(values->mapToGlobal(QPoint(0, 0)).y() - cells()->mapToGlobal(centre(6, 1)).y()), 15)
       << "over the time row, not over a lamp";
   keyAtFocus(Qt::Key_Home);
   keyAtFocus(Qt::Key_Return);
-  EXPECT_EQ(form->project.frameTime(0, 6).value, std::stoi(form->TimeComb2->items().front()));
+  EXPECT_EQ(gridFrameTime(form->project, 0, 6).value, std::stoi(form->TimeComb2->items().front()));
 
   clickCell(7, 2);
   ASSERT_TRUE(widget<QComboBox>(form->TimeComb)->view()->isVisible()) << "the unit list opened";
   keyAtFocus(Qt::Key_End);  // "min"
   keyAtFocus(Qt::Key_Return);
-  EXPECT_EQ(form->project.frameTime(0, 7).unit, TimeUnit::Minutes);
+  EXPECT_EQ(gridFrameTime(form->project, 0, 7).unit, TimeUnit::Minutes);
   EXPECT_EQ(errorBoxes(), 0u);
 }
 
@@ -151,10 +152,10 @@ TEST_F(QtFrozenHeaders, TheChannelColumnStaysAtTheLeftWhileTheFramesScrollRight)
   QCoreApplication::processEvents();
   EXPECT_FALSE(readout->isVisible());
 
-  form->project.setFrameTime(0, left, 3, TimeUnit::Seconds);
+  setGridFrameTime(form->project, 0, left, 3, TimeUnit::Seconds);
   clickCell(left, 1);
   ASSERT_TRUE(widget<QComboBox>(form->TimeComb2)->view()->isVisible());
-  EXPECT_EQ(form->TimeComb2->items(), timeValueList(form->project, left).items);
+  EXPECT_EQ(form->TimeComb2->items(), timeValueList(form->project, 0, left).items);
   keyAtFocus(Qt::Key_Escape);
   EXPECT_EQ(errorBoxes(), 0u);
 }

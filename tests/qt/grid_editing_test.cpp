@@ -3,6 +3,7 @@
 #include <QImage>
 
 #include "main_window_fixture.h"
+#include "editor/grid_map.h"
 #include "qt/grid_view.h"
 
 namespace hl::test {
@@ -26,14 +27,14 @@ class QtGridEditingTest : public QtMainWindowFixture {
 };
 
 TEST_F(QtGridEditingTest, PaintsColoursEmptyCellsAndLevels) {
-  form->project.setCell(0, 4, 3, 0x0000FF);
+  setGridCell(form->project, 0, 4, 3, 0x0000FF);
   form->StringGrid1->repaint();
   QImage image = paintedGrid();
   EXPECT_EQ(pixelAt(image, centre(3, 4)), QColor(255, 0, 0)) << "a red cell is red";
   EXPECT_EQ(pixelAt(image, centre(4, 4)), QColor(0, 0, 0)) << "an empty cell is a lamp off";
 
   form->ComboBox6->userSelect(10);  // zone 1 holds brightness levels
-  form->project.setCell(0, 3, 3, 64);
+  setGridCell(form->project, 0, 3, 3, 64);
   form->StringGrid1->repaint();
   image = paintedGrid();
   const TRect level = form->StringGrid1->cellRect(3, 3);
@@ -46,11 +47,11 @@ TEST_F(QtGridEditingTest, ClickingACellPaintsItInTheProject) {
   dialogs.queueColor(0x00FF00);
   QTest::mouseClick(view().viewport(), Qt::LeftButton, {}, centre(5, 6));
   QCoreApplication::processEvents();
-  EXPECT_EQ(form->project.cell(0, 6, 5), 0x00FF00);
+  EXPECT_EQ(gridCell(form->project, 0, 6, 5), 0x00FF00);
   EXPECT_EQ(paintedGrid().pixelColor(centre(5, 6)), QColor(0, 255, 0)) << "and the grid shows it";
   QTest::mouseClick(view().viewport(), Qt::LeftButton, {}, centre(5, 6));
   QCoreApplication::processEvents();
-  EXPECT_EQ(form->project.cell(0, 6, 5), 0) << "a second click erases";
+  EXPECT_EQ(gridCell(form->project, 0, 6, 5), 0) << "a second click erases";
   EXPECT_EQ(errorBoxes(), 0u);
 }
 

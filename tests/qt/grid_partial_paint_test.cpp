@@ -7,6 +7,7 @@
 #include <QScreen>
 
 #include "main_window_fixture.h"
+#include "editor/grid_map.h"
 #include "qt/grid_view.h"
 
 namespace hl::test {
@@ -71,7 +72,7 @@ TEST_F(QtGridPartialPaint, AClickOnAColourCellPaintsAroundItOnly) {
 
   const QRegion painted = clickAndWatch(5, 6);
 
-  ASSERT_EQ(form->project.cell(0, 6, 5), 0x00FF00);
+  ASSERT_EQ(gridCell(form->project, 0, 6, 5), 0x00FF00);
   expectPaintedNear(painted, 5, 6);
   const QImage screen = onScreen();
   EXPECT_NE(screen.pixelColor(centre(5, 6)), before);
@@ -83,21 +84,21 @@ TEST_F(QtGridPartialPaint, AClickOnAColourCellPaintsAroundItOnly) {
 TEST_F(QtGridPartialPaint, ALevelClickedAwayAndBackPaintsAroundItOnly) {
   form->ComboBox6->userSelect(11);  // zone 1 holds brightness levels, three rows a lamp
   form->ComboBox4->userSelect(19);
-  ASSERT_TRUE(form->project.isSingleColourZone(form->project.currentZone));
+  ASSERT_TRUE(form->project.isSingleColourZone(form->editor.zone));
   for (int column = 2; column < 12; ++column)
-    for (int row = 3; row < 12; ++row) form->project.setCell(0, row, column, (column * 37 + row * 11) % 256);
+    for (int row = 3; row < 12; ++row) setGridCell(form->project, 0, row, column, (column * 37 + row * 11) % 256);
   form->StringGrid1->repaint();
   const QImage lit = onScreen();
 
   QRegion painted = clickAndWatch(6, 7);  // picks the level up: the cell empties
-  ASSERT_EQ(form->project.cell(0, 7, 6), 0);
+  ASSERT_EQ(gridCell(form->project, 0, 7, 6), 0);
   expectPaintedNear(painted, 6, 7);
   EXPECT_TRUE(onScreen() == paintedWhole());
   EXPECT_FALSE(onScreen() == lit);
 
   form->HYEdit->hide();
   painted = clickAndWatch(6, 7);  // the picked level goes back
-  ASSERT_EQ(form->project.cell(0, 7, 6), (6 * 37 + 7 * 11) % 256);
+  ASSERT_EQ(gridCell(form->project, 0, 7, 6), (6 * 37 + 7 * 11) % 256);
   expectPaintedNear(painted, 6, 7);
   form->HYEdit->hide();  // the level editor opened over the cell
   EXPECT_TRUE(onScreen() == lit) << "the number is back, pixel for pixel";

@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "editor/cell_renderer.h"
+#include "editor/grid_map.h"
 #include "main_window_fixture.h"
 #include "qt/grid_view.h"
 #include "qt/painter_canvas.h"
@@ -35,8 +36,8 @@ class QtHeaderNumbers : public QtMainWindowFixture, public ::testing::WithParamI
 
 TEST_P(QtHeaderNumbers, AreDrawnInsideTheirColumn) {
   Project& project = form->project;
-  project.setFrameTime(0, 5, 997, TimeUnit::Milliseconds);
-  project.setFrameTime(0, 6, 1000, TimeUnit::Minutes);
+  setGridFrameTime(project, 0, 5, 997, TimeUnit::Milliseconds);
+  setGridFrameTime(project, 0, 6, 1000, TimeUnit::Minutes);
   const HeaderCase c = GetParam();
   // The cell alone, with room around it: nothing of its text may fall outside.
   QImage image(80, 15, QImage::Format_ARGB32);
@@ -69,7 +70,7 @@ class QtHeaderPicture : public QtMainWindowFixture {
 
 TEST_F(QtHeaderPicture, TheGridShowsFourAndFiveDigitFrameNumbersAndTheTime997) {
   TStringGrid& grid = *form->StringGrid1;
-  ASSERT_EQ(grid.colCount(), kMaxFrameColumns);
+  ASSERT_EQ(grid.colCount(), gridColumnsOf(kMaxFrames));
   auto* view = dynamic_cast<qt::GridView*>(frontEnd->widgetOf(&grid));
   // The header rows and the lamp row of the view scrolled to leftCol.
   const auto headerRows = [&](int leftCol) {
@@ -80,10 +81,10 @@ TEST_F(QtHeaderPicture, TheGridShowsFourAndFiveDigitFrameNumbersAndTheTime997) {
     const QRect area(0, 0, std::min(view->viewport()->width(), 560), grid.cellRect(0, 3).bottom + 1);
     return view->viewport()->grab().toImage().copy(area);
   };
-  form->project.setFrameTime(0, 999, 997, TimeUnit::Milliseconds);  // frame 998
-  form->project.setFrameTime(0, 1003, 1000, TimeUnit::Seconds);
-  form->project.setCell(0, 3, 1001, 0x0000FF);
-  form->project.setFrameTime(0, grid.colCount() - 1, 997, TimeUnit::Milliseconds);  // the last frame
+  setGridFrameTime(form->project, 0, 999, 997, TimeUnit::Milliseconds);  // frame 998
+  setGridFrameTime(form->project, 0, 1003, 1000, TimeUnit::Seconds);
+  setGridCell(form->project, 0, 3, 1001, 0x0000FF);
+  setGridFrameTime(form->project, 0, grid.colCount() - 1, 997, TimeUnit::Milliseconds);  // the last frame
   const QImage fourDigits = headerRows(995);  // frames 994 onwards
   const QImage fiveDigits = headerRows(grid.maxLeftCol());
   if (const QByteArray dir = qgetenv("HL_SCREENSHOT_DIR"); !dir.isEmpty()) {

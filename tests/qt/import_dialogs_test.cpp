@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "app/entry.h"
+#include "editor/grid_map.h"
 #include "app/form2.h"
 #include "qt/qt_dialog_host.h"
 #include "qt_fixture.h"
@@ -90,7 +91,7 @@ TEST_F(QtImportDialogs, FrameFileDialogTakesOneFile) {
   QTest::mouseClick(widget(form->BitBtn11), Qt::LeftButton);
   EXPECT_EQ(choice.held, 1);
   EXPECT_EQ(form->Label13->caption(), work.file("b.cfg"));
-  EXPECT_EQ(form->project.cell(0, 3, 2), 0x020202u) << "the file clicked last was read";
+  EXPECT_EQ(gridCell(form->project, 0, 3, 2), 0x020202u) << "the file clicked last was read";
 }
 
 TEST_F(QtImportDialogs, TextListDialogTakesOneFile) {

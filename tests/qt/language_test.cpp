@@ -181,7 +181,7 @@ TEST_F(QtLanguage, TheTriggerAndZoneModeBoxesFitInEveryLanguage) {
 // The preview button through real clicks: its captions speak the language
 // chosen, also when the language changes while the preview plays.
 TEST_F(QtLanguage, ThePreviewButtonSpeaksTheLanguageChosen) {
-  form->project.setCell(0, kFirstChannelRow, kFirstFrameColumn, 0x0000FF);  // channel 1, frame 1
+  setGridCell(form->project, 0, kFirstChannelRow, kFirstFrameColumn, 0x0000FF);  // channel 1, frame 1
   auto* preview = widget<QPushButton>(form->BitBtn1);
   const auto click = [](QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); };
   const auto shown = [&] { return preview->text().toStdString(); };

@@ -67,7 +67,7 @@ TEST_F(QtMainWindowTest, ChoosingAModelGivesItsTabsAndATabShowsItsZone) {
   EXPECT_EQ(tabs->tabText(0), "第1单分区");
   EXPECT_EQ(tabs->tabText(8), "第4幻分区");
   QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(6).center());
-  EXPECT_EQ(form->project.currentZone, 6);
+  EXPECT_EQ(form->editor.zone, 6);
   EXPECT_EQ(widget<QLineEdit>(form->Edit6)->text(), "42");
   EXPECT_EQ(form->StringGrid1->colCount(), 797);
   EXPECT_EQ(errorBoxes(), 0u);

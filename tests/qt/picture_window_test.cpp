@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "main_window_fixture.h"
+#include "editor/grid_map.h"
 #include "qt/grid_view.h"
 #include "qt/pictures/picture_reader.h"
 
@@ -35,7 +36,7 @@ class QtPictureWindow : public QtMainWindowFixture {
     QTest::mouseClick(cells(), Qt::RightButton, {}, centre(column, row));
     QTest::qWait(120);
   }
-  CellColor at(int column, int row) { return form->project.cell(form->project.currentZone, row, column); }
+  CellColor at(int column, int row) { return gridCell(form->project, form->editor.zone, row, column); }
   TempDir out;
 };
 
@@ -48,8 +49,8 @@ TEST_F(QtPictureWindow, ThePictureChosenFromTheMenuLandsAtTheClickedCell) {
 }
 
 TEST_F(QtPictureWindow, TheExportButtonWritesTheGif) {
-  form->project.setCell(0, rowOfChannel(1), columnOfFrame(1), 0x00FF00);
-  form->project.setCell(0, rowOfChannel(2), columnOfFrame(2), 0xFF0000);
+  setGridCell(form->project, 0, rowOfChannel(1), columnOfFrame(1), 0x00FF00);
+  setGridCell(form->project, 0, rowOfChannel(2), columnOfFrame(2), 0xFF0000);
   QWidget* button = widget(form->BitBtnGif);
   ASSERT_NE(button, nullptr);
   ASSERT_TRUE(button->isVisible());

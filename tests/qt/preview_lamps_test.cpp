@@ -3,6 +3,7 @@
 #include <QImage>
 
 #include "main_window_fixture.h"
+#include "editor/grid_map.h"
 
 namespace hl::test {
 namespace {
@@ -12,10 +13,10 @@ using QtPreviewTest = QtMainWindowFixture;
 TEST_F(QtPreviewTest, LampColoursChangeAsTheClockAdvances) {
   form->ComboBox4->userSelect(1);  // two lamps
   // Lamp 1 red in frame 1, green in frame 2; each frame held one step.
-  form->project.setCell(0, 3, 2, 0x0000FF);
-  form->project.setCell(0, 3, 3, 0x00FF00);
-  form->project.setFrameTime(0, 2, 50, TimeUnit::Milliseconds);
-  form->project.setFrameTime(0, 3, 50, TimeUnit::Milliseconds);
+  setGridCell(form->project, 0, 3, 2, 0x0000FF);
+  setGridCell(form->project, 0, 3, 3, 0x00FF00);
+  setGridFrameTime(form->project, 0, 2, 50, TimeUnit::Milliseconds);
+  setGridFrameTime(form->project, 0, 3, 50, TimeUnit::Milliseconds);
   QTest::mouseClick(widget(form->BitBtn1), Qt::LeftButton);
   ASSERT_EQ(form->previewLamps.size(), 2u);
   const TShape* lamp = form->previewLamps.front();

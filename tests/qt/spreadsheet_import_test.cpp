@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "main_window_fixture.h"
+#include "editor/grid_map.h"
 
 namespace hl::test {
 namespace {
@@ -29,9 +30,9 @@ TEST_F(QtSpreadsheetImportTest, TypedCountsAndTheButtonImport) {
   typeOver(form->Edit25, "1");
   dialogs.queueOpenFile(std::string(HUELOOM_SPREADSHEETS_DIR) + "/standard_colours.xls");
   QTest::mouseClick(widget(form->BitBtn13), Qt::LeftButton);
-  EXPECT_EQ(form->project.cell(0, 3, 2), 0x0000FFu) << "A1 red";
-  EXPECT_EQ(form->project.cell(0, 3, 3), 0x00FFFFu) << "B1 yellow";
-  EXPECT_EQ(form->project.cell(0, 3, 4), 0u) << "C1 lies past the two frames read";
+  EXPECT_EQ(gridCell(form->project, 0, 3, 2), 0x0000FFu) << "A1 red";
+  EXPECT_EQ(gridCell(form->project, 0, 3, 3), 0x00FFFFu) << "B1 yellow";
+  EXPECT_EQ(gridCell(form->project, 0, 3, 4), 0u) << "C1 lies past the two frames read";
   EXPECT_FALSE(widget(form->GroupBox11)->isVisibleTo(&window()));
   EXPECT_EQ(errorBoxes(), 0u);
 }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "main_window_fixture.h"
+#include "editor/grid_map.h"
 #include "qt/grid_view.h"
 
 namespace hl::test {
@@ -112,7 +113,7 @@ TEST_F(QtTextEditingTest, TheFrameTimeListOpensSelectedWithTheKeyboardEachTime) 
   EXPECT_EQ(line->selectedText(), "1") << "the frame's value, selected";
   typeAtFocus("5");
   pressAtFocus(Qt::Key_Return);
-  EXPECT_EQ(form->project.frameTime(0, 5).value, 5);
+  EXPECT_EQ(gridFrameTime(form->project, 0, 5).value, 5);
 
   clickCell(6, 1);
   ASSERT_TRUE(form->TimeComb2->visible());
@@ -120,7 +121,7 @@ TEST_F(QtTextEditingTest, TheFrameTimeListOpensSelectedWithTheKeyboardEachTime) 
   EXPECT_EQ(line->selectedText(), "1") << "frame 6's value, not the text of its last use";
   typeAtFocus("2");
   pressAtFocus(Qt::Key_Return);
-  EXPECT_EQ(form->project.frameTime(0, 6).value, 2) << "not 12";
+  EXPECT_EQ(gridFrameTime(form->project, 0, 6).value, 2) << "not 12";
   EXPECT_EQ(errorBoxes(), 0u);
 }
 
@@ -136,10 +137,10 @@ TEST_F(QtTextEditingTest, KeysAfterTheFrameTimeListClosedStayInItsBox) {
   EXPECT_TRUE(hasKeyboard(form->TimeComb2));
   EXPECT_EQ(lineOf(form->TimeComb2)->text(), "500");
   pressAtFocus(Qt::Key_Return);
-  EXPECT_EQ(form->project.frameTime(0, 5).value, 500);
+  EXPECT_EQ(gridFrameTime(form->project, 0, 5).value, 500);
   EXPECT_FALSE(form->TimeComb2->visible());
   for (const auto& [box, text] : texts) EXPECT_EQ(box->text(), text) << box->name();
-  EXPECT_EQ(form->project.frameTime(0, 6).value, 1);
+  EXPECT_EQ(gridFrameTime(form->project, 0, 6).value, 1);
   EXPECT_EQ(errorBoxes(), 0u);
 }
 
@@ -152,7 +153,7 @@ TEST_F(QtTextEditingTest, TheBrightnessEditorStoresTheTypedNumberOnEnter) {
   EXPECT_EQ(lineOf(form->HYEdit)->selectedText(), "255");
   typeAtFocus("100");
   pressAtFocus(Qt::Key_Return);
-  EXPECT_EQ(form->project.cell(0, 3, 4), 100) << "not 255100 capped to 255";
+  EXPECT_EQ(gridCell(form->project, 0, 3, 4), 100) << "not 255100 capped to 255";
   EXPECT_FALSE(form->HYEdit->visible());
   EXPECT_EQ(errorBoxes(), 0u);
 }

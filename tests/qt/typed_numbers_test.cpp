@@ -10,6 +10,7 @@
 #include <string>
 
 #include "main_window_fixture.h"
+#include "editor/grid_map.h"
 #include "model/controller_profiles.h"
 #include "qt/grid_view.h"
 
@@ -56,13 +57,13 @@ class QtTypedNumbers : public QtMainWindowFixture {
     QTest::mouseClick(lineOf(other), Qt::LeftButton);
     QCoreApplication::processEvents();
   }
-  FrameTime frame(int column) { return form->project.frameTime(0, column); }
+  FrameTime frame(int column) { return gridFrameTime(form->project, 0, column); }
 };
 
 // --- The frame hold-time editor ------------------------------------------------
 
 TEST_F(QtTypedNumbers, TypedHoldTimeIsStoredWholeAtEnterAndEscapeKeepsTheFrame) {
-  form->project.setFrameTime(0, 6, 500, TimeUnit::Milliseconds);
+  setGridFrameTime(form->project, 0, 6, 500, TimeUnit::Milliseconds);
   clickCell(6, 1);
   ASSERT_TRUE(form->TimeComb2->visible());
   QLineEdit* line = lineOf(form->TimeComb2);
@@ -86,7 +87,7 @@ TEST_F(QtTypedNumbers, TypedHoldTimeIsStoredWholeAtEnterAndEscapeKeepsTheFrame) 
 }
 
 TEST_F(QtTypedNumbers, EscapeWithTheListOpenKeepsTheFrame) {
-  form->project.setFrameTime(0, 6, 500, TimeUnit::Milliseconds);
+  setGridFrameTime(form->project, 0, 6, 500, TimeUnit::Milliseconds);
   clickCell(6, 1);
   ASSERT_TRUE(widget<QComboBox>(form->TimeComb2)->view()->isVisible());
   keyAtFocus(Qt::Key_Escape);
@@ -96,7 +97,7 @@ TEST_F(QtTypedNumbers, EscapeWithTheListOpenKeepsTheFrame) {
 }
 
 TEST_F(QtTypedNumbers, LeavingTheHoldTimeEditorStoresItsNumber) {
-  form->project.setFrameTime(0, 6, 500, TimeUnit::Milliseconds);
+  setGridFrameTime(form->project, 0, 6, 500, TimeUnit::Milliseconds);
   clickCell(6, 1);
   typeAtFocus("1234");
   EXPECT_EQ(frame(6).value, 500);
@@ -108,7 +109,7 @@ TEST_F(QtTypedNumbers, LeavingTheHoldTimeEditorStoresItsNumber) {
 }
 
 TEST_F(QtTypedNumbers, AClickOnAListItemStoresAtOnce) {
-  form->project.setFrameTime(0, 6, 500, TimeUnit::Milliseconds);
+  setGridFrameTime(form->project, 0, 6, 500, TimeUnit::Milliseconds);
   clickCell(6, 1);
   auto* values = widget<QComboBox>(form->TimeComb2);
   ASSERT_TRUE(values->view()->isVisible());
@@ -122,7 +123,7 @@ TEST_F(QtTypedNumbers, AClickOnAListItemStoresAtOnce) {
 }
 
 TEST_F(QtTypedNumbers, AHoldTimeTheFrameCannotHoldIsRefusedAndTheEditorStays) {
-  form->project.setFrameTime(0, 6, 500, TimeUnit::Milliseconds);
+  setGridFrameTime(form->project, 0, 6, 500, TimeUnit::Milliseconds);
   clickCell(6, 1);
   typeAtFocus("65536");
   keyAtFocus(Qt::Key_Return);
@@ -134,7 +135,7 @@ TEST_F(QtTypedNumbers, AHoldTimeTheFrameCannotHoldIsRefusedAndTheEditorStays) {
 TEST_F(QtTypedNumbers, TheHoldTimeEditorIsAsWideAsItsText) {
   for (const int value : {1, 500, 65535}) {
     SCOPED_TRACE(value);
-    form->project.setFrameTime(0, 6, value, value == 1 ? TimeUnit::Default : TimeUnit::Milliseconds);
+    setGridFrameTime(form->project, 0, 6, value, value == 1 ? TimeUnit::Default : TimeUnit::Milliseconds);
     clickCell(6, 1);
     QLineEdit* line = lineOf(form->TimeComb2);
     ASSERT_TRUE(line->isVisible());
@@ -147,14 +148,14 @@ TEST_F(QtTypedNumbers, TheHoldTimeEditorIsAsWideAsItsText) {
 
 TEST_F(QtTypedNumbers, TheLampCountAppliesAtEnterNotOnTheWay) {
   const int width = form->project.pattern.previewWidth;
-  const int capacity = form->project.frameColumns;
-  const int rows = form->project.gridRows;
+  const int capacity = frameColumns(form->project);
+  const int rows = gridRows(form->project);
   clickAndSelectAll(form->ComboBox4);
   typeAtFocus("64");
   EXPECT_EQ(form->project.pattern.previewWidth, width) << "6 on the way changes no preview width";
   EXPECT_EQ(form->StringGrid1->rowCount(), 8 + 3);
-  EXPECT_EQ(form->project.frameColumns, capacity);
-  EXPECT_EQ(form->project.gridRows, rows);
+  EXPECT_EQ(frameColumns(form->project), capacity);
+  EXPECT_EQ(gridRows(form->project), rows);
   keyAtFocus(Qt::Key_Return);
   EXPECT_EQ(form->StringGrid1->rowCount(), 64 + 3);
   EXPECT_EQ(form->project.pattern.previewWidth, width) << "a width that still fits stays";
@@ -170,12 +171,12 @@ TEST_F(QtTypedNumbers, TheLampCountAppliesWhenLeft) {
 }
 
 TEST_F(QtTypedNumbers, ALampCountTooLargeNeverChangesTheFrameCapacityOnTheWay) {
-  const int capacity = form->project.frameColumns;
+  const int capacity = frameColumns(form->project);
   const int maximum = lampMaximum(form->ComboBox6->itemIndex(), false);
   clickAndSelectAll(form->ComboBox4);
   for (const char key : std::string("99999")) {
     typeAtFocus(std::string(1, key).c_str());
-    EXPECT_EQ(form->project.frameColumns, capacity) << form->ComboBox4->text();
+    EXPECT_EQ(frameColumns(form->project), capacity) << form->ComboBox4->text();
     EXPECT_EQ(form->StringGrid1->rowCount(), 8 + 3);
   }
   keyAtFocus(Qt::Key_Return);

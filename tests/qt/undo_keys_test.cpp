@@ -3,6 +3,7 @@
 #include <QImage>
 
 #include "main_window_fixture.h"
+#include "editor/grid_map.h"
 #include "qt/grid_view.h"
 
 namespace hl::test {
@@ -31,7 +32,7 @@ class QtUndoKeysTest : public QtMainWindowFixture {
     QCoreApplication::processEvents();
     return view().viewport()->grab().toImage().pixelColor(centre(column, row));
   }
-  CellColor cell(int column, int row) const { return form->project.cell(0, row, column); }
+  CellColor cell(int column, int row) const { return gridCell(form->project, 0, row, column); }
 };
 
 TEST_F(QtUndoKeysTest, CtrlZUndoesPaintingAndCtrlYRedoesIt) {

@@ -17,6 +17,7 @@
 #include <functional>
 
 #include "main_window_fixture.h"
+#include "editor/grid_map.h"
 #include "qt/grid_view.h"
 #include "qt/tab_control_widget.h"
 
@@ -81,13 +82,13 @@ class QtWindowUse : public QtMainWindowFixture {
     const int y = (r.top + r.bottom) / 2;
     return image.pixelColor(r.left, y) == QColor(Qt::white) && image.pixelColor(r.left + 1, y) == QColor(Qt::black);
   }
-  CellColor at(int column, int row) { return form->project.cell(form->project.currentZone, row, column); }
+  CellColor at(int column, int row) { return gridCell(form->project, form->editor.zone, row, column); }
 };
 
 // --- Frame time lists ----------------------------------------------------------
 
 TEST_F(QtWindowUse, TheTimeListsDropDownAtTheFirstClickAsWideAsTheirItems) {
-  form->project.setFrameTime(0, 6, 250, TimeUnit::Milliseconds);
+  setGridFrameTime(form->project, 0, 6, 250, TimeUnit::Milliseconds);
   clickCell(6, 1);
   auto* values = widget<QComboBox>(form->TimeComb2);
   ASSERT_TRUE(values->view()->isVisible()) << "open at the first click";
@@ -105,7 +106,7 @@ TEST_F(QtWindowUse, TheTimeListsDropDownAtTheFirstClickAsWideAsTheirItems) {
   EXPECT_GE(units->view()->viewport()->width(), units->view()->fontMetrics().horizontalAdvance("min"));
   keyAtFocus(Qt::Key_End);  // the last item, "min"
   keyAtFocus(Qt::Key_Return);
-  EXPECT_EQ(form->project.frameTime(0, 5).unit, TimeUnit::Minutes);
+  EXPECT_EQ(gridFrameTime(form->project, 0, 5).unit, TimeUnit::Minutes);
   EXPECT_FALSE(units->isVisible());
   EXPECT_TRUE(gridHasKeyboard()) << "the choice gives the keyboard back to the grid";
   EXPECT_EQ(errorBoxes(), 0u);
@@ -146,7 +147,7 @@ TEST_P(QtZoneTabs, EveryTabIsReachedByClicksAndNoneLiesUnderTheButtons) {
   ASSERT_TRUE(lastTabInView());
   QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(last).center());
   EXPECT_EQ(form->TabControl1->tabIndex(), last);
-  EXPECT_EQ(form->project.currentZone, form->project.zoneOfTab(last, form->ComboBox10->itemIndex()));
+  EXPECT_EQ(form->editor.zone, form->project.zoneOfTab(last, form->ComboBox10->itemIndex()));
   EXPECT_EQ(errorBoxes(), 0u);
 }
 
@@ -295,9 +296,9 @@ TEST_F(QtWindowUse, TheIdleWindowShowsNoProgressBar) {
 }
 
 TEST_F(QtWindowUse, ShortcutKeysActOnTheSelectionAndTheMenuShowsThem) {
-  form->project.setCell(0, 3, 3, 0xFFFFFF);  // a second frame: something to save
-  form->project.setCell(0, 5, 4, 0x0000FF);
-  form->project.setCell(0, 6, 5, 0x00FF00);
+  setGridCell(form->project, 0, 3, 3, 0xFFFFFF);  // a second frame: something to save
+  setGridCell(form->project, 0, 5, 4, 0x0000FF);
+  setGridCell(form->project, 0, 6, 5, 0x00FF00);
   dragCells({4, 5}, {5, 6});
   ASSERT_TRUE(gridHasKeyboard());
   keyAtFocus(Qt::Key_C, Qt::ControlModifier);

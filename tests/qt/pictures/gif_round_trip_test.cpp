@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "editor/picture_import.h"
+#include "editor/grid_map.h"
 #include "editor/preview_export.h"
 #include "formats/gif_writer.h"
 #include "qt/pictures/picture_reader.h"
@@ -29,11 +30,11 @@ class PreviewGif : public ::testing::Test {
     project.initDefaultTimes();
     const CellColor frames[4][3] = {{kRed, 0, kBlue}, {0, kGreen, 0}, {0, 0, 0}, {kWhite, 0x123456, kRed}};
     for (int f = 0; f < 4; ++f)
-      for (int ch = 0; ch < 3; ++ch) project.setCell(0, rowOfChannel(ch + 1), columnOfFrame(f + 1), frames[f][ch]);
-    project.setFrameTime(0, columnOfFrame(1), 20, TimeUnit::Milliseconds);
-    project.setFrameTime(0, columnOfFrame(2), 50, TimeUnit::Milliseconds);
-    project.setFrameTime(0, columnOfFrame(3), 1, TimeUnit::Seconds);
-    project.setFrameTime(0, columnOfFrame(4), 2, TimeUnit::Default);
+      for (int ch = 0; ch < 3; ++ch) setGridCell(project, 0, rowOfChannel(ch + 1), columnOfFrame(f + 1), frames[f][ch]);
+    setGridFrameTime(project, 0, columnOfFrame(1), 20, TimeUnit::Milliseconds);
+    setGridFrameTime(project, 0, columnOfFrame(2), 50, TimeUnit::Milliseconds);
+    setGridFrameTime(project, 0, columnOfFrame(3), 1, TimeUnit::Seconds);
+    setGridFrameTime(project, 0, columnOfFrame(4), 2, TimeUnit::Default);
   }
   PictureRead exportAndRead(const PreviewRenderOptions& options) {
     const PreviewExportResult result = exportPreviewGif(project, 0, columnOfFrame(4), options, gif);
@@ -64,8 +65,8 @@ TEST_F(PreviewGif, ExportThenImportGivesBackTheColoursAndHoldTimes) {
   for (int f = 1; f <= 4; ++f) {
     SCOPED_TRACE(f);
     for (int ch = 1; ch <= 3; ++ch)
-      EXPECT_EQ(project.cell(4, rowOfChannel(ch), columnOfFrame(f)), project.cell(0, rowOfChannel(ch), columnOfFrame(f)));
-    EXPECT_EQ(project.frameTime(4, columnOfFrame(f)), (FrameTime{holdsMs[f - 1], TimeUnit::Milliseconds}));
+      EXPECT_EQ(gridCell(project, 4, rowOfChannel(ch), columnOfFrame(f)), gridCell(project, 0, rowOfChannel(ch), columnOfFrame(f)));
+    EXPECT_EQ(gridFrameTime(project, 4, columnOfFrame(f)), (FrameTime{holdsMs[f - 1], TimeUnit::Milliseconds}));
   }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "editor/picture_import.h"
+#include "editor/grid_map.h"
 #include "qt/pictures/picture_reader.h"
 
 namespace hl::test {
@@ -71,9 +72,9 @@ TEST(PictureFiles, ImportCases) {
     EXPECT_EQ(outcome.channels, c.writtenChannels);
     EXPECT_EQ(outcome.framesCut, c.framesCut);
     for (const auto& cell : c.cells)
-      EXPECT_EQ(project.cell(kZone, rowOfChannel(cell.channel), columnOfFrame(cell.frame)), cell.value)
+      EXPECT_EQ(gridCell(project, kZone, rowOfChannel(cell.channel), columnOfFrame(cell.frame)), cell.value)
           << "channel " << cell.channel << ", frame " << cell.frame;
-    for (const auto& [frame, time] : c.times) EXPECT_EQ(project.frameTime(kZone, columnOfFrame(frame)), time) << frame;
+    for (const auto& [frame, time] : c.times) EXPECT_EQ(gridFrameTime(project, kZone, columnOfFrame(frame)), time) << frame;
   }
 }
 
@@ -84,7 +85,7 @@ TEST(PictureFiles, ATallPictureIsAveragedDownItsRows) {
   // Pairs of rows 0/32, 64/96, ... average to about 16, 80, 144, 208.
   const int expected[] = {16, 80, 144, 208};
   for (int ch = 1; ch <= 4; ++ch) {
-    const CellColor v = project.cell(kZone, rowOfChannel(ch), columnOfFrame(1));
+    const CellColor v = gridCell(project, kZone, rowOfChannel(ch), columnOfFrame(1));
     EXPECT_NEAR(v & 0xFF, expected[ch - 1], 12) << ch;
     EXPECT_EQ(v & 0xFF, v >> 16 & 0xFF) << "grey stays grey";
   }
