@@ -16,6 +16,7 @@ PACKAGES=(
   clang libclang-rt-14-dev
   dpkg-dev file desktop-file-utils  # the Debian package (scripts/package.sh) and its checks
   libgsf-1-dev libzip-dev libxlsxwriter-dev libexpat1-dev
+  nlohmann-json3-dev  # lamp layouts and the pattern's sidecar (src/layout)
 )
 
 install_missing_packages() {

@@ -1,0 +1,28 @@
+#pragma once
+// Inside the layout library: JSON text read without exceptions. A document
+// nested deeper than kMaxJsonDepth is refused before it is parsed, so that
+// neither the parser nor a later rewrite of the document recurses without
+// bound.
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <string_view>
+
+namespace hl {
+
+// Objects keep their members in the order read, so a rewritten file reads as before.
+using Json = nlohmann::ordered_json;
+
+inline constexpr int kMaxJsonDepth = 64;
+
+struct JsonRead {
+  Json value;
+  std::string problem;  // "" when value holds the document
+};
+
+JsonRead parseJsonText(std::string_view text);
+
+// The document as text, two spaces per level, ending in a line feed.
+std::string jsonText(const Json& value);
+
+}  // namespace hl

@@ -1,0 +1,63 @@
+#include "layout/layout.h"
+
+#include "layout/layout_builder.h"
+
+namespace hl {
+
+std::string kindName(const LayoutSpec& spec) {
+  static const char* const kNames[] = {"line", "matrix", "ring", "custom"};
+  return kNames[spec.index()];
+}
+
+std::optional<LampPoint> Layout::position(int lamp) const {
+  if (lamp < 0 || lamp >= lampCount()) return std::nullopt;
+  return points_[static_cast<std::size_t>(lamp)];
+}
+
+Layout LayoutBuilder::make(const LayoutSpec& spec, int lamps, double width, double height) {
+  Layout layout;
+  layout.spec_ = spec;
+  layout.points_.assign(static_cast<std::size_t>(lamps), std::nullopt);
+  layout.width_ = width;
+  layout.height_ = height;
+  return layout;
+}
+
+void LayoutBuilder::place(Layout& layout, int lamp, double x, double y) {
+  layout.points_[static_cast<std::size_t>(lamp)] = LampPoint{x, y};
+}
+
+std::string rangeProblem(const char* what, long long value, long long low, long long high) {
+  if (value >= low && value <= high) return {};
+  return std::string(what) + " must be " + std::to_string(low) + " to " + std::to_string(high) + ", not " +
+         std::to_string(value);
+}
+
+LayoutResult LayoutBuilder::line(const LineSpec& spec) {
+  if (auto problem = rangeProblem("the lamp count", spec.lamps, 1, kMaxLayoutLamps); !problem.empty())
+    return refused(problem);
+  if (auto problem = rangeProblem("the line's width", spec.width, 0, kMaxLayoutLamps); !problem.empty())
+    return refused(problem);
+  const int width = spec.width == 0 ? spec.lamps : spec.width;
+  const int columns = std::min(width, spec.lamps);
+  const int rows = (spec.lamps + width - 1) / width;
+  Layout layout = make(spec, spec.lamps, columns, rows);
+  for (int i = 0; i < spec.lamps; ++i) place(layout, i, i % width, i / width);
+  return {std::move(layout), {}};
+}
+
+LayoutResult buildLayout(const LayoutSpec& spec) {
+  return std::visit(
+      [](const auto& kind) {
+        using Kind = std::decay_t<decltype(kind)>;
+        if constexpr (std::is_same_v<Kind, LineSpec>) return LayoutBuilder::line(kind);
+        else if constexpr (std::is_same_v<Kind, MatrixSpec>) return LayoutBuilder::matrix(kind);
+        else if constexpr (std::is_same_v<Kind, RingSpec>) return LayoutBuilder::ring(kind);
+        else return LayoutBuilder::custom(kind);
+      },
+      spec);
+}
+
+LayoutSpec defaultLayoutSpec(int lamps, int width) { return LineSpec{lamps, width}; }
+
+}  // namespace hl

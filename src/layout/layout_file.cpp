@@ -1,0 +1,110 @@
+#include "layout/layout_file.h"
+
+#include <filesystem>
+
+#include "layout/json_text.h"
+#include "layout/layout_json.h"
+#include "platform/file_bytes.h"
+
+namespace hl {
+namespace {
+
+using json = Json;
+
+// A whole JSON file of at most kMaxLayoutFileBytes; value is null when the
+// file is missing (and missing is set), problem says what else went wrong.
+struct JsonFile {
+  bool missing = false;
+  json value;
+  std::string problem;
+};
+
+JsonFile readJsonFile(const std::string& path) {
+  JsonFile file;
+  const FileRead read = readFileBytes(path, kMaxLayoutFileBytes);
+  if (read.status == FileRead::Status::Missing) {
+    file.missing = true;
+    file.problem = read.reason;
+  } else if (read.status == FileRead::Status::TooLarge) {
+    file.problem = "the file is larger than " + std::to_string(kMaxLayoutFileBytes / 1024) + " KiB";
+  } else if (read.status != FileRead::Status::Ok) {
+    file.problem = read.reason;
+  } else {
+    JsonRead parsed = parseJsonText({reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size()});
+    file.value = std::move(parsed.value);
+    file.problem = parsed.problem;
+    if (file.problem.empty() && !file.value.is_object()) file.problem = "the file's JSON is not an object";
+  }
+  return file;
+}
+
+}  // namespace
+
+LayoutSpecRead parseLayoutFileText(std::string_view text) {
+  LayoutSpecRead read;
+  JsonRead parsed = parseJsonText(text);
+  if (!parsed.problem.empty()) {
+    read.problem = parsed.problem;
+    return read;
+  }
+  if (!parsed.value.is_object() || !parsed.value.contains("layout")) {
+    read.problem = "a layout file is an object with a \"layout\" member";
+    return read;
+  }
+  read.spec = layoutFromJson(parsed.value["layout"], read.problem);
+  return read;
+}
+
+std::string layoutFileText(const LayoutSpec& spec) { return jsonText(json{{"layout", layoutJson(spec)}}); }
+
+LayoutResult readLayoutFile(const std::string& path) {
+  const JsonFile file = readJsonFile(path);
+  if (!file.problem.empty()) return {std::nullopt, file.problem};
+  std::string problem = "a layout file is an object with a \"layout\" member";
+  if (!file.value.contains("layout")) return {std::nullopt, problem};
+  problem.clear();
+  const auto spec = layoutFromJson(file.value["layout"], problem);
+  if (!spec) return {std::nullopt, problem};
+  return buildLayout(*spec);
+}
+
+std::string writeLayoutFile(const std::string& path, const LayoutSpec& spec) {
+  return replaceFileContent(path, layoutFileText(spec));
+}
+
+std::string sidecarPath(const std::string& patternPath) {
+  const std::filesystem::path pattern(patternPath);
+  return (pattern.parent_path() / (pattern.stem().string() + ".hueloom.json")).string();
+}
+
+SidecarLayoutRead readSidecarLayout(const std::string& patternPath) {
+  SidecarLayoutRead read;
+  const JsonFile file = readJsonFile(sidecarPath(patternPath));
+  if (file.missing) return read;
+  read.status = SidecarLayoutRead::Status::Refused;
+  read.problem = file.problem;
+  if (!read.problem.empty()) return read;
+  if (!file.value.contains("layout")) {
+    read.status = SidecarLayoutRead::Status::NoLayout;
+    return read;
+  }
+  const auto spec = layoutFromJson(file.value["layout"], read.problem);
+  if (!spec) return read;
+  LayoutResult built = buildLayout(*spec);
+  read.problem = built.problem;
+  if (!built.ok()) return read;
+  read.status = SidecarLayoutRead::Status::Ok;
+  read.layout = std::move(built.layout);
+  return read;
+}
+
+std::string writeSidecarLayout(const std::string& patternPath, const LayoutSpec& spec) {
+  const std::string path = sidecarPath(patternPath);
+  JsonFile file = readJsonFile(path);
+  if (file.missing) file.value = json::object();
+  else if (!file.problem.empty()) return path + " is left as it is: " + file.problem;
+  file.value["layout"] = layoutJson(spec);
+  return replaceFileContent(path, jsonText(file.value));
+}
+
+}  // namespace hl

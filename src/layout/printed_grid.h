@@ -1,0 +1,22 @@
+#pragma once
+// A layout drawn on whole cells, for printing and for anything that needs a
+// grid (one lamp per cell at most). Line, matrix and custom layouts are on
+// cells already. A ring's positions are scaled up just enough that rounding
+// puts every lamp in a cell of its own (neighbours at least sqrt(2) cells
+// apart), then rounded onto the grid of its bounding box.
+#include <vector>
+
+#include "layout/layout.h"
+
+namespace hl {
+
+struct PrintedGrid {
+  int width = 0;
+  int height = 0;
+  std::vector<int> cells;  // row order; 0 for an empty cell, else the 1-based lamp number
+  int at(int column, int row) const { return cells[static_cast<std::size_t>(row * width + column)]; }
+};
+
+PrintedGrid printedGrid(const Layout& layout);
+
+}  // namespace hl
