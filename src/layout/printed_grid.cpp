@@ -25,20 +25,43 @@ double separatingScale(const Layout& layout) {
 
 int roundedCell(double value) { return static_cast<int>(std::lround(value)); }
 
+// Where a ring's points go on the grid: scaled about the circle's centre,
+// which sits on a whole cell so the drawing is symmetric.
+struct RingPlacement {
+  double scale = 1;
+  double centre = 0;  // the circle's centre in layout units
+  int centreCell = 0;
+};
+
+RingPlacement ringPlacement(const Layout& layout) {
+  RingPlacement ring;
+  ring.scale = separatingScale(layout);
+  ring.centre = layout.width() / 2;
+  // As many cells each side of the centre as the farthest lamp needs.
+  for (int lamp = 0; lamp < layout.lampCount(); ++lamp)
+    if (const auto point = layout.position(lamp))
+      for (const double offset : {point->x - ring.centre, point->y - ring.centre})
+        ring.centreCell = std::max(ring.centreCell, std::abs(roundedCell(offset * ring.scale)));
+  return ring;
+}
+
 }  // namespace
 
 PrintedGrid printedGrid(const Layout& layout) {
-  const bool onCells = !std::holds_alternative<RingSpec>(layout.spec());
-  const double scale = onCells ? 1 : separatingScale(layout);
   PrintedGrid grid;
-  grid.width = onCells ? roundedCell(layout.width()) : roundedCell(layout.width() * scale) + 1;
-  grid.height = onCells ? roundedCell(layout.height()) : roundedCell(layout.height() * scale) + 1;
+  const bool onCells = !std::holds_alternative<RingSpec>(layout.spec());
+  const RingPlacement ring = onCells ? RingPlacement{} : ringPlacement(layout);
+  auto cellOf = [&](double value) {
+    return onCells ? roundedCell(value) : roundedCell(ring.centreCell + (value - ring.centre) * ring.scale);
+  };
+  grid.width = onCells ? roundedCell(layout.width()) : 2 * ring.centreCell + 1;
+  grid.height = onCells ? roundedCell(layout.height()) : 2 * ring.centreCell + 1;
   grid.cells.assign(static_cast<std::size_t>(grid.width) * static_cast<std::size_t>(grid.height), 0);
   for (int lamp = 0; lamp < layout.lampCount(); ++lamp) {
     const auto point = layout.position(lamp);
     if (!point) continue;
-    const int column = std::clamp(roundedCell(point->x * scale), 0, grid.width - 1);
-    const int row = std::clamp(roundedCell(point->y * scale), 0, grid.height - 1);
+    const int column = std::clamp(cellOf(point->x), 0, grid.width - 1);
+    const int row = std::clamp(cellOf(point->y), 0, grid.height - 1);
     grid.cells[static_cast<std::size_t>(row * grid.width + column)] = lamp + 1;
   }
   return grid;

@@ -1,9 +1,10 @@
 #pragma once
 // A layout drawn on whole cells, for printing and for anything that needs a
 // grid (one lamp per cell at most). Line, matrix and custom layouts are on
-// cells already. A ring's positions are scaled up just enough that rounding
+// cells already. A ring is scaled about its centre just enough that rounding
 // puts every lamp in a cell of its own (neighbours at least sqrt(2) cells
-// apart), then rounded onto the grid of its bounding box.
+// apart), the centre on a whole cell, and the grid as small as the farthest
+// lamp allows (so it is square, with an odd side).
 #include <vector>
 
 #include "layout/layout.h"

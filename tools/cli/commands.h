@@ -20,6 +20,7 @@ int triggersCommand(const Arguments& args, std::ostream& out, std::ostream& err)
 int zoneModesCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 int addressCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 int renderCommand(const Arguments& args, std::ostream& out, std::ostream& err);
+int layoutCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 
 // convert with a picture as its input (picture_convert_command.cpp).
 bool isPictureFile(const std::string& path);

@@ -19,6 +19,8 @@ constexpr const char* kUsage =
     "  triggers  send the trigger and power-on settings to a controller\n"
     "  zone-modes  send the zone-mode settings to a controller\n"
     "  address   read or burn a controller's wireless address\n"
+    "  layout    print a lamp layout file, or write one for a matrix or from a\n"
+    "            custom grid (.csv, .xmodel, ledmap .json)\n"
     "\n"
     "hueloom-cli COMMAND --help shows the arguments of a command.\n";
 
@@ -43,6 +45,7 @@ int runCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
   if (command == "zone-modes") return zoneModesCommand(rest, out, err);
   if (command == "address") return addressCommand(rest, out, err);
   if (command == "render") return renderCommand(rest, out, err);
+  if (command == "layout") return layoutCommand(rest, out, err);
   err << "hueloom-cli: unknown command '" << command << "' (try --help)\n";
   return 1;
 }
