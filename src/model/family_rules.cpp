@@ -10,8 +10,11 @@ namespace {
 // Bytes of pattern memory taken by the zone header before the first frame.
 constexpr std::int64_t kZoneHeaderBytes = 29;
 
-bool capacityFixedForSingleColour(FamilyMode mode, int currentZone) {
-  return mode == FamilyMode::SingleAlternate || (mode == FamilyMode::SingleBank && currentZone < 5);
+// Records of the memory count that were always heading columns, no frames.
+constexpr std::int64_t kHeadingRecords = 2;
+
+bool capacityFixedForSingleColour(FamilyMode mode, int zone) {
+  return mode == FamilyMode::SingleAlternate || (mode == FamilyMode::SingleBank && zone < 5);
 }
 
 }  // namespace
@@ -37,12 +40,12 @@ int zoneOfTab(FamilyMode mode, int tab, int pair) noexcept {
   return tab;
 }
 
-int frameCapacity(int memoryBytes, int lampCount, FamilyMode mode, int currentZone) noexcept {
+int frameCapacity(int memoryBytes, int lampCount, FamilyMode mode, int zone) noexcept {
+  if (capacityFixedForSingleColour(mode, zone)) return kSingleColourCapacityFrames;
   // 64-bit so that no lamp count can overflow the divisor.
   const std::int64_t lamps = std::max(lampCount, 1);
-  std::int64_t columns = std::max<std::int64_t>((memoryBytes - kZoneHeaderBytes) / (3 * lamps + 3), 0);
-  if (capacityFixedForSingleColour(mode, currentZone)) columns = kSingleColourCapacityColumns;
-  return static_cast<int>(std::min<std::int64_t>(columns, kMaxFrameColumns));
+  const std::int64_t records = (memoryBytes - kZoneHeaderBytes) / (3 * lamps + 3);
+  return static_cast<int>(std::clamp<std::int64_t>(records - kHeadingRecords, 0, kMaxFrames));
 }
 
 }  // namespace hl
