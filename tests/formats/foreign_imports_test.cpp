@@ -105,16 +105,15 @@ TEST_F(FrameFileBlocks, PixelsPast1023NeverReachTheZone) {
   Bytes bytes(kFrameBlockBytes, 0xAB);
   writeBytes(project, 0, bytes);
   EXPECT_EQ(cellAt(project, 0, 1023, 0), rgb(0xAB, 0xAB, 0xAB));
-  for (int channel = 1024; channel < kStoreRows - kFirstChannelRow; ++channel)
-    EXPECT_EQ(cellAt(project, 0, channel, 0), 0) << "channel " << channel + 1;
+  for (int lamp = 1024; lamp < kStoreLamps; ++lamp) EXPECT_EQ(cellAt(project, 0, lamp, 0), 0) << "lamp " << lamp;
 }
 
-TEST_F(FrameFileBlocks, BlocksPastTheStoresLastColumnAreNotRead) {
+TEST_F(FrameFileBlocks, BlocksPastTheStoresLastFrameAreNotRead) {
   Bytes bytes(static_cast<std::size_t>(kStoreFrames + 2) * kFrameBlockBytes, 0);
   bytes[static_cast<std::size_t>(kStoreFrames - 1) * kFrameBlockBytes] = 9;  // last frame the store holds
   bytes[static_cast<std::size_t>(kStoreFrames) * kFrameBlockBytes] = 5;      // one past
   EXPECT_EQ(writeBytes(project, 0, bytes), kStoreFrames);
-  EXPECT_EQ(project.cell(0, kFirstChannelRow, kStoreColumns - 1), 9);
+  EXPECT_EQ(project.cell(0, 0, kStoreFrames - 1), 9);
   EXPECT_EQ(framesPastCapacity(frameBlockCount(bytes.size()), project.frameColumns),
             kStoreFrames + 2 - (project.frameColumns - kFirstFrameColumn));
 }
@@ -294,9 +293,9 @@ TEST_F(ChannelListFrames, EachLineMakesAFrameOfTheLinesSoFar) {
   for (int frame = 0; frame < 3; ++frame)
     for (int channel = 0; channel < 3; ++channel)
       EXPECT_EQ(cellAt(project, 0, channel, frame), expected[frame][channel]) << frame << "," << channel;
-  EXPECT_EQ(project.frameTime(0, 2), (FrameTime{1, TimeUnit::Default}));
-  EXPECT_EQ(project.frameTime(0, 3), (FrameTime{1, TimeUnit::Default}));
-  EXPECT_EQ(project.frameTime(0, 4), (FrameTime{2, TimeUnit::Default}));
+  EXPECT_EQ(project.frameTime(0, 0), (FrameTime{1, TimeUnit::Default}));
+  EXPECT_EQ(project.frameTime(0, 1), (FrameTime{1, TimeUnit::Default}));
+  EXPECT_EQ(project.frameTime(0, 2), (FrameTime{2, TimeUnit::Default}));
 }
 
 TEST_F(ChannelListFrames, DarkeningAndIgnoredValues) {
@@ -309,22 +308,24 @@ TEST_F(ChannelListFrames, DarkeningAndIgnoredValues) {
   EXPECT_EQ(outcome.frames, 3);
   EXPECT_EQ(outcome.ignoredValues, 1);
   EXPECT_EQ(cellAt(project, 1, 0, 1), kBlue) << "the frame of 0 repeats the lines before it";
+  EXPECT_EQ(cellAt(project, 1, 1, 1), 0);
   EXPECT_EQ(cellAt(project, 1, 1, 2), kBlue);
-  for (int column = 0; column < kStoreColumns; ++column) EXPECT_EQ(project.cell(1, 2, column), 0);
+  for (int lamp = 2; lamp < kStoreLamps; ++lamp)
+    EXPECT_EQ(project.lastNonZeroFrame(1, lamp, kStoreFrames), -1) << "0 lights no lamp: lamp " << lamp;
 }
 
 TEST_F(ChannelListFrames, OverlayKeepsUntouchedCellsAndFrameTimes) {
   paint(project, 0, 6, 0, kGreen);
-  project.setFrameTime(0, 3, 7, TimeUnit::Seconds);
+  project.setFrameTime(0, 1, 7, TimeUnit::Seconds);
   writeChannelList(project, 0, {1, 2}, kRed, true);
   EXPECT_EQ(cellAt(project, 0, 6, 0), kGreen);
-  EXPECT_EQ(project.frameTime(0, 3), (FrameTime{7, TimeUnit::Seconds}));
+  EXPECT_EQ(project.frameTime(0, 1), (FrameTime{7, TimeUnit::Seconds}));
 }
 
 TEST_F(ChannelListFrames, NoValuesSetNoFrameTime) {
-  project.setFrameTime(0, 1, 5, TimeUnit::Seconds);
+  project.setFrameTime(0, 0, 5, TimeUnit::Seconds);
   EXPECT_EQ(writeChannelList(project, 0, {}, kRed, false).frames, 0);
-  EXPECT_EQ(project.frameTime(0, 1), (FrameTime{5, TimeUnit::Seconds}));
+  EXPECT_EQ(project.frameTime(0, 0), (FrameTime{5, TimeUnit::Seconds}));
 }
 
 }  // namespace
