@@ -114,8 +114,16 @@ TEST_F(FrameFileBlocks, BlocksPastTheStoresLastFrameAreNotRead) {
   bytes[static_cast<std::size_t>(kStoreFrames) * kFrameBlockBytes] = 5;      // one past
   EXPECT_EQ(writeBytes(project, 0, bytes), kStoreFrames);
   EXPECT_EQ(project.cell(0, 0, kStoreFrames - 1), 9);
-  EXPECT_EQ(framesPastCapacity(frameBlockCount(bytes.size()), project.frameColumns),
-            kStoreFrames + 2 - (project.frameColumns - kFirstFrameColumn));
+  EXPECT_EQ(framesPastCapacity(frameBlockCount(bytes.size()), project.maxFrames), kStoreFrames + 2 - project.maxFrames);
+}
+
+TEST(FramesPastCapacity, CountsTheFramesPastTheZonesCapacity) {
+  const struct {
+    long long frames;
+    int maxFrames;
+    long long past;
+  } cases[] = {{0, 0, 0}, {5, 0, 5}, {5, 5, 0}, {6, 5, 1}, {kStoreFrames + 2, kMaxFrames, kStoreFrames + 2 - kMaxFrames}};
+  for (const auto& c : cases) EXPECT_EQ(framesPastCapacity(c.frames, c.maxFrames), c.past) << c.frames << " in " << c.maxFrames;
 }
 
 // A 600 MB frame file: only the first kFrameBlockUsedBytes of each block the
@@ -264,10 +272,10 @@ TEST(ChannelEffects, ValuesThatNameNoChannel) {
   const struct {
     int value;
     bool named;
-    int row;
+    int lamp;
     bool light;
   } cases[] = {
-      {1, true, 3, true},          {999, true, 1001, true},   {1001, true, 3, false}, {2027, true, 1029, false},
+      {1, true, 0, true},          {999, true, 998, true},    {1001, true, 0, false}, {2027, true, 1026, false},
       {0, false, 0, false},        {1000, false, 0, false},   {-5, false, 0, false},  {2028, false, 0, false},
       {2147483647, false, 0, false}, {-2147483647, false, 0, false},
   };
@@ -275,7 +283,7 @@ TEST(ChannelEffects, ValuesThatNameNoChannel) {
     const auto effect = channelEffectOf(c.value);
     ASSERT_EQ(effect.has_value(), c.named) << c.value;
     if (!effect) continue;
-    EXPECT_EQ(effect->row, c.row) << c.value;
+    EXPECT_EQ(effect->lamp, c.lamp) << c.value;
     EXPECT_EQ(effect->light, c.light) << c.value;
   }
 }

@@ -182,11 +182,11 @@ TEST(PatternImage, HasAnyPatternNeedsASecondFrame) {
   Project project;
   prepareHeadlessProject(project, 0, 8);
   for (int zone = 0; zone < kZoneSlots; ++zone) paint(project, zone, 7, 0, kRed);
-  EXPECT_EQ(FindLastUsedColumn(project, 4, 8), 2);
+  EXPECT_EQ(lastUsedFrame(project, 4, 8), 0);
   EXPECT_FALSE(HasAnyPattern(project, 8));
   project.setCell(4, 7 + 3, 1, kGreen);  // three lamps past the last one still count
   EXPECT_TRUE(HasAnyPattern(project, 8));
-  EXPECT_EQ(FindLastUsedColumn(project, 4, 8), 3);
+  EXPECT_EQ(lastUsedFrame(project, 4, 8), 1);
 }
 
 TEST(PatternImage, FullColourZoneOfSingleBankKeepsFramesWhileASingleColourZoneIsShown) {
@@ -194,7 +194,8 @@ TEST(PatternImage, FullColourZoneOfSingleBankKeepsFramesWhileASingleColourZoneIs
   prepareHeadlessProject(project, 10, 50);  // zone 0 shown: it holds 401 frames
   ASSERT_EQ(project.maxFrames, 401);
   paint(project, 6, 0, 700, kRed);  // zone 6 holds 795 frames
-  EXPECT_EQ(FindLastUsedColumn(project, 6, 50), 702);
+  EXPECT_EQ(lastUsedFrame(project, 6, 50), 700);
+  EXPECT_EQ(lastUsedFrame(project, 7, 50), -1) << "an empty zone";
   const PatternImage image = EncodePatternImage(project, headlessInputs(10, 50), 6, ImagePurpose::File, false);
   EXPECT_EQ((image[2] << 8) | image[3], 701);
 }
