@@ -40,8 +40,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   hl::PictureImportRequest request;
   request.zone = in.number(-1, 12);
-  // In the order the bytes were once read as a grid cell and a zone extent,
-  // so that the committed corpus keeps its meaning.
   request.frame = in.number(-3, hl::kStoreFrames + 6);
   request.lamp = in.number(-3, hl::kStoreLamps + 6);
   request.zoneLamps = in.number(-3, hl::kStoreLamps + 6);
