@@ -53,8 +53,7 @@ void TForm2::N7Click(TObject*) {
   if (!colour) return;
   usePaintAndFillColour(*this, *colour);
   const TPoint anchor = editor.anchorCell;
-  if (isFrameCell(anchor) && Project::cellInStore(project.currentZone, anchor.y, anchor.x))
-    project.setCell(project.currentZone, anchor.y, anchor.x, *colour);
+  if (Project::isZone(editor.zone)) setGridCell(project, editor.zone, anchor.y, anchor.x, *colour);
 }
 
 void TForm2::Button6Click(TObject*) {

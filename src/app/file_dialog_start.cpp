@@ -6,7 +6,7 @@
 namespace hl {
 
 std::string chooseFileFor(TForm2& form, TFileDialog& dialog, FileDialogUse use, const char* filter, int filterIndex) {
-  const DialogStartFacts facts{form.dialogFolder.folder(), form.environment.startupDir, form.project.currentZone,
+  const DialogStartFacts facts{form.dialogFolder.folder(), form.environment.startupDir, form.editor.zone,
                                exportPresetName(form.ComboBox6->itemIndex())};
   const DialogStart start = dialogStart(use, facts);
   dialog.setFilter(filter);

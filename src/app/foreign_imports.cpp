@@ -53,13 +53,15 @@ void TForm2::BitBtn11Click(TObject*) {
     return;
   }
   BitBtn10Click(this);
-  if (!writeFrameBlocks(project, project.currentZone, file)) {
+  if (!writeFrameBlocks(project, editor.zone, file)) {
     // Rare: the file shrank or failed while read. The frames before stay; undo restores the zone.
     showStatus(unreadableFrameFile(names.frameFile, file.reason()));
   } else {
-    const long long past = framesPastCapacity(frameBlockCount(file.size()), project.frameColumns);
-    showStatus(past > 0 ? Phrase(app_text::kNameWithNote).with("name", names.companion).withPhrase("note", pastCapacityNote(past))
-                        : verbatim(names.companion));
+    const long long past = framesPastCapacity(frameBlockCount(file.size()), project.maxFrames);
+    showStatus(
+        past > 0
+            ? Phrase(app_text::kNameWithNote).with("name", names.companion).withPhrase("note", pastCapacityNote(past))
+            : verbatim(names.companion));
   }
   StringGrid1->repaint();
 }
@@ -78,14 +80,13 @@ void TForm2::BitBtn15Click(TObject*) {
   if (!overlay) BitBtn10Click(this);
   const ChannelList list = readChannelList(file.bytes);
   for (const std::string& line : list.lines) Memo1->addLine(line);
-  const ChannelListOutcome outcome =
-      writeChannelList(project, project.currentZone, list.values, editor.fillColour, overlay);
+  const ChannelListOutcome outcome = writeChannelList(project, editor.zone, list.values, editor.fillColour, overlay);
   if (list.longLine)
     Memo1->addLine(text(Phrase(app_text::kLongLine).with("line", *list.longLine)));
   if (list.linesLeftOver) Memo1->addLine(text(Phrase(app_text::kOnlyFirstLines).with("lines", kChannelListMaxLines)));
   if (outcome.ignoredValues > 0)
     Memo1->addLine(text(Phrase(app_text::kInvalidChannelLines).with("count", outcome.ignoredValues)));
-  if (const long long past = framesPastCapacity(outcome.frames, project.frameColumns); past > 0)
+  if (const long long past = framesPastCapacity(outcome.frames, project.maxFrames); past > 0)
     Memo1->addLine(text(pastCapacityNote(past)));
   StringGrid1->repaint();
 }

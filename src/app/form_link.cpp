@@ -19,7 +19,7 @@ void FormLink::startUpload(bool allZones, bool buttonEnabled) {
   status(allZones ? link_text::kAllZonesSend : link_text::kZoneSend);
   form_.linkMode = ConnectPurpose::Upload;
   if (!buttonEnabled) return;
-  const int first = allZones ? 0 : form_.project.currentZone;
+  const int first = allZones ? 0 : form_.editor.zone;
   link.upload({target(), form_.project.blockSize, first, allZones ? form_.project.lastUploadZone : first, &images_});
 }
 

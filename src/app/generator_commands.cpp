@@ -9,16 +9,21 @@
 #include "app/form2.h"
 #include "app/grid_edit.h"
 #include "editor/generators.h"
+#include "editor/grid_map.h"
 
 namespace hl {
 namespace {
 
 long long numberIn(const TTextBox& box) { return StrToInt(box.text()); }
 long long numberIn(const TLabel& label) { return StrToInt(label.caption()); }
+// A channel or frame number as the boxes show it (from 1) as a lamp or frame
+// index (from 0).
+long long indexIn(const TTextBox& box) { return numberIn(box) - 1; }
+long long indexIn(const TLabel& label) { return numberIn(label) - 1; }
 
 void openGradientBox(TForm2& f, GradientAxis axis) {
-  f.Edit12->setText(std::to_string(f.editor.anchorCell.x - 1));
-  f.Label35->setCaption(std::to_string(f.editor.anchorCell.y - 2));
+  f.Edit12->setText(std::to_string(frameOfColumn(f.editor.anchorCell.x)));
+  f.Label35->setCaption(std::to_string(channelOfRow(f.editor.anchorCell.y)));
   f.gradientAxis = axis;
   f.GroupBox8->show();
 }
@@ -37,12 +42,12 @@ void drawGradientStrip(TForm2& f, const GradientRequest& r) {
 
 void TForm2::N8Click(TObject*) {
   const GridEdit edit{*this};
-  if (!project.isSingleColourZone(project.currentZone)) {
+  if (!project.isSingleColourZone(editor.zone)) {
     openGradientBox(*this, GradientAxis::AlongChannel);
     return;
   }
   const std::vector<int> levels = brightnessRamp(StrToInt(ComboBox1->text()), ComboBox3->text());
-  writeBrightnessRamp(project, project.currentZone, clickedCell.y, clickedCell.x, levels);
+  writeBrightnessRamp(project, editor.zone, lampOfRow(clickedCell.y), frameIndexOfColumn(clickedCell.x), levels);
 }
 
 void TForm2::N12Click(TObject*) { openGradientBox(*this, GradientAxis::AlongFrame); }
@@ -53,14 +58,14 @@ void TForm2::Button12Click(TObject*) {
   r.start = Edit16->color();
   r.end = Edit15->color();
   r.steps = numberIn(*Edit13);
-  r.channel = numberIn(*Label35);
-  r.frame = numberIn(*Edit12);
+  r.lamp = indexIn(*Label35);
+  r.frame = indexIn(*Edit12);
   r.axis = gradientAxis;
   if (r.steps < 1) {
     showInfo(app_text::kGradientNeedsFrames);
     return;
   }
-  writeGradient(project, project.currentZone, r);
+  writeGradient(project, editor.zone, r);
   drawGradientStrip(*this, r);
   GroupBox8->hide();
 }
@@ -68,9 +73,9 @@ void TForm2::Button12Click(TObject*) {
 void TForm2::Button13Click(TObject*) { GroupBox8->hide(); }
 
 void TForm2::NewWindow1Click(TObject*) {
-  Edit7->setText(std::to_string(editor.anchorCell.x - 1));
-  Edit9->setText(std::to_string(editor.anchorCell.y - 2));
-  Edit8->setText(std::to_string(project.frameColumns - 2));
+  Edit7->setText(std::to_string(frameOfColumn(editor.anchorCell.x)));
+  Edit9->setText(std::to_string(channelOfRow(editor.anchorCell.y)));
+  Edit8->setText(std::to_string(project.maxFrames));
   Edit10->setText(ComboBox4->text());
   GroupBox7->setLeft(344);
   GroupBox7->setTop(216);
@@ -80,21 +85,21 @@ void TForm2::NewWindow1Click(TObject*) {
 void TForm2::Button7Click(TObject*) {
   const GridEdit edit{*this};
   RunningBarRequest r;
-  r.firstFrame = numberIn(*Edit7);
-  r.firstChannel = numberIn(*Edit9);
-  r.lastFrame = numberIn(*Edit8);
-  r.lastChannel = numberIn(*Edit10);
+  r.firstFrame = indexIn(*Edit7);
+  r.firstLamp = indexIn(*Edit9);
+  r.lastFrame = indexIn(*Edit8);
+  r.lastLamp = indexIn(*Edit10);
   r.rightToLeft = RadioButton5->checked();
   r.colour = editor.toolColour;
-  writeRunningBar(project, project.currentZone, r);
+  writeRunningBar(project, editor.zone, r);
   GroupBox7->hide();
 }
 
 void TForm2::Button10Click(TObject*) { GroupBox7->hide(); }
 
 void TForm2::N11Click(TObject*) {
-  Edit14->setText(std::to_string(editor.anchorCell.x - 1));
-  Edit18->setText(std::to_string(editor.anchorCell.y - 2));
+  Edit14->setText(std::to_string(frameOfColumn(editor.anchorCell.x)));
+  Edit18->setText(std::to_string(channelOfRow(editor.anchorCell.y)));
   Edit17->setText("100");
   Label41->setCaption("0");
   Label42->setCaption("0");
@@ -105,10 +110,10 @@ void TForm2::N11Click(TObject*) {
 
 void TForm2::Button16Click(TObject*) {
   const GridEdit edit{*this};
-  const long long channel = numberIn(*Edit18);
-  const long long first = numberIn(*Edit14);
-  const long long last = numberIn(*Edit17);
-  copyChannelFrames(project, project.currentZone, channel, first, last, customCopy);
+  const long long lamp = indexIn(*Edit18);
+  const long long first = indexIn(*Edit14);
+  const long long last = indexIn(*Edit17);
+  copyChannelFrames(project, editor.zone, lamp, first, last, customCopy);
   Button16->setEnabled(false);
   Button18->setEnabled(true);
 }
@@ -122,7 +127,8 @@ void TForm2::Button18Click(TObject*) {
   const bool advance = CheckBox5->checked();
   const long long frameStep = advance ? numberIn(*Edit19) : 0;
   const long long channelStep = advance ? numberIn(*Edit20) : 0;
-  const long long written = pasteChannelFrames(project, project.currentZone, row, column, count, customCopy);
+  const long long written =
+      pasteChannelFrames(project, editor.zone, row - kFirstChannelRow, column - kFirstFrameColumn, count, customCopy);
   // The target moves on only from a paste that wrote: presses before a
   // target cell is chosen leave it unchosen.
   if (advance && written > 0) {

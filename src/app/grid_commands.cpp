@@ -14,7 +14,7 @@ namespace {
 int lampCountOf(const TForm2& f) { return StrToInt(f.ComboBox4->text()); }
 
 ZoneExtent currentZoneExtent(const TForm2& f) {
-  return zoneExtentOf(lampCountOf(f), f.StringGrid1->rowCount(), f.project.frameColumns);
+  return zoneExtentOf(lampCountOf(f), f.StringGrid1->rowCount(), frameColumns(f.project));
 }
 
 // The dragged block: the cells now under the points of the last mouse-down
@@ -23,7 +23,7 @@ void runBlockCommand(TForm2& f, BlockAction action, CellColor fillValue = 0) {
   const GridEdit edit{f};
   const TPoint start = cellAtScreenPoint(*f.StringGrid1, f.dragStartPoint);
   const TPoint end = cellAtScreenPoint(*f.StringGrid1, f.dragEndPoint);
-  copyBlock(f.project, f.project.currentZone, start, end, action, fillValue, f.editor.copyBuffer);
+  copyBlock(f.project, f.editor.zone, start, end, action, fillValue, f.editor.copyBuffer);
 }
 
 }  // namespace
@@ -34,23 +34,23 @@ void TForm2::N6Click(TObject*) { runBlockCommand(*this, BlockAction::Cut); }
 
 void TForm2::N4Click(TObject*) {
   // Levels come from the brightness editor, colours from the fill colour.
-  const bool single = project.isSingleColourZone(project.currentZone);
+  const bool single = project.isSingleColourZone(editor.zone);
   runBlockCommand(*this, BlockAction::Fill, single ? brightnessFromText(HYEdit->text()) : editor.fillColour);
 }
 
 void TForm2::N5Click(TObject*) {
   const GridEdit edit{*this};
-  pasteBlock(project, project.currentZone, editor.anchorCell, editor.copyBuffer);
+  pasteBlock(project, editor.zone, editor.anchorCell, editor.copyBuffer);
 }
 
 void TForm2::N1Click(TObject*) {
   const GridEdit edit{*this};
-  insertFrameColumn(project, project.currentZone, editor.anchorCell.x, currentZoneExtent(*this));
+  insertFrameColumn(project, editor.zone, editor.anchorCell.x, currentZoneExtent(*this));
 }
 
 void TForm2::N2Click(TObject*) {
   const GridEdit edit{*this};
-  deleteFrameColumn(project, project.currentZone, editor.anchorCell.x, currentZoneExtent(*this));
+  deleteFrameColumn(project, editor.zone, editor.anchorCell.x, currentZoneExtent(*this));
 }
 
 void TForm2::N10Click(TObject*) {
@@ -58,7 +58,7 @@ void TForm2::N10Click(TObject*) {
   Edit1->setText(std::to_string(channelOfRow(editor.anchorCell.y)));
   Edit3->setText(std::to_string(frameOfColumn(editor.anchorCell.x)));
   Edit2->setText(std::to_string(lampCountOf(*this)));
-  Edit4->setText(std::to_string(frameOfColumn(project.frameColumns - 1)));
+  Edit4->setText(std::to_string(project.maxFrames));
   GroupBox6->setLeft(344);
   GroupBox6->setTop(216);
   GroupBox6->show();
@@ -71,7 +71,7 @@ void TForm2::Button8Click(TObject*) {
   const long long lastRow = rowOfChannel<long long>(StrToInt(Edit2->text()));
   const long long firstColumn = columnOfFrame<long long>(StrToInt(Edit3->text()));
   const long long lastColumn = columnOfFrame<long long>(StrToInt(Edit4->text()));
-  fillRectangle(project, project.currentZone, firstRow, lastRow, firstColumn, lastColumn, currentZoneExtent(*this),
+  fillRectangle(project, editor.zone, firstRow, lastRow, firstColumn, lastColumn, currentZoneExtent(*this),
                 editor.toolColour);
   GroupBox6->hide();
 }
@@ -80,7 +80,7 @@ void TForm2::Button9Click(TObject*) { GroupBox6->hide(); }
 
 void TForm2::BitBtn10Click(TObject*) {
   const EditStep step{history};
-  project.clearZone(project.currentZone);
+  project.clearZone(editor.zone);
   StringGrid1->repaint();
 }
 

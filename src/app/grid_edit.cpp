@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/form2.h"
+#include "editor/grid_map.h"
 
 namespace hl {
 namespace {
@@ -20,35 +21,25 @@ void extend(std::optional<TGridRect>& block, const TGridRect& more) {
 
 }  // namespace
 
-void ShownChanges::cells(int zone, int row0, int row1, int column0, int column1) {
-  if (zone == zone_) extend(cells_, {column0, row0, column1, row1});
+void ShownChanges::cells(int zone, int lamp0, int lamp1, int frame0, int frame1) {
+  if (zone == zone_)
+    extend(cells_, {columnOfFrameIndex(frame0), rowOfLamp(lamp0), columnOfFrameIndex(frame1), rowOfLamp(lamp1)});
 }
 
-void ShownChanges::frameTimes(int zone, int column0, int column1) {
-  if (zone == zone_) extend(timeHeadings_, {column0, kTimeValueRow, column1, kTimeUnitRow});
+void ShownChanges::frameTimes(int zone, int frame0, int frame1) {
+  if (zone == zone_)
+    extend(timeHeadings_, {columnOfFrameIndex(frame0), kTimeValueRow, columnOfFrameIndex(frame1), kTimeUnitRow});
 }
 
 void ShownChanges::invalidateOn(TStringGrid& grid) const {
-  // Only frame cells show cells of the store: the headings above and the
-  // captions left of them keep their look whatever a cell holds.
-  if (cells_) {
-    TGridRect frameCells = *cells_;
-    frameCells.left = std::max(frameCells.left, kFirstFrameColumn);
-    frameCells.top = std::max(frameCells.top, kFirstChannelRow);
-    if (frameCells.left <= frameCells.right && frameCells.top <= frameCells.bottom) grid.invalidateCells(frameCells);
-  }
-  if (timeHeadings_) {
-    TGridRect headings = *timeHeadings_;
-    headings.left = std::max(headings.left, kFirstFrameColumn);
-    if (headings.left <= headings.right) grid.invalidateCells(headings);
-  }
+  if (cells_) grid.invalidateCells(*cells_);
+  if (timeHeadings_) grid.invalidateCells(*timeHeadings_);
 }
 
-GridRepaintScope::GridRepaintScope(Project& project, TStringGrid& grid)
-    : project_(project), grid_(grid), next_(project.changeListener()), changes_(project.currentZone) {
+GridRepaintScope::GridRepaintScope(Project& project, TStringGrid& grid, int zone)
+    : project_(project), grid_(grid), next_(project.changeListener()), changes_(zone) {
   project_.setChangeListener(this);
 }
-
 GridRepaintScope::~GridRepaintScope() {
   project_.setChangeListener(next_);
   // A zone switched on the way was painted whole by the switch.
@@ -64,21 +55,21 @@ GridRepaintScope::~GridRepaintScope() {
   }
 }
 
-void GridRepaintScope::cellsChanging(int zone, int row0, int row1, int column0, int column1) {
-  if (next_) next_->cellsChanging(zone, row0, row1, column0, column1);
-  changes_.cells(zone, row0, row1, column0, column1);
+void GridRepaintScope::cellsChanging(int zone, int lamp0, int lamp1, int frame0, int frame1) {
+  if (next_) next_->cellsChanging(zone, lamp0, lamp1, frame0, frame1);
+  changes_.cells(zone, lamp0, lamp1, frame0, frame1);
 }
 
-void GridRepaintScope::cellsShifting(int zone, int row0, int row1, int column0, int column1, bool right) {
-  if (next_) next_->cellsShifting(zone, row0, row1, column0, column1, right);
-  changes_.cells(zone, row0, row1, column0, column1);
+void GridRepaintScope::cellsShifting(int zone, int lamp0, int lamp1, int frame0, int frame1, bool right) {
+  if (next_) next_->cellsShifting(zone, lamp0, lamp1, frame0, frame1, right);
+  changes_.cells(zone, lamp0, lamp1, frame0, frame1);
 }
 
-void GridRepaintScope::frameTimesChanging(int zone, int column0, int column1) {
-  if (next_) next_->frameTimesChanging(zone, column0, column1);
-  changes_.frameTimes(zone, column0, column1);
+void GridRepaintScope::frameTimesChanging(int zone, int frame0, int frame1) {
+  if (next_) next_->frameTimesChanging(zone, frame0, frame1);
+  changes_.frameTimes(zone, frame0, frame1);
 }
 
-GridEdit::GridEdit(TForm2& form) : step_(form.history), repaint_(form.project, *form.StringGrid1) {}
+GridEdit::GridEdit(TForm2& form) : step_(form.history), repaint_(form.project, *form.StringGrid1, form.editor.zone) {}
 
 }  // namespace hl

@@ -16,12 +16,13 @@ namespace hl {
 class TForm2;
 
 // The grid cells a run of project changes touched in one zone: a bounding
-// block of frame cells and the columns whose frame times changed.
+// block of frame cells and the columns whose frame times changed, told in
+// lamps and frames and kept in the grid's rows and columns.
 class ShownChanges {
  public:
   explicit ShownChanges(int zone) : zone_(zone) {}
-  void cells(int zone, int row0, int row1, int column0, int column1);
-  void frameTimes(int zone, int column0, int column1);
+  void cells(int zone, int lamp0, int lamp1, int frame0, int frame1);
+  void frameTimes(int zone, int frame0, int frame1);
   // Asks grid to paint what changed again, clipped to its view.
   void invalidateOn(TStringGrid& grid) const;
 
@@ -35,16 +36,17 @@ class ShownChanges {
 // and the project, passing every change on.
 class GridRepaintScope final : private ProjectChangeListener {
  public:
-  GridRepaintScope(Project& project, TStringGrid& grid);
+  // zone: the zone the grid shows.
+  GridRepaintScope(Project& project, TStringGrid& grid, int zone);
   ~GridRepaintScope();
   GridRepaintScope(const GridRepaintScope&) = delete;
   GridRepaintScope& operator=(const GridRepaintScope&) = delete;
 
  private:
-  void cellsChanging(int zone, int row0, int row1, int column0, int column1) override;
-  void frameTimesChanging(int zone, int column0, int column1) override;
+  void cellsChanging(int zone, int lamp0, int lamp1, int frame0, int frame1) override;
+  void frameTimesChanging(int zone, int frame0, int frame1) override;
   // Passed on as a shift, so that the undo step keeps it as one.
-  void cellsShifting(int zone, int row0, int row1, int column0, int column1, bool right) override;
+  void cellsShifting(int zone, int lamp0, int lamp1, int frame0, int frame1, bool right) override;
 
   Project& project_;
   TStringGrid& grid_;

@@ -50,12 +50,12 @@ void TForm2::StringGrid1MouseUp(TObject*, TMouseButton Button, TShiftState, int 
   TimeComb->hide();
   TimeComb2->hide();
   selectionMouseUp(*this, SelectionKind::None);
-  switch (gridAreaAt(project, clickedCell)) {
+  switch (gridAreaAt(editor.zone, clickedCell)) {
     case GridArea::TimeValue: {
-      const TimeValueList list = timeValueList(project, clickedCell.x);
+      const TimeValueList list = timeValueList(project, editor.zone, clickedCell.x);
       TimeComb2->setItems(list.items);
       // It opens on the frame's value, selected, for typing over.
-      TimeComb2->setText(std::to_string(project.frameTime(project.currentZone, clickedCell.x).value));
+      TimeComb2->setText(std::to_string(gridFrameTime(project, editor.zone, clickedCell.x).value));
       placeOverCell(*this, *StringGrid1, *TimeComb2, cell, list.defaultTimes ? 1 : 20, kTimeValueEditorWidth);
       openForTyping(*TimeComb2);
       TimeComb2->setDroppedDown(true);
@@ -100,7 +100,7 @@ void TForm2::leftClickChannelCell(const TRect& cell) {
   switch (click.kind) {
     case CellClick::Kind::PickedUp:
       // A level goes into the brightness editor, a colour to the swatch.
-      if (project.isSingleColourZone(project.currentZone)) {
+      if (project.isSingleColourZone(editor.zone)) {
         HYEdit->setText(std::to_string(click.value));
         HYEdit->hide();
       } else {
@@ -111,7 +111,7 @@ void TForm2::leftClickChannelCell(const TRect& cell) {
       // The cell takes the editor's number at once; the editor opens over it
       // for a different number.
       placeOverCell(*this, *StringGrid1, *HYEdit, cell, 1);
-      storeLevel(project, clickedCell, brightnessFromText(HYEdit->text()));
+      storeLevel(project, editor.zone, clickedCell, brightnessFromText(HYEdit->text()));
       openForTyping(*HYEdit);
       break;
     case CellClick::Kind::ColourWanted:
@@ -133,15 +133,15 @@ void TForm2::leftClickChannelCell(const TRect& cell) {
 // The brightness editor's number goes into the cell it was opened for, as
 // long as that cell is still a level cell of the zone shown.
 void TForm2::commitLevelEditor() {
-  if (!HYEdit->visible() || !isLevelCell(project, clickedCell)) return;
+  if (!HYEdit->visible() || !isLevelCell(project, editor.zone, clickedCell)) return;
   // An emptied editor stores nothing.
-  if (!HYEdit->text().empty()) storeLevel(project, clickedCell, brightnessFromText(HYEdit->text()));
+  if (!HYEdit->text().empty()) storeLevel(project, editor.zone, clickedCell, brightnessFromText(HYEdit->text()));
   closeLevelEditor();
 }
 
 // Escape leaves the cell as it is.
 void TForm2::cancelLevelEditor() {
-  if (!HYEdit->visible() || !isLevelCell(project, clickedCell)) return;
+  if (!HYEdit->visible() || !isLevelCell(project, editor.zone, clickedCell)) return;
   HYEdit->setText("");
   closeLevelEditor();
 }
@@ -149,7 +149,8 @@ void TForm2::cancelLevelEditor() {
 // The editor goes and the keyboard returns to the grid. An emptied editor
 // shows the cell's number again.
 void TForm2::closeLevelEditor() {
-  if (HYEdit->text().empty()) HYEdit->setText(std::to_string(project.cell(project.currentZone, clickedCell.y, clickedCell.x)));
+  if (HYEdit->text().empty())
+    HYEdit->setText(std::to_string(gridCell(project, editor.zone, clickedCell.y, clickedCell.x)));
   HYEdit->hide();
   StringGrid1->setFocus();
 }

@@ -16,7 +16,7 @@ void TForm2::StringGrid1DrawCell(TObject*, int ACol, int ARow, const TRect& Rect
   // Each cell starts from the grid's font, as a cell's text may change the colour.
   canvas.fontSize = StringGrid1->fontSize();
   canvas.fontColor = StringGrid1->fontColor();
-  const int zone = project.currentZone;
+  const int zone = editor.zone;
   drawGridCell(canvas, GridZoneView{project, zone, project.isSingleColourZone(zone)}, ACol, ARow, Rect);
   if (const auto block = outlinedBlock(editor.selection, *StringGrid1, dragStartPoint, dragEndPoint, editor.anchorCell))
     drawBlockOutline(canvas, *block, ACol, ARow, Rect);
@@ -31,9 +31,9 @@ void TForm2::StringGrid1MouseMove(TObject*, TShiftState Shift, int X, int Y) {
     cxLabel3->hide();
     return;
   }
-  const int zone = project.currentZone;
+  const int zone = editor.zone;
   const bool single = project.isSingleColourZone(zone);
-  const CellColor value = Project::cellInStore(zone, cell.y, cell.x) ? project.cell(zone, cell.y, cell.x) : 0;
+  const CellColor value = Project::isZone(zone) ? gridCell(project, zone, cell.y, cell.x) : 0;
   const std::string text = cellReadout(cell.x, cell.y, single, value, wordings);
   const int width = readoutWidth(text);
   // Centred under the pointer as designed, but never outside the client area.

@@ -34,7 +34,7 @@ int TForm2::ApplyProfile() {
   BitBtn5->setEnabled(profile.allZonesSend);
   // The model's first zone is shown.
   TabControl1->setTabIndex(0);
-  project.currentZone = 0;
+  editor.zone = 0;
   // After start-up the zones are the new family's alone: its working
   // pattern, or nothing when it has none yet.
   if (modelInForce) {

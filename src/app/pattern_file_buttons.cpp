@@ -81,7 +81,7 @@ void TForm2::BitBtn8Click(TObject*) {
   const std::string chosen = choosePatternFile(*this, *SaveDialog1, FileDialogUse::SaveOneZone, kOneZoneFilter);
   if (chosen.empty()) return;
   const std::string path = withExtension(chosen, kOneZoneExtension);
-  reportSave(*this, path, writeOneZoneFile(path, project, encoderInputs(), project.currentZone));
+  reportSave(*this, path, writeOneZoneFile(path, project, encoderInputs(), editor.zone));
 }
 
 void TForm2::BitBtn17Click(TObject*) {
@@ -89,7 +89,7 @@ void TForm2::BitBtn17Click(TObject*) {
   const std::string chosen = choosePatternFile(*this, *SaveDialog1, FileDialogUse::ExportZone, kExportFilter);
   if (chosen.empty()) return;
   const std::string path = withExtension(chosen, kExportExtension);
-  reportSave(*this, path, writeExportFile(path, project, encoderInputs(), project.currentZone));
+  reportSave(*this, path, writeExportFile(path, project, encoderInputs(), editor.zone));
 }
 
 void TForm2::BitBtn4Click(TObject*) {
@@ -108,7 +108,7 @@ void TForm2::BitBtn9Click(TObject*) {
   const std::string chosen = choosePatternFile(*this, *OpenDialog1, FileDialogUse::OpenOneZone, kOneZoneFilter);
   if (chosen.empty()) return;
   std::vector<ImageHeader> headers;
-  if (!readChosenFile(*this, chosen, {PatternReadUse::OneZone, project.currentZone}, headers)) return;
+  if (!readChosenFile(*this, chosen, {PatternReadUse::OneZone, editor.zone}, headers)) return;
   // The default-time fields show what the file holds, then the panel shows
   // the zone's record (which in PortPairs is the pair's even record).
   showDefaultTimes(headers.front().defaultTimes);

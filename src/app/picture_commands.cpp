@@ -20,13 +20,15 @@ constexpr const char* kPictureFilter =
     "Pictures (*.png;*.jpg;*.jpeg;*.bmp;*.gif;*.webp)|*.png;*.jpg;*.jpeg;*.bmp;*.gif;*.webp|All files (*.*)|*.*";
 constexpr const char* kGifFilter = "GIF files (*.gif)|*.gif|All files (*.*)|*.*";
 
-// Where the import may write: the channel rows and frame columns the grid
-// shows for the zone.
+// Where the import may write: from the anchor cell, the lamps and frames the
+// grid shows for the zone.
 PictureImportRequest importRequestOf(const TForm2& form) {
   PictureImportRequest request;
-  request.zone = form.project.currentZone;
-  request.anchor = form.editor.anchorCell;
-  request.extent = {form.StringGrid1->rowCount() - 1, form.StringGrid1->colCount() - 1};
+  request.zone = form.editor.zone;
+  request.lamp = lampOfRow(form.editor.anchorCell.y);
+  request.frame = frameIndexOfColumn(form.editor.anchorCell.x);
+  request.zoneLamps = lampOfRow(form.StringGrid1->rowCount());
+  request.zoneFrames = frameIndexOfColumn(form.StringGrid1->colCount());
   request.levels = form.project.isSingleColourZone(request.zone);
   return request;
 }
@@ -62,16 +64,16 @@ void TForm2::Picture1Click(TObject*) {
 }
 
 void TForm2::BitBtnGifClick(TObject*) {
-  const int zone = project.currentZone;
-  const int lastColumn = FindLastUsedColumn(project, zone, StrToInt(ComboBox4->text()));
-  if (lastColumn <= 0) {
+  const int zone = editor.zone;
+  const int lastFrame = lastUsedFrame(project, zone, StrToInt(ComboBox4->text()));
+  if (lastFrame < 0) {
     showInfo(app_text::kNothingToExport);
     return;
   }
   std::string path = chooseFileFor(*this, *SaveDialog1, FileDialogUse::ExportAnimation, kGifFilter, 1);
   if (path.empty()) return;
   path = withExtension(path, ".gif");
-  const PreviewExportResult result = exportPreviewGif(project, zone, lastColumn, previewLayoutOf(*this), path);
+  const PreviewExportResult result = exportPreviewGif(project, zone, lastFrame, previewLayoutOf(*this), path);
   if (result.status == PreviewExportResult::Status::WriteFailed) {
     showInfo(Phrase(app_text::kCannotSaveFile).with("path", path).with("reason", result.reason));
     return;

@@ -27,9 +27,8 @@ void TForm2::BitBtn1Click(TObject*) {
   }
   // The lamp count in force, which the lamps were laid out for; the lamp
   // count box may hold a number the grid set-up refused.
-  const int lamps = project.gridRows - kFirstChannelRow;
-  restartPreview(preview, FindLastUsedColumn(project, project.currentZone, lamps));
-  if (preview.lastColumn <= 0) return;
+  restartPreview(preview, lastUsedFrame(project, editor.zone, project.pattern.lampCount));
+  if (preview.lastFrame < 0) return;
   Timer3->setEnabled(true);
   showPreviewButtonCaption();
   Panel1->setTop(kPanelTop);
@@ -45,13 +44,15 @@ void TForm2::showPreviewButtonCaption() {
 }
 
 void TForm2::Timer3Timer(TObject*) {
-  const int zone = project.currentZone;
+  const int zone = editor.zone;
   const ZoneSettings& settings = project.zoneSettings(project.settingsIndexOf(zone));
-  if (!previewTick(preview, project.frameTime(zone, preview.column), settings)) return;
+  // Before the first frame the hold is that of a frame never given a time.
+  const FrameTime shown = preview.frame >= 0 ? project.frameTime(zone, preview.frame) : kResetFrameTime;
+  if (!previewTick(preview, shown, settings)) return;
   // Lamp j shows channel j + 1; brightness levels show as the colour of
   // their number.
   for (std::size_t j = 0; j < previewLamps.size(); ++j)
-    previewLamps[j]->setBrushColor(lampColour(project, zone, static_cast<int>(j), preview.column));
+    previewLamps[j]->setBrushColor(lampColour(project, zone, static_cast<int>(j), preview.frame));
 }
 
 }  // namespace hl

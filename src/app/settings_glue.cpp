@@ -132,7 +132,7 @@ void readKeys(TForm2& f, const TIniFile& ini) {
 // (the grid's), never the text of a lamp-count box emptied or mistyped at
 // the moment of closing.
 void showLampCountInForce(TForm2& f) {
-  const std::string inForce = std::to_string(std::max(f.project.gridRows - kFirstChannelRow, 1));
+  const std::string inForce = std::to_string(std::max(f.project.pattern.lampCount, 1));
   if (f.ComboBox4->text() != inForce) f.ComboBox4->setText(inForce);
 }
 

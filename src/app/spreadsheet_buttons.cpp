@@ -53,9 +53,9 @@ SpreadsheetImportBoxes readImportBoxes(const TForm2& form) {
   return boxes;
 }
 
-// The channel rows and frame columns the grid shows for the zone.
+// The lamps (or level rows) and frames the grid shows for the zone.
 SpreadsheetImportRoom shownRoom(const TForm2& form) {
-  return {form.StringGrid1->rowCount() - 1, form.StringGrid1->colCount() - 1};
+  return {lampOfRow(form.StringGrid1->rowCount()), frameIndexOfColumn(form.StringGrid1->colCount())};
 }
 
 }  // namespace
@@ -87,10 +87,9 @@ void TForm2::BitBtn13Click(TObject*) {
       SpreadsheetWorkbook& book = excel->Workbooks().Open(path, false, true, plan.window());
       excel->setVisible(true);
       const EditStep step{history};
-      outcome = importSheetCells(project, project.currentZone, book.Sheets(1), plan,
-                                 [this](long long row, long long column) {
-                                   cxLabel3->setCaption(std::to_string(row) + "/" + std::to_string(column));
-                                 });
+      outcome = importSheetCells(project, editor.zone, book.Sheets(1), plan, [this](long long row, long long column) {
+        cxLabel3->setCaption(std::to_string(row) + "/" + std::to_string(column));
+      });
     } catch (const AutomationError& error) {
       refusal = error.phrase();
     }
@@ -111,14 +110,16 @@ void TForm2::BitBtn14Click(TObject*) {
   const std::string chosen = chooseFileFor(*this, *SaveDialog1, FileDialogUse::ExportWorkbook, kExportFilter, 1);
   if (chosen.empty()) return;
   const int lamps = encoderInputs().lampCount;
-  if (!zoneHasPattern(project, project.currentZone, lamps)) {
+  if (!zoneHasPattern(project, editor.zone, lamps)) {
     showInfo(app_text::kNothingToSave);
     return;
   }
   const std::string path = workbookExportPath(chosen);
   const HourglassCursor hourglass(application());
-  if (const auto problem = writeZoneWorkbook(path, project, project.currentZone, lamps))
-    showInfo(Phrase(app_text::kCannotSaveFile).with("path", path).withPhrase("reason", workbookWriteProblemPhrase(*problem)));
+  if (const auto problem = writeZoneWorkbook(path, project, editor.zone, lamps))
+    showInfo(Phrase(app_text::kCannotSaveFile)
+                 .with("path", path)
+                 .withPhrase("reason", workbookWriteProblemPhrase(*problem)));
 }
 
 }  // namespace hl

@@ -58,7 +58,7 @@ void TForm2::FormCreate(TObject*) {
   LayoutPreviewLamps(StrToInt(ComboBox4->text()), 36);
   // Zone 1 of the first zone pair is shown: grid, zone panel and preview
   // follow the lamp count, that zone and the preview width.
-  project.currentZone = 0;
+  editor.zone = 0;
   ComboBox10->setItemIndex(0);
   ComboBox4Change(this);
   TabControl1Change(this);

@@ -38,7 +38,7 @@ void TForm2::showChangedZones(const std::vector<int>& zones) {
   for (TControl* editor : {static_cast<TControl*>(TimeComb), static_cast<TControl*>(TimeComb2),
                            static_cast<TControl*>(HYEdit)})
     editor->hide();
-  const bool shownChanged = std::find(zones.begin(), zones.end(), project.currentZone) != zones.end();
+  const bool shownChanged = std::find(zones.begin(), zones.end(), editor.zone) != zones.end();
   if (!shownChanged) {
     for (int zone : zones) {
       const auto place = tabOfZone(*this, zone);

@@ -42,10 +42,10 @@ void TForm2::SetupZoneGrid() {
   // or preview has room for fewer lamps.
   if (StrToInt(ComboBox4->text()) < 1) ComboBox4->setText("1");
   const int lamps = StrToInt(ComboBox4->text());
-  project.applyFrameCapacity(lamps);
+  project.applyFrameCapacity(lamps, editor.zone);
   project.pattern.model = model;
   // The grid columns the controller's memory allows.
-  showPhrase(*Label92, Phrase(app_text::kFrameCapacity).with("frames", project.frameColumns));
+  showPhrase(*Label92, Phrase(app_text::kFrameCapacity).with("frames", frameColumns(project)));
   // The preview width list follows the lamp count.
   const int previousWidth = ComboBox9->itemIndex();
   ComboBox9->clearItems();
@@ -65,7 +65,7 @@ void TForm2::fillPreviewWidths(int lamps) {
 
 void TForm2::sizeGridForCurrentZone(int lamps) {
   TStringGrid& grid = *StringGrid1;
-  if (project.isSingleColourZone(project.currentZone)) {
+  if (project.isSingleColourZone(editor.zone)) {
     grid.setDefaultColWidth(25);
     grid.setDefaultRowHeight(15);
     grid.setRowCount(project.familyMode == FamilyMode::SingleBank ? 4 : 3 * lamps + 3);
@@ -75,7 +75,7 @@ void TForm2::sizeGridForCurrentZone(int lamps) {
     grid.setDefaultColWidth(15);
     grid.setDefaultRowHeight(15);
     grid.setRowCount(lamps + 3);
-    grid.setColCount(project.frameColumns);
+    grid.setColCount(frameColumns(project));
     grid.setColWidth(1, 10);
   }
   grid.setRowHeight(0, 15);
@@ -95,18 +95,18 @@ void TForm2::ComboBox4Change(TObject*) {
 // The end of the lamp count's edit applies it; left empty, the box shows the
 // count in force again. Leaving the box unchanged sets nothing up again.
 void TForm2::ComboBox4Exit(TObject* Sender) {
-  const std::string inForce = std::to_string(project.gridRows - kFirstChannelRow);
+  const std::string inForce = std::to_string(project.pattern.lampCount);
   if (ComboBox4->text().empty()) ComboBox4->setText(inForce);
   if (ComboBox4->text() != inForce) ComboBox4Change(Sender);
 }
 
 void TForm2::showZoneSendCaption() {
-  showPhrase(*BitBtn7, Phrase(app_text::kZoneSendButton).with("zone", project.currentZone + 1));
+  showPhrase(*BitBtn7, Phrase(app_text::kZoneSendButton).with("zone", editor.zone + 1));
 }
 
 void TForm2::TabControl1Change(TObject*) {
-  project.currentZone = project.zoneOfTab(TabControl1->tabIndex(), ComboBox10->itemIndex());
-  const ZoneSettings& settings = project.zoneSettings(project.settingsIndexOf(project.currentZone));
+  editor.zone = project.zoneOfTab(TabControl1->tabIndex(), ComboBox10->itemIndex());
+  const ZoneSettings& settings = project.zoneSettings(project.settingsIndexOf(editor.zone));
   // The zone send button names the zone it sends.
   showZoneSendCaption();
   // Each control shows what is stored, so the change events store it again unchanged.

@@ -21,7 +21,7 @@ int typedNumberOr(const TTextBox& box, int stored) { return box.text().empty() ?
 
 }  // namespace
 
-ZoneSettings& TForm2::shownZoneSettings() { return project.zoneSettings(project.settingsIndexOf(project.currentZone)); }
+ZoneSettings& TForm2::shownZoneSettings() { return project.zoneSettings(project.settingsIndexOf(editor.zone)); }
 
 std::array<std::pair<TRadioButton*, std::int32_t>, 3> TForm2::loopModeButtons() const {
   return {{{RadioButton1, LoopMode::Once}, {RadioButton2, LoopMode::Counted}, {RadioButton3, LoopMode::Infinite}}};
@@ -140,9 +140,8 @@ void TForm2::TimeCombChange(TObject*) {
   const GridEdit edit{*this};
   // Only a unit of the list is stored: a text typed on the way to "min" is none yet.
   if (TimeComb->itemIndex() < 0) return;
-  const int column = clickedCell.x;
-  if (column >= kFirstFrameColumn && column < kStoreColumns)
-    project.setFrameTimeUnit(project.currentZone, column, TimeComb->itemIndex());
+  const int frame = frameIndexOfColumn(clickedCell.x);
+  if (Project::isStoreFrame(frame)) project.setFrameTimeUnit(editor.zone, frame, TimeComb->itemIndex());
   closeTimeEditor(*TimeComb);
 }
 
@@ -152,11 +151,10 @@ void TForm2::TimeCombChange(TObject*) {
 void TForm2::commitTimeValueEditor() {
   if (!TimeComb2->visible()) return;
   const GridEdit edit{*this};
-  const int column = clickedCell.x;
-  if (!TimeComb2->text().empty() && column >= kFirstFrameColumn && column < kStoreColumns) {
+  const int frame = frameIndexOfColumn(clickedCell.x);
+  if (!TimeComb2->text().empty() && Project::isStoreFrame(frame)) {
     const int value = fieldValueOf(TimeComb2->text());
-    if (value != project.frameTime(project.currentZone, column).value)
-      project.setFrameTimeValue(project.currentZone, column, value);
+    if (value != project.frameTime(editor.zone, frame).value) project.setFrameTimeValue(editor.zone, frame, value);
   }
   closeTimeEditor(*TimeComb2);
 }

@@ -16,15 +16,16 @@ bool isFrameColumn(int column, const ZoneExtent& extent) {
 // opening a gap at first, left when closing the gap at first.
 void shiftFrames(Project& project, int zone, int first, const ZoneExtent& extent, bool right) {
   if (!Project::isZone(zone) || !isFrameColumn(first, extent)) return;
-  project.shiftCells(zone, kFirstChannelRow, extent.lastRow, first, extent.lastColumn, right);
+  const CellRange cells = cellRangeOfBlock(kFirstChannelRow, extent.lastRow, first, extent.lastColumn);
+  project.shiftCells(zone, cells.lamp0, cells.lamp1, cells.frame0, cells.frame1, right);
 }
 
 }  // namespace
 
 ZoneExtent zoneExtentOf(int lampCount, int gridRowCount, int frameColumns) {
   const int lastRow = std::max(lampCount + kFirstChannelRow - 1, gridRowCount - 1);
-  return {std::clamp(lastRow, kFirstChannelRow - 1, kStoreRows - 1),
-          std::clamp(frameColumns - 1, kFirstFrameColumn - 1, kStoreColumns - 1)};
+  return {std::clamp(lastRow, kFirstChannelRow - 1, kGridRowLimit - 1),
+          std::clamp(frameColumns - 1, kFirstFrameColumn - 1, kGridColumnLimit - 1)};
 }
 
 void copyBlock(Project& project, int zone, TPoint startCell, TPoint endCell, BlockAction action, CellColor fillValue,
@@ -32,29 +33,36 @@ void copyBlock(Project& project, int zone, TPoint startCell, TPoint endCell, Blo
   buffer.clear();
   if (!Project::isZone(zone) || !insideGrid(startCell) || !insideGrid(endCell)) return;
   if (startCell == endCell) {
-    if (action == BlockAction::Cut && startCell.x >= kFirstFrameColumn && Project::cellInStore(zone, startCell.y, startCell.x))
-      project.setCell(zone, startCell.y, startCell.x, 0);
+    if (action == BlockAction::Cut) setGridCell(project, zone, startCell.y, startCell.x, 0);
     return;
   }
   const int firstColumn = std::min(startCell.x, endCell.x);
   const int firstRow = std::min(startCell.y, endCell.y);
-  const int lastColumn = std::min({std::max(startCell.x, endCell.x), firstColumn + kCopyColumns - 1, kStoreColumns - 1});
-  const int lastRow = std::min({std::max(startCell.y, endCell.y), firstRow + kCopyRows - 1, kStoreRows - 1});
+  const int lastColumn =
+      std::min({std::max(startCell.x, endCell.x), firstColumn + kCopyColumns - 1, kGridColumnLimit - 1});
+  const int lastRow = std::min({std::max(startCell.y, endCell.y), firstRow + kCopyRows - 1, kGridRowLimit - 1});
   buffer.reset(lastColumn - firstColumn + 1, lastRow - firstRow + 1);
-  const int firstFrame = std::max(firstColumn, kFirstFrameColumn);
-  if (firstFrame <= lastColumn)
-    for (int row = firstRow; row <= lastRow; ++row)
-      project.readCellRun(zone, row, firstFrame, lastColumn - firstFrame + 1,
-                          buffer.row(row - firstRow) + (firstFrame - firstColumn));
-  if (action == BlockAction::Copy || firstFrame > lastColumn) return;
-  project.fillCells(zone, firstRow, lastRow, firstFrame, lastColumn, action == BlockAction::Cut ? 0 : fillValue);
+  // Heading rows and columns of the block are copied as 0 and never changed.
+  const CellRange cells = cellRangeOfBlock(firstRow, lastRow, firstColumn, lastColumn);
+  if (cells.empty()) return;
+  for (int lamp = cells.lamp0; lamp <= cells.lamp1; ++lamp)
+    project.readCellRun(zone, lamp, cells.frame0, cells.frame1 - cells.frame0 + 1,
+                        buffer.row(rowOfLamp(lamp) - firstRow) + (columnOfFrameIndex(cells.frame0) - firstColumn));
+  if (action == BlockAction::Copy) return;
+  project.fillCells(zone, cells.lamp0, cells.lamp1, cells.frame0, cells.frame1,
+                    action == BlockAction::Cut ? 0 : fillValue);
 }
 
 void pasteBlock(Project& project, int zone, TPoint anchor, const CopyBuffer& buffer) {
   if (!buffer.canPaste() || !Project::isZone(zone) || anchor.x < 0 || anchor.y < 0) return;
-  const int columns = std::min(buffer.copyWidth(), kStoreColumns - 1 - anchor.x);
-  const int rows = std::min(buffer.copyHeight(), kStoreRows - 1 - anchor.y);
-  for (int j = 0; j <= rows; ++j) project.writeCellRun(zone, anchor.y + j, anchor.x, columns + 1, buffer.row(j));
+  const int lastColumn = std::min(anchor.x + buffer.copyWidth(), kGridColumnLimit - 1);
+  const int lastRow = std::min(anchor.y + buffer.copyHeight(), kGridRowLimit - 1);
+  const CellRange cells = cellRangeOfBlock(anchor.y, lastRow, anchor.x, lastColumn);
+  if (cells.empty()) return;
+  const int skipped = columnOfFrameIndex(cells.frame0) - anchor.x;  // heading columns under the block
+  for (int lamp = cells.lamp0; lamp <= cells.lamp1; ++lamp)
+    project.writeCellRun(zone, lamp, cells.frame0, cells.frame1 - cells.frame0 + 1,
+                         buffer.row(rowOfLamp(lamp) - anchor.y) + skipped);
 }
 
 void insertFrameColumn(Project& project, int zone, int column, const ZoneExtent& extent) {
@@ -73,8 +81,9 @@ void fillRectangle(Project& project, int zone, long long firstRow, long long las
   const long long column1 = std::min<long long>(lastColumn, extent.lastColumn);
   if (!Project::isZone(zone) || row0 > row1 || column0 > column1) return;
   // Both ranges now lie inside the extent, which lies inside the store.
-  project.fillCells(zone, static_cast<int>(row0), static_cast<int>(row1), static_cast<int>(column0),
-                    static_cast<int>(column1), value);
+  const CellRange cells = cellRangeOfBlock(static_cast<int>(row0), static_cast<int>(row1), static_cast<int>(column0),
+                                           static_cast<int>(column1));
+  project.fillCells(zone, cells.lamp0, cells.lamp1, cells.frame0, cells.frame1, value);
 }
 
 }  // namespace hl

@@ -4,6 +4,7 @@
 // cells, x the column and y the row; a coordinate of -1 means the point lay
 // outside the cells. Every command keeps its writes inside the store.
 #include "editor/copy_buffer.h"
+#include "editor/grid_map.h"
 #include "model/project.h"
 #include "platform/types.h"
 
@@ -32,8 +33,8 @@ ZoneExtent zoneExtentOf(int lampCount, int gridRowCount, int frameColumns);
 // action to it. The buffer is emptied first. A block of one cell copies
 // nothing (Cut still clears that cell); a cell outside the grid copies and
 // changes nothing. Blocks larger than the buffer keep their top-left portion,
-// and the action applies to that portion only. Columns 0 and 1 are copied as 0
-// and never changed.
+// and the action applies to that portion only. The heading rows and columns
+// are copied as 0 and never changed.
 void copyBlock(Project& project, int zone, TPoint startCell, TPoint endCell, BlockAction action, CellColor fillValue,
                CopyBuffer& buffer);
 

@@ -1,8 +1,9 @@
 #include "editor/captions.h"
 
-#include "editor/editor_texts.h"
-
 #include <algorithm>
+
+#include "editor/editor_texts.h"
+#include "editor/grid_map.h"
 
 namespace hl {
 

@@ -5,6 +5,7 @@
 
 #include "editor/brightness.h"
 #include "editor/captions.h"
+#include "editor/grid_map.h"
 #include "model/display_tables.h"
 
 namespace hl {
@@ -46,12 +47,11 @@ void fill(TCanvas& canvas, TColor colour, const TRect& r) {
 }
 
 CellColor cellOf(const GridZoneView& view, int column, int row) {
-  return Project::cellInStore(view.zone, row, column) ? view.project.cell(view.zone, row, column) : 0;
+  return Project::isZone(view.zone) ? gridCell(view.project, view.zone, row, column) : 0;
 }
 
 FrameTime frameTimeOf(const GridZoneView& view, int column) {
-  return Project::isZone(view.zone) && Project::isStoreColumn(column) ? view.project.frameTime(view.zone, column)
-                                                                       : kResetFrameTime;
+  return Project::isZone(view.zone) ? gridFrameTime(view.project, view.zone, column) : kResetFrameTime;
 }
 
 // Single-colour zones mark rows red, green, blue in turn from the first

@@ -8,25 +8,25 @@ namespace {
 struct CellSource {
   const Project& project;
   static constexpr CellColor fallback = 0;
-  static int zone(int line) { return line / kStoreRows; }
-  static int row(int line) { return line % kStoreRows; }
-  void read(int line, int column, int count, CellColor* out) const {
-    project.readCellRun(zone(line), row(line), column, count, out);
+  static int zone(int line) { return line / kStoreLamps; }
+  static int lamp(int line) { return line % kStoreLamps; }
+  void read(int line, int frame, int count, CellColor* out) const {
+    project.readCellRun(zone(line), lamp(line), frame, count, out);
   }
-  bool isFallback(int line, int column0, int column1) const {
-    return project.lastNonZeroColumn(zone(line), row(line), column1 + 1) < column0;
+  bool isFallback(int line, int frame0, int frame1) const {
+    return project.lastNonZeroFrame(zone(line), lamp(line), frame1 + 1) < frame0;
   }
 };
 
 struct FrameTimeSource {
   const Project& project;
   static constexpr FrameTime fallback = kResetFrameTime;
-  void read(int zone, int column, int count, FrameTime* out) const {
-    for (int i = 0; i < count; ++i) out[i] = project.frameTime(zone, column + i);
+  void read(int zone, int frame, int count, FrameTime* out) const {
+    for (int i = 0; i < count; ++i) out[i] = project.frameTime(zone, frame + i);
   }
-  bool isFallback(int zone, int column0, int column1) const {
-    for (int column = column0; column <= column1; ++column)
-      if (!(project.frameTime(zone, column) == kResetFrameTime)) return false;
+  bool isFallback(int zone, int frame0, int frame1) const {
+    for (int frame = frame0; frame <= frame1; ++frame)
+      if (!(project.frameTime(zone, frame) == kResetFrameTime)) return false;
     return true;
   }
 };
@@ -40,14 +40,14 @@ std::uint64_t chunkMask(int first, int last) {
 
 template <class T>
 int FirstValues<T>::chunkWidth(int chunk) noexcept {
-  return std::min(kChunkColumns, kStoreColumns - chunk * kChunkColumns);
+  return std::min(kChunkFrames, kStoreFrames - chunk * kChunkFrames);
 }
 
 template <class T>
 template <class Source>
-void FirstValues<T>::keep(const Source& source, int line, int column0, int column1) {
-  const int first = column0 >> kChunkShift;
-  const int last = column1 >> kChunkShift;
+void FirstValues<T>::keep(const Source& source, int line, int frame0, int frame1) {
+  const int first = frame0 >> kChunkShift;
+  const int last = frame1 >> kChunkShift;
   if (line == lastLine_ && first == last && first == lastChunk_) return;
   lastLine_ = line;
   lastChunk_ = first == last ? first : -1;
@@ -55,11 +55,11 @@ void FirstValues<T>::keep(const Source& source, int line, int column0, int colum
   const std::uint64_t wanted = chunkMask(first, last) & ~kept.seen;
   if (wanted == 0) return;
   kept.seen |= wanted;
-  const int lastColumn = last * kChunkColumns + chunkWidth(last) - 1;
-  if (source.isFallback(line, first * kChunkColumns, lastColumn)) return;  // an empty stretch: nothing to copy
+  const int lastFrame = last * kChunkFrames + chunkWidth(last) - 1;
+  if (source.isFallback(line, first * kChunkFrames, lastFrame)) return;  // an empty stretch: nothing to copy
   for (int chunk = first; chunk <= last; ++chunk) {
     if (!(wanted >> chunk & 1)) continue;
-    const int start = chunk * kChunkColumns;
+    const int start = chunk * kChunkFrames;
     const int width = chunkWidth(chunk);
     if (source.isFallback(line, start, start + width - 1)) continue;
     std::vector<T> values(static_cast<std::size_t>(width));
@@ -82,8 +82,8 @@ void FirstValues<T>::appendRuns(const Source& source, std::vector<ChangedRun<T>>
       }
       const int first = chunk;
       while (chunk < kChunks && (kept.seen >> chunk & 1)) ++chunk;
-      const int start = first * kChunkColumns;
-      const int end = (chunk - 1) * kChunkColumns + chunkWidth(chunk - 1);  // one past the stretch
+      const int start = first * kChunkFrames;
+      const int end = (chunk - 1) * kChunkFrames + chunkWidth(chunk - 1);  // one past the stretch
       const auto savedFirst = kept.saved.lower_bound(first);
       const bool savedNothing = savedFirst == kept.saved.end() || savedFirst->first >= chunk;
       if (savedNothing && source.isFallback(line, start, end - 1)) continue;  // empty before and after
@@ -104,25 +104,25 @@ ChangeCapture::ChangeCapture(const Project& project) : project_(project) {
   for (int i = 0; i < kZoneSlots; ++i) settingsBefore_[std::size_t(i)] = project.zoneSettings(i);
 }
 
-void ChangeCapture::cellsChanging(int zone, int row0, int row1, int column0, int column1) {
+void ChangeCapture::cellsChanging(int zone, int lamp0, int lamp1, int frame0, int frame1) {
   const CellSource source{project_};
-  for (int row = row0; row <= row1; ++row) cells_.keep(source, zone * kStoreRows + row, column0, column1);
+  for (int lamp = lamp0; lamp <= lamp1; ++lamp) cells_.keep(source, zone * kStoreLamps + lamp, frame0, frame1);
 }
 
-void ChangeCapture::cellsShifting(int zone, int row0, int row1, int column0, int column1, bool right) {
+void ChangeCapture::cellsShifting(int zone, int lamp0, int lamp1, int frame0, int frame1, bool right) {
   if (!cells_.empty()) {
-    cellsChanging(zone, row0, row1, column0, column1);
+    cellsChanging(zone, lamp0, lamp1, frame0, frame1);
     return;
   }
-  CellShift shift{zone, row0, row1, column0, column1, right, {}};
-  const int droppedColumn = right ? column1 : column0;
-  shift.dropped.reserve(std::size_t(row1 - row0 + 1));
-  for (int row = row0; row <= row1; ++row) shift.dropped.push_back(project_.cell(zone, row, droppedColumn));
+  CellShift shift{zone, lamp0, lamp1, frame0, frame1, right, {}};
+  const int droppedFrame = right ? frame1 : frame0;
+  shift.dropped.reserve(std::size_t(lamp1 - lamp0 + 1));
+  for (int lamp = lamp0; lamp <= lamp1; ++lamp) shift.dropped.push_back(project_.cell(zone, lamp, droppedFrame));
   shifts_.push_back(std::move(shift));
 }
 
-void ChangeCapture::frameTimesChanging(int zone, int column0, int column1) {
-  frameTimes_.keep(FrameTimeSource{project_}, zone, column0, column1);
+void ChangeCapture::frameTimesChanging(int zone, int frame0, int frame1) {
+  frameTimes_.keep(FrameTimeSource{project_}, zone, frame0, frame1);
 }
 
 EditRecord ChangeCapture::finish() const {

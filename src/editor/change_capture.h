@@ -15,19 +15,20 @@
 namespace hl {
 
 // The values of one table before their first change, kept a chunk of
-// columns at a time; chunks that held only the table's fallback value are
+// frames at a time; chunks that held only the table's fallback value are
 // marked as seen without being copied.
 template <class T>
 class FirstValues {
  public:
   static constexpr int kChunkShift = 9;
-  static constexpr int kChunkColumns = 1 << kChunkShift;
-  static constexpr int kChunks = (kStoreColumns + kChunkColumns - 1) / kChunkColumns;
+  static constexpr int kChunkFrames = 1 << kChunkShift;
+  static constexpr int kChunks = (kStoreFrames + kChunkFrames - 1) / kChunkFrames;
   static_assert(kChunks <= 64, "a line's chunks are marked in one 64-bit word");
 
-  // Source: T fallback; read(line, column, count, T* out); isFallback(line, column0, column1).
+  // Source: T fallback; read(line, frame, count, T* out); isFallback(line,
+  // frame0, frame1).
   template <class Source>
-  void keep(const Source& source, int line, int column0, int column1);
+  void keep(const Source& source, int line, int frame0, int frame1);
   template <class Source>
   void appendRuns(const Source& source, std::vector<ChangedRun<T>>& out) const;
   bool empty() const noexcept { return lines_.empty(); }
@@ -48,12 +49,12 @@ class ChangeCapture final : public ProjectChangeListener {
  public:
   explicit ChangeCapture(const Project& project);
 
-  void cellsChanging(int zone, int row0, int row1, int column0, int column1) override;
-  void frameTimesChanging(int zone, int column0, int column1) override;
+  void cellsChanging(int zone, int lamp0, int lamp1, int frame0, int frame1) override;
+  void frameTimesChanging(int zone, int frame0, int frame1) override;
   // Kept as a shift while no cell has changed yet in this action; after a
   // change, cells and moves could not be told apart in order, so the range
   // is kept as changed cells.
-  void cellsShifting(int zone, int row0, int row1, int column0, int column1, bool right) override;
+  void cellsShifting(int zone, int lamp0, int lamp1, int frame0, int frame1, bool right) override;
 
   // What changed between construction and now.
   EditRecord finish() const;

@@ -26,38 +26,40 @@ std::size_t runBytes(const std::vector<ChangedRun<T>>& runs) {
 }
 
 void writeCells(Project& project, const ChangedRun<CellColor>& run, const std::vector<CellColor>& values) {
-  const int zone = run.line / kStoreRows;
-  const int row = run.line % kStoreRows;
-  if (values.size() == 1) project.fillCells(zone, row, row, run.column, run.column + run.count - 1, values[0]);
-  else project.writeCellRun(zone, row, run.column, run.count, values.data());
+  const int zone = run.line / kStoreLamps;
+  const int lamp = run.line % kStoreLamps;
+  if (values.size() == 1)
+    project.fillCells(zone, lamp, lamp, run.frame, run.frame + run.count - 1, values[0]);
+  else
+    project.writeCellRun(zone, lamp, run.frame, run.count, values.data());
 }
 
 void writeFrameTimes(Project& project, const ChangedRun<FrameTime>& run, const std::vector<FrameTime>& values) {
   for (int i = 0; i < run.count; ++i) {
     const FrameTime t = ChangedRun<FrameTime>::valueAt(values, i);
-    project.setFrameTime(run.line, run.column + i, t.value, t.unit);
+    project.setFrameTime(run.line, run.frame + i, t.value, t.unit);
   }
 }
 
 // Makes a kept shift again (redo), or takes it back and puts its dropped
-// column back in place (undo).
+// frame back in place (undo).
 void applyShift(Project& project, const CellShift& shift, RecordSide side) {
   if (side == RecordSide::After) {
-    project.shiftCells(shift.zone, shift.row0, shift.row1, shift.column0, shift.column1, shift.right);
+    project.shiftCells(shift.zone, shift.lamp0, shift.lamp1, shift.frame0, shift.frame1, shift.right);
     return;
   }
-  project.shiftCells(shift.zone, shift.row0, shift.row1, shift.column0, shift.column1, !shift.right);
-  const int droppedColumn = shift.right ? shift.column1 : shift.column0;
-  for (int row = shift.row0; row <= shift.row1; ++row) {
-    const CellColor value = shift.dropped[std::size_t(row - shift.row0)];
-    if (value != 0) project.setCell(shift.zone, row, droppedColumn, value);
+  project.shiftCells(shift.zone, shift.lamp0, shift.lamp1, shift.frame0, shift.frame1, !shift.right);
+  const int droppedFrame = shift.right ? shift.frame1 : shift.frame0;
+  for (int lamp = shift.lamp0; lamp <= shift.lamp1; ++lamp) {
+    const CellColor value = shift.dropped[std::size_t(lamp - shift.lamp0)];
+    if (value != 0) project.setCell(shift.zone, lamp, droppedFrame, value);
   }
 }
 
 }  // namespace
 
 template <class T>
-void appendChangedRuns(int line, int column, const std::vector<T>& before, const std::vector<T>& after,
+void appendChangedRuns(int line, int frame, const std::vector<T>& before, const std::vector<T>& after,
                        std::vector<ChangedRun<T>>& out) {
   const std::size_t n = std::min(before.size(), after.size());
   std::size_t i = 0;
@@ -72,7 +74,7 @@ void appendChangedRuns(int line, int column, const std::vector<T>& before, const
       if (!(before[j] == after[j])) last = j;
     ChangedRun<T> run;
     run.line = line;
-    run.column = column + int(first);
+    run.frame = frame + int(first);
     run.count = int(last - first + 1);
     run.before = packed<T>(before.begin() + std::ptrdiff_t(first), before.begin() + std::ptrdiff_t(last + 1));
     run.after = packed<T>(after.begin() + std::ptrdiff_t(first), after.begin() + std::ptrdiff_t(last + 1));
@@ -95,7 +97,7 @@ std::size_t EditRecord::bytes() const noexcept {
 std::vector<int> EditRecord::zones(const Project& project) const {
   std::set<int> found;
   for (const CellShift& shift : shifts) found.insert(shift.zone);
-  for (const auto& run : cells) found.insert(run.line / kStoreRows);
+  for (const auto& run : cells) found.insert(run.line / kStoreLamps);
   for (const auto& run : frameTimes) found.insert(run.line);
   for (const SettingsChange& change : settings)
     for (int zone = 0; zone < kZoneSlots; ++zone)

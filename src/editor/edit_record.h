@@ -12,14 +12,14 @@
 
 namespace hl {
 
-// Consecutive entries of one line of a table, columns column..column+count-1.
+// Consecutive entries of one line of a table, frames frame..frame+count-1.
 // A run may hold a few unchanged entries between changed ones, which is
 // cheaper than starting a new run. before and after hold count values each,
 // or one value when all count values are the same.
 template <class T>
 struct ChangedRun {
-  int line = 0;  // cells: zone * kStoreRows + row; frame times: the zone
-  int column = 0;
+  int line = 0;  // cells: zone * kStoreLamps + lamp; frame times: the zone
+  int frame = 0;
   int count = 0;
   std::vector<T> before, after;
 
@@ -31,17 +31,17 @@ struct SettingsChange {
   ZoneSettings before, after;
 };
 
-// Project::shiftCells over rows row0..row1, columns column0..column1, with
-// the cell of each row that the shift pushed out (row0 first).
+// Project::shiftCells over lamps lamp0..lamp1, frames frame0..frame1, with
+// the cell of each lamp that the shift pushed out (lamp0 first).
 struct CellShift {
-  int zone = 0, row0 = 0, row1 = 0, column0 = 0, column1 = 0;
+  int zone = 0, lamp0 = 0, lamp1 = 0, frame0 = 0, frame1 = 0;
   bool right = true;
   std::vector<CellColor> dropped;
 };
 
 // The project after the action is the project before it with the shifts
 // made in order, then the runs' after values written: a shift of a whole
-// zone is kept as the shift and one column, not as every cell it moved.
+// zone is kept as the shift and one frame, not as every cell it moved.
 struct EditRecord {
   std::vector<CellShift> shifts;
   std::vector<ChangedRun<CellColor>> cells;
@@ -62,10 +62,10 @@ enum class RecordSide { Before, After };
 void applyRecord(Project& project, const EditRecord& record, RecordSide side);
 
 // Runs over before and after, two views of count entries starting at
-// column of line: changed entries, with gaps of at most maxGap unchanged
+// frame of line: changed entries, with gaps of at most maxGap unchanged
 // entries kept inside one run. Appended to out.
 template <class T>
-void appendChangedRuns(int line, int column, const std::vector<T>& before, const std::vector<T>& after,
+void appendChangedRuns(int line, int frame, const std::vector<T>& before, const std::vector<T>& after,
                        std::vector<ChangedRun<T>>& out);
 
 }  // namespace hl

@@ -1,14 +1,16 @@
 #pragma once
 // What the pattern editor remembers between mouse actions and commands.
 #include "editor/copy_buffer.h"
+#include "editor/grid_map.h"
 #include "editor/grid_selection.h"
-#include "model/limits.h"
 #include "model/types.h"
 #include "platform/types.h"
 
 namespace hl {
 
 struct EditorState {
+  // The zone the grid shows and the editing acts on.
+  int zone = 0;
   // Cell of the last right click, where the menu's commands start. Until
   // the first right click: the first frame of the first channel.
   TPoint anchorCell{kFirstFrameColumn, kFirstChannelRow};

@@ -1,9 +1,9 @@
 #pragma once
 // Generators of the grid's menu: colour gradients, brightness ramps, the
 // growing running bar and the step-and-repeat copy of a stretch of a channel.
-// Numbers come as typed (64-bit, any sign); every loop runs only over the
-// cells inside the store, so a huge or negative number costs nothing and
-// writes nothing outside it.
+// Lamps and frames are counted from 0 and come from typed numbers (64-bit,
+// any sign); every loop runs only over the cells inside the store, so a huge
+// or negative number costs nothing and writes nothing outside it.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -19,8 +19,8 @@ enum class GradientAxis { AlongChannel, AlongFrame };
 struct GradientRequest {
   CellColor start = 0, end = 0;  // red in byte 0, green 1, blue 2
   long long steps = 0;           // n, at least 1
-  long long channel = 0;         // first channel (row channel + 2)
-  long long frame = 0;           // first frame (column frame + 1)
+  long long lamp = 0;            // first lamp
+  long long frame = 0;           // first frame
   GradientAxis axis = GradientAxis::AlongChannel;
 };
 
@@ -39,20 +39,22 @@ long long writeGradient(Project& project, int zone, const GradientRequest& reque
 // other direction writes 256 zeros.
 std::vector<int> brightnessRamp(long long step, const std::string& direction);
 
-// Writes the ramp to consecutive columns of row from column on, inside the store.
-void writeBrightnessRamp(Project& project, int zone, int row, int column, const std::vector<int>& levels);
+// Writes the ramp to consecutive frames of lamp from frame on, inside the
+// store.
+void writeBrightnessRamp(Project& project, int zone, long long lamp, long long frame, const std::vector<int>& levels);
 
 // --- Running bar -------------------------------------------------------------
 
 struct RunningBarRequest {
-  long long firstFrame = 0, lastFrame = 0;     // S, E
-  long long firstChannel = 0, lastChannel = 0; // a, b
+  long long firstFrame = 0, lastFrame = 0;  // s, e
+  long long firstLamp = 0, lastLamp = 0;    // a, b
   bool rightToLeft = false;
   CellColor colour = 0;
 };
 
-// Left to right, frame F lights channels a..F - S + 1 while F - S + 1 <= b;
-// right to left, frame F lights channels a..E - F while E - F <= b.
+// Frames s..e only. Left to right, frame f lights lamps a..f - s while
+// f - s <= b; right to left, frame f lights lamps a..e - f - 1 while
+// e - f - 1 <= b (so frame e itself stays dark).
 void writeRunningBar(Project& project, int zone, const RunningBarRequest& request);
 
 // --- Custom copy -------------------------------------------------------------
@@ -63,15 +65,14 @@ struct CustomCopy {
   std::vector<CellColor> cells;
 };
 
-// Copies frames first..last of channel (row channel + 2), the frames of the
-// range inside the store's frames.
-void copyChannelFrames(const Project& project, int zone, long long channel, long long first, long long last,
+// Copies frames first..last of lamp, the frames of the range inside the
+// store's frames (a lamp outside the store copies as black).
+void copyChannelFrames(const Project& project, int zone, long long lamp, long long first, long long last,
                        CustomCopy& copy);
 
-// Writes at most count cells of the copy to row, columns column.. , only
-// into channel rows and frame columns of the store; gives the number of
-// cells written.
-long long pasteChannelFrames(Project& project, int zone, long long row, long long column, long long count,
+// Writes at most count cells of the copy to lamp from frame on, only into
+// the store; gives the number of cells written.
+long long pasteChannelFrames(Project& project, int zone, long long lamp, long long frame, long long count,
                              const CustomCopy& copy);
 
 }  // namespace hl

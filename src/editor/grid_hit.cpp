@@ -1,6 +1,6 @@
 #include "editor/grid_hit.h"
 
-#include "model/limits.h"
+#include "editor/grid_map.h"
 
 namespace hl {
 

@@ -35,13 +35,25 @@ constexpr int gridColumnsOf(int frameCount) { return frameCount + kFirstFrameCol
 // their grid rows and columns. Templates so that a number typed by the user
 // can be carried in a wider type without overflow.
 template <class N>
-constexpr N rowOfChannel(N channel) { return channel + (kFirstChannelRow - 1); }
+constexpr N rowOfChannel(N channel) {
+  return channel + (kFirstChannelRow - 1);
+}
 template <class N>
-constexpr N channelOfRow(N row) { return row - (kFirstChannelRow - 1); }
+constexpr N channelOfRow(N row) {
+  return row - (kFirstChannelRow - 1);
+}
 template <class N>
-constexpr N columnOfFrame(N frame) { return frame + (kFirstFrameColumn - 1); }
+constexpr N columnOfFrame(N frame) {
+  return frame + (kFirstFrameColumn - 1);
+}
 template <class N>
-constexpr N frameOfColumn(N column) { return column - (kFirstFrameColumn - 1); }
+constexpr N frameOfColumn(N column) {
+  return column - (kFirstFrameColumn - 1);
+}
+
+// The grid's rows and its full-colour columns for the project's pattern.
+inline int gridRows(const Project& project) { return gridRowsOf(project.pattern.lampCount); }
+inline int frameColumns(const Project& project) { return gridColumnsOf(project.maxFrames); }
 
 constexpr bool isLampRow(int row) { return row >= kFirstChannelRow && row < kGridRowLimit; }
 constexpr bool isFrameColumn(int column) { return column >= kFirstFrameColumn && column < kGridColumnLimit; }

@@ -5,10 +5,10 @@
 
 namespace hl {
 
-GridArea gridAreaAt(const Project& project, TPoint cell) {
+GridArea gridAreaAt(int zone, TPoint cell) {
   // The grid never has more rows or columns than the store.
-  if (cell.x < kFirstFrameColumn || cell.y < kTimeValueRow ||
-      !Project::cellInStore(project.currentZone, cell.y, cell.x))
+  if (!Project::isZone(zone) || cell.x < kFirstFrameColumn || cell.y < kTimeValueRow || cell.x >= kGridColumnLimit ||
+      cell.y >= kGridRowLimit)
     return GridArea::None;
   if (cell.y == kTimeValueRow) return GridArea::TimeValue;
   if (cell.y == kTimeUnitRow) return GridArea::TimeUnit;
@@ -24,15 +24,15 @@ ChannelMouseUp channelMouseUp(EditorState& editor, TPoint cell, TMouseButton but
 }
 
 CellClick clickChannelCell(Project& project, EditorState& editor, TPoint cell) {
-  const int zone = project.currentZone;
+  const int zone = editor.zone;
   const bool levels = project.isSingleColourZone(zone);
-  const CellColor value = project.cell(zone, cell.y, cell.x);
+  const CellColor value = gridCell(project, zone, cell.y, cell.x);
   if (value != 0) {
     if (!levels) {
       editor.paintColour = value;
       editor.fillColour = value;
     }
-    project.setCell(zone, cell.y, cell.x, 0);
+    setGridCell(project, zone, cell.y, cell.x, 0);
     return {CellClick::Kind::PickedUp, value};
   }
   if (levels) return {CellClick::Kind::LevelWanted};
@@ -42,21 +42,20 @@ CellClick clickChannelCell(Project& project, EditorState& editor, TPoint cell) {
 }
 
 void paintCell(Project& project, const EditorState& editor, TPoint cell) {
-  project.setCell(project.currentZone, cell.y, cell.x, editor.paintColour);
+  setGridCell(project, editor.zone, cell.y, cell.x, editor.paintColour);
 }
 
-void storeLevel(Project& project, TPoint cell, CellColor level) {
-  project.setCell(project.currentZone, cell.y, cell.x, level);
+void storeLevel(Project& project, int zone, TPoint cell, CellColor level) {
+  setGridCell(project, zone, cell.y, cell.x, level);
 }
 
-bool isLevelCell(const Project& project, TPoint cell) {
-  const int zone = project.currentZone;
-  return project.isSingleColourZone(zone) && isFrameCell(cell) && Project::cellInStore(zone, cell.y, cell.x);
+bool isLevelCell(const Project& project, int zone, TPoint cell) {
+  return project.isSingleColourZone(zone) && isLampRow(cell.y) && isFrameColumn(cell.x);
 }
 
-TimeValueList timeValueList(const Project& project, int column) {
+TimeValueList timeValueList(const Project& project, int zone, int column) {
   TimeValueList list;
-  list.defaultTimes = project.frameTime(project.currentZone, column).unit == TimeUnit::Default;
+  list.defaultTimes = gridFrameTime(project, zone, column).unit == TimeUnit::Default;
   if (list.defaultTimes) {
     for (int i = 1; i <= kDefaultTimeCount; ++i) list.items.push_back(std::to_string(i));
   } else {

@@ -19,7 +19,7 @@ enum class GridArea {
   TimeUnit,   // the time unit of the cell's frame
   Channel,    // a channel cell of a frame
 };
-GridArea gridAreaAt(const Project& project, TPoint cell);
+GridArea gridAreaAt(int zone, TPoint cell);
 
 // What a mouse-up on a channel cell does.
 enum class ChannelMouseUp {
@@ -51,11 +51,11 @@ CellClick clickChannelCell(Project& project, EditorState& editor, TPoint cell);
 void paintCell(Project& project, const EditorState& editor, TPoint cell);
 
 // A brightness level into a cell of the zone shown.
-void storeLevel(Project& project, TPoint cell, CellColor level);
+void storeLevel(Project& project, int zone, TPoint cell, CellColor level);
 
 // The level editor still belongs to cell: a frame cell of a single-colour
 // zone shown, inside the store.
-bool isLevelCell(const Project& project, TPoint cell);
+bool isLevelCell(const Project& project, int zone, TPoint cell);
 
 // The frame time value list over a frame's time value: the numbers of the
 // zone's default times while the frame uses one, else 1000 down to 1.
@@ -63,7 +63,7 @@ struct TimeValueList {
   std::vector<std::string> items;
   bool defaultTimes = false;
 };
-TimeValueList timeValueList(const Project& project, int column);
+TimeValueList timeValueList(const Project& project, int zone, int column);
 
 // The frame time unit list: the unit texts in TimeUnit code order.
 std::vector<std::string> timeUnitItems();

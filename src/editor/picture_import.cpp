@@ -78,20 +78,19 @@ CellColor brightnessOf(CellColor colour) {
 PictureImportOutcome importPicture(Project& project, const Picture& picture, const PictureImportRequest& request) {
   PictureImportOutcome outcome;
   if ((outcome.problem = problemOf(picture)) != PictureProblem::None) return outcome;
-  const int lastRow = std::min(request.extent.lastRow, kStoreRows - 1);
-  const int lastColumn = std::min(request.extent.lastColumn, kStoreColumns - 1);
-  const TPoint anchor = request.anchor;
-  if (!Project::isZone(request.zone) || anchor.y < kFirstChannelRow || anchor.x < kFirstFrameColumn ||
-      anchor.y > lastRow || anchor.x > lastColumn) {
+  const int lastLamp = std::min(request.zoneLamps, kStoreLamps) - 1;
+  const int lastFrame = std::min(request.zoneFrames, kStoreFrames) - 1;
+  const int lamp = request.lamp, frame = request.frame;
+  if (!Project::isZone(request.zone) || lamp < 0 || frame < 0 || lamp > lastLamp || frame > lastFrame) {
     outcome.problem = PictureProblem::NoRoom;
     return outcome;
   }
 
-  const int channels = std::max(request.channels.value_or(lastRow - anchor.y + 1), 1);
+  const int channels = std::max(request.channels.value_or(lastLamp - lamp + 1), 1);
   const long long wanted = wantedColumns(picture, request, channels);
   Block block;
-  block.rows = std::min({channels, lastRow - anchor.y + 1, kCopyRows});
-  block.columns = static_cast<int>(std::min<long long>({wanted, lastColumn - anchor.x + 1LL, kCopyColumns}));
+  block.rows = std::min({channels, lastLamp - lamp + 1, kCopyRows});
+  block.columns = static_cast<int>(std::min<long long>({wanted, lastFrame - frame + 1LL, kCopyColumns}));
   block.cells.resize(static_cast<std::size_t>(block.rows) * block.columns);
   if (picture.animated) fillFromAnimation(block, picture, channels);
   else fillFromStill(block, picture.frames.front(), channels, wanted);
@@ -99,15 +98,14 @@ PictureImportOutcome importPicture(Project& project, const Picture& picture, con
     for (CellColor& cell : block.cells) cell = brightnessOf(cell);
 
   for (int r = 0; r < block.rows; ++r)
-    project.writeCellRun(request.zone, anchor.y + r, anchor.x, block.columns, &block.at(r, 0));
+    project.writeCellRun(request.zone, lamp + r, frame, block.columns, &block.at(r, 0));
   for (int c = 0; c < block.columns; ++c) {
-    const int column = anchor.x + c;
     if (request.holdMs) {
       const FrameTime time = frameTimeOfDelay(*request.holdMs);
-      project.setFrameTime(request.zone, column, time.value, time.unit);
+      project.setFrameTime(request.zone, frame + c, time.value, time.unit);
     } else if (picture.animated) {
       const FrameTime time = frameTimeOfDelay(picture.frames[static_cast<std::size_t>(c)].delayMs);
-      project.setFrameTime(request.zone, column, time.value, time.unit);
+      project.setFrameTime(request.zone, frame + c, time.value, time.unit);
     }
   }
 
@@ -115,8 +113,8 @@ PictureImportOutcome importPicture(Project& project, const Picture& picture, con
   outcome.frames = block.columns;
   outcome.channelsCut = channels - block.rows;
   outcome.framesCut = wanted - block.columns;
-  outcome.lastChannel = channelOfRow(anchor.y + block.rows - 1);
-  outcome.lastFrame = frameOfColumn(anchor.x + block.columns - 1);
+  outcome.lastChannel = lamp + block.rows;
+  outcome.lastFrame = frame + block.columns;
   return outcome;
 }
 

@@ -11,7 +11,6 @@
 #include <optional>
 #include <string>
 
-#include "editor/block_commands.h"
 #include "formats/picture.h"
 #include "model/project.h"
 #include "platform/types.h"
@@ -25,13 +24,13 @@ inline constexpr int kUndelayedFrameMs = 100;
 
 struct PictureImportRequest {
   int zone = 0;
-  // Grid cell of the first channel and frame written.
-  TPoint anchor{kFirstFrameColumn, kFirstChannelRow};
-  // The last channel row and frame column the zone's grid shows.
-  ZoneExtent extent{kFirstChannelRow, kFirstFrameColumn};
+  // Lamp and frame (from 0) of the first cell written.
+  int lamp = 0, frame = 0;
+  // The lamps (or level rows) and frames the zone holds.
+  int zoneLamps = 1, zoneFrames = 1;
   bool levels = false;  // single-colour zone: brightness 0..255 instead of colours
-  // Channels the picture is scaled to; by default those from the anchor to
-  // the extent's last row.
+  // Channels the picture is scaled to; by default those from the first lamp
+  // to the zone's last.
   std::optional<int> channels;
   // A still picture's width in frames (its aspect is then not kept); the
   // number of frames taken from an animated one.
@@ -42,9 +41,9 @@ struct PictureImportRequest {
 
 enum class PictureProblem {
   None,
-  Empty,       // no frame, or a frame without pixels
-  Malformed,   // a frame's pixel array does not match its size
-  NoRoom,      // the anchor lies outside the zone's channels or frames
+  Empty,      // no frame, or a frame without pixels
+  Malformed,  // a frame's pixel array does not match its size
+  NoRoom,     // the first cell lies outside the zone's lamps or frames
 };
 
 struct PictureImportOutcome {

@@ -11,11 +11,11 @@ long long holdCounts(const PreviewHold& hold) { return hold.scale == 0 ? hold.ti
 
 }  // namespace
 
-void restartPreview(PreviewState& state, int lastColumn) {
-  state.lastColumn = lastColumn;
+void restartPreview(PreviewState& state, int lastFrame) {
+  state.lastFrame = lastFrame;
   state.elapsed = kPreviewFirstElapsed;
   state.subTicks = 0;
-  state.column = 1;
+  state.frame = -1;
 }
 
 PreviewHold holdOf(const FrameTime& frame, const ZoneSettings& settings, const PreviewHold& previous) {
@@ -35,7 +35,7 @@ bool previewTick(PreviewState& state, const FrameTime& frameTime, const ZoneSett
     state.subTicks = 0;
   }
   if (state.elapsed < holdCounts(state.hold)) return false;
-  state.column = state.column >= state.lastColumn ? kFirstFrameColumn : state.column + 1;
+  state.frame = state.frame >= state.lastFrame ? 0 : state.frame + 1;
   state.elapsed = 0;
   state.subTicks = 0;
   return true;

@@ -17,16 +17,16 @@ struct PreviewHold {
 };
 
 struct PreviewState {
-  int column = 1;      // grid column of the frame shown last; 1 before the first
-  int lastColumn = 0;  // last used column of the zone when the preview started
+  int frame = -1;                      // the frame shown last (from 0); -1 before the first
+  int lastFrame = -1;                  // the zone's last used frame when the preview started; -1 for none
   int elapsed = kPreviewFirstElapsed;  // counts of the frame on show
   int subTicks = 0;                    // ticks since the last count
   PreviewHold hold;                    // of the frame on show
 };
 
-// Back to frame 1 of a zone whose last used column is lastColumn; the hold
-// of the last run is kept, as a frame without a valid time keeps it.
-void restartPreview(PreviewState& state, int lastColumn);
+// Back to the first frame of a zone whose last used frame is lastFrame; the
+// hold of the last run is kept, as a frame without a valid time keeps it.
+void restartPreview(PreviewState& state, int lastFrame);
 
 // The hold of a frame: its own time (units 1..3), or the zone's default time
 // its value names (unit 0, value 1..5). A frame unit outside 0..3, a default
@@ -34,8 +34,8 @@ void restartPreview(PreviewState& state, int lastColumn);
 PreviewHold holdOf(const FrameTime& frame, const ZoneSettings& settings, const PreviewHold& previous);
 
 // One tick with the time of the frame on show and its zone's settings; true
-// when the preview moved on to state.column (wrapping after lastColumn to
-// the first frame), whose cells the lamps then show.
+// when the preview moved on to state.frame (wrapping after lastFrame to the
+// first frame), whose cells the lamps then show.
 bool previewTick(PreviewState& state, const FrameTime& frameTime, const ZoneSettings& settings);
 
 }  // namespace hl

@@ -6,21 +6,21 @@
 
 namespace hl {
 
-PreviewExportResult exportPreviewGif(const Project& project, int zone, int lastColumn,
+PreviewExportResult exportPreviewGif(const Project& project, int zone, int lastFrame,
                                      const PreviewRenderOptions& options, const std::string& path) {
   PreviewExportResult result;
-  if (lastColumn <= 0) {
+  if (lastFrame < 0) {
     result.status = PreviewExportResult::Status::NothingToPlay;
     return result;
   }
   // As the preview: a zone whose only lit frame is the first plays that one.
-  const int last = std::clamp(lastColumn, kFirstFrameColumn, kStoreColumns - 1);
+  const int last = std::min(lastFrame, kStoreFrames - 1);
   GifAnimationWriter writer;
   std::string problem = writer.open(path, renderedWidth(options), renderedHeight(options));
   long long hold = 0;
-  for (int column = kFirstFrameColumn; problem.empty() && column <= last; ++column) {
-    PictureFrame frame = renderPreviewFrame(project, zone, column, options);
-    frame.delayMs = static_cast<int>(std::min<long long>(previewHoldMs(project, zone, column, hold), 0x7FFFFFFF));
+  for (int index = 0; problem.empty() && index <= last; ++index) {
+    PictureFrame frame = renderPreviewFrame(project, zone, index, options);
+    frame.delayMs = static_cast<int>(std::min<long long>(previewHoldMs(project, zone, index, hold), 0x7FFFFFFF));
     problem = writer.addFrame(frame);
     ++result.frames;
   }

@@ -14,10 +14,10 @@ struct PreviewExportResult {
   std::string reason;  // why the file could not be written
 };
 
-// lastColumn is the zone's last used column; at 0 or below there is nothing
-// to play and no file is written. A file that cannot be written whole is
-// removed.
-PreviewExportResult exportPreviewGif(const Project& project, int zone, int lastColumn,
+// Frames 0..lastFrame, lastFrame being the zone's last used frame; at -1
+// there is nothing to play and no file is written. A file that cannot be
+// written whole is removed.
+PreviewExportResult exportPreviewGif(const Project& project, int zone, int lastFrame,
                                      const PreviewRenderOptions& options, const std::string& path);
 
 }  // namespace hl

@@ -19,9 +19,8 @@ void fillRect(PictureFrame& frame, int left, int top, int width, int height, Cel
 
 LampSquare previewLampSquare(LampSpot spot) { return {kLampSize * (spot.x + 1), kLampSize * (spot.y + 1), kLampSize}; }
 
-CellColor lampColour(const Project& project, int zone, int lamp, int column) {
-  const int row = kFirstChannelRow + lamp;
-  return lamp >= 0 && row < kStoreRows ? project.cell(zone, row, column) & 0xFFFFFF : 0;
+CellColor lampColour(const Project& project, int zone, int lamp, int frame) {
+  return Project::cellInStore(zone, lamp, frame) ? project.cell(zone, lamp, frame) & 0xFFFFFF : 0;
 }
 
 int renderedWidth(const PreviewRenderOptions& o) {
@@ -34,7 +33,7 @@ int renderedHeight(const PreviewRenderOptions& o) {
   return o.scale * (o.pixels ? rows : kLampSize * (rows + 2));
 }
 
-PictureFrame renderPreviewFrame(const Project& project, int zone, int column, const PreviewRenderOptions& o) {
+PictureFrame renderPreviewFrame(const Project& project, int zone, int frameIndex, const PreviewRenderOptions& o) {
   PictureFrame frame{renderedWidth(o), renderedHeight(o), {}, 0};
   frame.rgba.assign(static_cast<std::size_t>(frame.width) * frame.height * 4, 0);
   fillRect(frame, 0, 0, frame.width, frame.height, 0);
@@ -43,7 +42,7 @@ PictureFrame renderPreviewFrame(const Project& project, int zone, int column, co
   for (int j = 0; j < geometry.lampCount(); ++j) {
     const std::optional<LampSpot> spot = geometry.spot(j);
     if (!spot) continue;
-    const CellColor colour = lampColour(project, zone, j, column);
+    const CellColor colour = lampColour(project, zone, j, frameIndex);
     if (o.pixels) {
       fillRect(frame, spot->x * s, spot->y * s, s, s, colour);
     } else {
@@ -55,11 +54,11 @@ PictureFrame renderPreviewFrame(const Project& project, int zone, int column, co
   return frame;
 }
 
-long long previewHoldMs(const Project& project, int zone, int column, long long& previous) {
+long long previewHoldMs(const Project& project, int zone, int frame, long long& previous) {
   static constexpr long long kMsPerCount[] = {1, 1000, 60000};
   const ZoneSettings& settings = project.zoneSettings(project.settingsIndexOf(zone));
   const PreviewHold unusable{0, -1};
-  const PreviewHold hold = holdOf(project.frameTime(zone, column), settings, unusable);
+  const PreviewHold hold = holdOf(project.frameTime(zone, frame), settings, unusable);
   if (hold.scale < 0) return previous;
   return previous = std::max(hold.time, 0) * kMsPerCount[hold.scale];
 }

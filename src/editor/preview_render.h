@@ -29,21 +29,21 @@ struct LampSquare {
 };
 LampSquare previewLampSquare(LampSpot spot);
 
-// The colour lamp j (from 0) shows in a grid column of a zone: its
-// channel's cell, without the flag bits; black past the store.
-CellColor lampColour(const Project& project, int zone, int lamp, int column);
+// The colour lamp j (from 0) shows in a frame of a zone: its cell, without
+// the flag bits; black past the store.
+CellColor lampColour(const Project& project, int zone, int lamp, int frame);
 
 // Size in pixels of every frame drawn with these options.
 int renderedWidth(const PreviewRenderOptions& options);
 int renderedHeight(const PreviewRenderOptions& options);
 
-// The lamps of one grid column of a zone: lamp j shows channel j + 1, a
-// brightness level as the colour of its number (shades of red).
-PictureFrame renderPreviewFrame(const Project& project, int zone, int column, const PreviewRenderOptions& options);
+// The lamps of one frame of a zone: lamp j shows its cell, a brightness
+// level as the colour of its number (shades of red).
+PictureFrame renderPreviewFrame(const Project& project, int zone, int frame, const PreviewRenderOptions& options);
 
 // How long the preview holds frames in milliseconds: the frame's own time,
 // or the zone default time it names; a frame time the preview cannot use
 // keeps the hold of the frame before it (previous, updated here).
-long long previewHoldMs(const Project& project, int zone, int column, long long& previous);
+long long previewHoldMs(const Project& project, int zone, int frame, long long& previous);
 
 }  // namespace hl

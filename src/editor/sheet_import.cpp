@@ -16,8 +16,8 @@ PictureImportOutcome outcomeOf(const SpreadsheetImportPlan& plan) {
   outcome.frames = int(plan.columns);
   outcome.channelsCut = int(std::min<long long>(plan.rowsCut, std::numeric_limits<int>::max()));
   outcome.framesCut = plan.columnsCut;
-  outcome.lastChannel = int(channelOfRow(plan.rows + plan.rowOffset));
-  outcome.lastFrame = int(frameOfColumn(plan.columns + plan.columnOffset));
+  outcome.lastChannel = int(plan.rows + plan.lampOffset + 1);
+  outcome.lastFrame = int(plan.columns + plan.frameOffset + 1);
   return outcome;
 }
 
@@ -31,7 +31,7 @@ PictureImportOutcome importSheetCells(Project& project, int zone, const Spreadsh
       for (long long column = 1; column <= plan.columns; ++column) {
         if (progress) progress(row, column);
         const CellColor colour = importedColour(sheet.Cells(row, column).Interior());
-        project.setCell(zone, int(row + plan.rowOffset), int(column + plan.columnOffset),
+        project.setCell(zone, int(row + plan.lampOffset), int(column + plan.frameOffset),
                         levels ? brightnessOf(colour) : colour);
       }
     }

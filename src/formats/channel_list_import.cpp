@@ -50,27 +50,26 @@ int channelListValue(const std::string& line) {
 std::optional<ChannelEffect> channelEffectOf(int value) {
   const bool light = value < kDarkenOffset;
   const long long channel = light ? value : static_cast<long long>(value) - kDarkenOffset;
-  const long long row = channel + kFirstChannelRow - 1;
-  if (channel < 1 || row >= kStoreRows) return std::nullopt;
-  return ChannelEffect{static_cast<int>(row), light};
+  if (channel < 1 || channel > kStoreLamps) return std::nullopt;
+  return ChannelEffect{static_cast<int>(channel - 1), light};
 }
 
 ChannelListOutcome writeChannelList(Project& project, int zone, const std::vector<int>& values, CellColor colour,
                                     bool keepFrameTimes) {
   ChannelListOutcome outcome;
-  // The cells touched so far by row; each frame repeats them all, so frame i
+  // The cells touched so far by lamp; each frame repeats them all, so frame i
   // shows the effect of values 1..i.
   std::map<int, CellColor> touched;
-  const int frames = static_cast<int>(std::min<std::size_t>(values.size(), kStoreColumns - kFirstFrameColumn));
+  const int frames = static_cast<int>(std::min<std::size_t>(values.size(), kStoreFrames));
   for (int i = 0; i < frames; ++i) {
     if (const auto effect = channelEffectOf(values[static_cast<std::size_t>(i)]))
-      touched[effect->row] = effect->light ? colour : 0;
+      touched[effect->lamp] = effect->light ? colour : 0;
     else
       ++outcome.ignoredValues;
-    for (const auto& [row, cell] : touched) project.setCell(zone, row, kFirstFrameColumn + i, cell);
+    for (const auto& [lamp, cell] : touched) project.setCell(zone, lamp, i, cell);
   }
   outcome.frames = frames;
-  if (frames > 0 && !keepFrameTimes) project.setFrameTimeValue(zone, kFirstFrameColumn + frames - 1, 2);
+  if (frames > 0 && !keepFrameTimes) project.setFrameTimeValue(zone, frames - 1, 2);
   return outcome;
 }
 

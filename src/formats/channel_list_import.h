@@ -41,10 +41,10 @@ ChannelList readChannelList(const std::vector<std::uint8_t>& bytes);
 // overflowing.
 int channelListValue(const std::string& line);
 
-// The channel row a value lights or darkens, or nullopt when it names no
+// The lamp (from 0) a value lights or darkens, or nullopt when it names no
 // channel of the store (0, 1000, below 1, above 2027).
 struct ChannelEffect {
-  int row = 0;
+  int lamp = 0;
   bool light = true;
 };
 std::optional<ChannelEffect> channelEffectOf(int value);
@@ -54,7 +54,7 @@ struct ChannelListOutcome {
   int ignoredValues = 0;  // values that name no channel
 };
 
-// Writes frame i (column i + kFirstFrameColumn) of zone for each value i:
+// Writes frame i (from 0) of zone for each value i:
 // the cells the values 1..i touched, in file order, light ones in colour,
 // dark ones black. Cells no value touches are left as they are. With at
 // least one value and unless keepFrameTimes (an overlay), the last frame's

@@ -9,40 +9,38 @@
 namespace hl {
 namespace {
 
-// The last lit channel row and frame column of a zone, or -1 for a dark zone.
+// The last lit lamp and frame of a zone, or -1 for a dark zone.
 struct LitExtent {
-  int lastRow = -1;
-  int lastColumn = -1;
+  int lastLamp = -1;
+  int lastFrame = -1;
 };
 
 LitExtent litExtent(const Project& project, int zone) {
   LitExtent extent;
-  for (int row = kFirstChannelRow; row < kStoreRows; ++row) {
-    const int column = project.lastNonZeroColumn(zone, row, kStoreColumns);
-    if (column < kFirstFrameColumn) continue;  // the header columns are never written
-    extent.lastRow = row;
-    extent.lastColumn = std::max(extent.lastColumn, column);
+  for (int lamp = 0; lamp < kStoreLamps; ++lamp) {
+    const int frame = project.lastNonZeroFrame(zone, lamp, kStoreFrames);
+    if (frame < 0) continue;
+    extent.lastLamp = lamp;
+    extent.lastFrame = std::max(extent.lastFrame, frame);
   }
   return extent;
 }
 
 std::optional<ConversionLoss> zoneLoss(const Project& source, const ConversionTarget& target, int zone) {
   const LitExtent lit = litExtent(source, zone);
-  if (lit.lastRow < 0) return std::nullopt;
+  if (lit.lastLamp < 0) return std::nullopt;
   const ControllerProfile& profile = controllerProfile(target.model);
   const bool levels = isSingleColourZone(source.familyMode, zone);
   if (levels != isSingleColourZone(profile.familyMode, zone))
     return ConversionLoss{ConversionLoss::Kind::ZoneKind, zone, levels};
 
-  const int channel = channelOfRow(lit.lastRow);
+  const int channel = lit.lastLamp + 1;
   const int rows = encodedChannelRows(profile.familyMode, zone, target.lampCount);
   if (channel > rows) return ConversionLoss{ConversionLoss::Kind::Channels, zone, levels, channel, rows};
 
-  const int columns = frameCapacity(profile.memoryBytes, target.lampCount, profile.familyMode, zone);
-  if (lit.lastColumn >= columns) {
-    const int frames = std::max(columns - kFirstFrameColumn, 0);
-    return ConversionLoss{ConversionLoss::Kind::Frames, zone, levels, frameOfColumn(lit.lastColumn), frames};
-  }
+  const int frames = frameCapacity(profile.memoryBytes, target.lampCount, profile.familyMode, zone);
+  if (lit.lastFrame >= frames)
+    return ConversionLoss{ConversionLoss::Kind::Frames, zone, levels, lit.lastFrame + 1, frames};
   return std::nullopt;
 }
 

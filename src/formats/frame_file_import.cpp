@@ -64,8 +64,7 @@ long long frameBlockCount(std::uint64_t fileBytes) {
 std::optional<int> writeFrameBlocks(Project& project, int zone, ByteSource& blocks) {
   const int frames = static_cast<int>(std::min<long long>(frameBlockCount(blocks.size()), kStoreFrames));
   if (frames == 0) return 0;
-  Project::CellRectWriter writer = project.cellRectWriter(
-      zone, kFirstChannelRow, kFirstChannelRow + kFrameFilePixels - 1, kFirstFrameColumn, kFirstFrameColumn + frames - 1);
+  Project::CellRectWriter writer = project.cellRectWriter(zone, 0, kFrameFilePixels - 1, 0, frames - 1);
   std::vector<std::uint8_t> used(std::size_t{kBlocksAtOnce} * kFrameBlockUsedBytes);
   std::vector<CellColor> run(kBlocksAtOnce);
   for (int first = 0; first < frames; first += kBlocksAtOnce) {
@@ -73,13 +72,14 @@ std::optional<int> writeFrameBlocks(Project& project, int zone, ByteSource& bloc
     for (int k = 0; k < count; ++k)
       if (!readUsedBytes(blocks, first + k, std::span(used).subspan(std::size_t(k) * kFrameBlockUsedBytes, kFrameBlockUsedBytes)))
         return std::nullopt;
-    // One channel row at a time, so each row of the batch is written as one run.
+    // One lamp at a time, so each lamp's frames of the batch are written as one
+    // run.
     for (int pixel = 0; pixel < kFrameFilePixels; ++pixel) {
       for (int k = 0; k < count; ++k) {
         const std::uint8_t* rgb = used.data() + std::size_t(k) * kFrameBlockUsedBytes + 3 * std::size_t(pixel);
         run[std::size_t(k)] = CellColor{rgb[0]} | CellColor{rgb[1]} << 8 | CellColor{rgb[2]} << 16;
       }
-      writer.writeRun(kFirstChannelRow + pixel, kFirstFrameColumn + first, count, run.data());
+      writer.writeRun(pixel, first, count, run.data());
     }
   }
   return frames;

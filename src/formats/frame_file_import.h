@@ -16,8 +16,6 @@ namespace hl {
 inline constexpr int kFrameBlockBytes = 6144;
 inline constexpr int kFrameFilePixels = 1024;
 inline constexpr int kFrameBlockUsedBytes = 3 * kFrameFilePixels;  // the start of each block
-// Frames the store holds from the first frame column to its last column.
-inline constexpr int kStoreFrames = kStoreColumns - kFirstFrameColumn;
 
 struct FrameFileNames {
   std::string frameFile;  // the file to read
@@ -34,11 +32,11 @@ FrameFileNames frameFileNamesFor(const std::string& chosen);
 // Blocks a file of this many bytes holds: a block cut short counts.
 long long frameBlockCount(std::uint64_t fileBytes);
 
-// Writes the blocks of a frame file as frames 1.. of zone: pixel p of block
-// k goes to row p + kFirstChannelRow, column k + kFirstFrameColumn. Reads a
+// Writes the blocks of a frame file as the frames of zone: pixel p of block
+// k becomes lamp p of frame k (both from 0). Reads a
 // batch of blocks at a time and only the bytes of each that it uses, so the
 // file's size costs no memory. Missing bytes of a block cut short are black;
-// blocks past the store's last column are not read. Meant for a cleared
+// blocks past the store's last frame are not read. Meant for a cleared
 // zone: black pixels are written as well. Gives the number of frames
 // written, or nullopt when a read failed (blocks.reason() says why), with
 // the frames before it written.
@@ -53,10 +51,10 @@ std::optional<bool> litPastStore(ByteSource& blocks);
 
 namespace hl {
 
-// Frames of an import that lie past the zone's frame columns, which the grid
-// does not show and the pattern files do not keep; 0 when all fit.
-inline long long framesPastCapacity(long long frames, int frameColumns) {
-  const long long capacity = frameColumns > kFirstFrameColumn ? frameColumns - kFirstFrameColumn : 0;
+// Frames of an import that lie past the zone's capacity of maxFrames, which
+// the grid does not show and the pattern files do not keep; 0 when all fit.
+inline long long framesPastCapacity(long long frames, int maxFrames) {
+  const long long capacity = maxFrames > 0 ? maxFrames : 0;
   return frames > capacity ? frames - capacity : 0;
 }
 

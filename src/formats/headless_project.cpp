@@ -7,16 +7,15 @@ namespace hl {
 void prepareHeadlessProject(Project& project, int model, int lampCount) {
   project.resetProject();
   project.initDefaultTimes();
-  project.currentZone = 0;
-  applyHeadlessModel(project, model, lampCount);
+  applyHeadlessModel(project, model, lampCount, 0);
 }
 
-void applyHeadlessModel(Project& project, int model, int lampCount) {
+void applyHeadlessModel(Project& project, int model, int lampCount, int zone) {
   const ControllerProfile& profile = controllerProfile(model);
   project.familyMode = profile.familyMode;
   project.memoryBytes = profile.memoryBytes;
   project.blockSize = profile.blockSize;
-  project.applyFrameCapacity(lampCount);
+  project.applyFrameCapacity(lampCount, zone);
   project.pattern.model = model;
 }
 

@@ -8,10 +8,10 @@ namespace hl {
 
 void prepareHeadlessProject(Project& project, int model, int lampCount);
 
-// Applies a model's family, memory and grid capacity to a prepared project,
-// keeping its cells and settings: a converted pattern is read as its file was
-// written and then encoded for the target model.
-void applyHeadlessModel(Project& project, int model, int lampCount);
+// Applies a model's family, memory and frame capacity (that of zone) to a
+// prepared project, keeping its cells and settings: a converted pattern is
+// read as its file was written and then encoded for the target model.
+void applyHeadlessModel(Project& project, int model, int lampCount, int zone);
 
 // The encoder inputs that go with it; colourOrderIndex as the window's
 // colour-order box gives it (colourOrderAt), pixelChip an index into

@@ -24,9 +24,9 @@ struct ProblemWording {
 constexpr std::array<ProblemWording, 5> kWordings = {{
     {ImageProblem::Kind::EndsInsideImage, 0, format_text::kEndsInsideImage,
      "the file ends inside {image}, {value} bytes short"},
-    {ImageProblem::Kind::TooManyRows, kStoreRows - kFirstChannelRow, format_text::kTooManyRows,
+    {ImageProblem::Kind::TooManyRows, kStoreLamps, format_text::kTooManyRows,
      "{image} needs {value} rows, more than the {limit} a zone holds"},
-    {ImageProblem::Kind::TooManyFrames, kStoreColumns - kFirstFrameColumn, format_text::kTooManyFrames,
+    {ImageProblem::Kind::TooManyFrames, kStoreFrames, format_text::kTooManyFrames,
      "{image} has {value} frames, more than the {limit} a zone holds"},
     {ImageProblem::Kind::TooFewImages, 0, format_text::kTooFewImages,
      "an all-zones file needs 10 images, this one has {value}"},

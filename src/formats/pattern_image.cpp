@@ -95,19 +95,19 @@ TileWriter tileWriterFor(const Share& share, ColourOrder order) {
   return share.levels ? &writeLevelTile : kColourTileWriters[static_cast<std::size_t>(order)];
 }
 
-// Writes one zone's colour bytes of columns c0..c0+count-1 (count <= kTile)
+// Writes one zone's colour bytes of frames f0..f0+count-1 (count <= kTile)
 // into consecutive records; out points at this zone's share of the first.
-void writeShare(const Project& project, int zone, const Share& share, ColourOrder order, int c0, int count,
+void writeShare(const Project& project, int zone, const Share& share, ColourOrder order, int f0, int count,
                 std::uint8_t* out, std::size_t recordSize) {
   // Rows past the store (single-colour rows of a lamp count the store cannot
   // hold) are written as 0, so every record keeps its size.
-  const int storedRows = std::min(share.rows, kStoreRows - kFirstChannelRow);
+  const int storedRows = std::min(share.rows, kStoreLamps);
   const std::size_t bytesPerRow = share.levels ? 1 : 3;
   const TileWriter writeTile = tileWriterFor(share, order);
   alignas(64) CellColor tile[kTile * kTile];
   for (int r0 = 0; r0 < storedRows; r0 += kTile) {
     const int rows = std::min(kTile, storedRows - r0);
-    for (int r = 0; r < rows; ++r) project.readCellRun(zone, kFirstChannelRow + r0 + r, c0, count, tile + r * kTile);
+    for (int r = 0; r < rows; ++r) project.readCellRun(zone, r0 + r, f0, count, tile + r * kTile);
     writeTile(tile, rows, count, out + std::size_t(r0) * bytesPerRow, recordSize);
   }
   if (storedRows == share.rows) return;
@@ -125,27 +125,27 @@ int encodedChannelRows(FamilyMode mode, int zone, int lampCount) {
   return mode == FamilyMode::SingleBank ? 3 : 3 * lamps;
 }
 
-int FindLastUsedColumn(const Project& project, int zone, int lampCount) {
-  if (!Project::isZone(zone)) return 0;
+int lastUsedFrame(const Project& project, int zone, int lampCount) {
+  if (!Project::isZone(zone)) return -1;
   const int lamps = clampedLampCount(lampCount);
   // The zone's own capacity as well as the grid shown: in SingleBank the grid
   // of a single-colour zone is narrower than a full-colour zone's, and a
   // full-colour zone must not lose its later frames while another is shown.
-  const int zoneColumns = frameCapacity(project.memoryBytes, lamps, project.familyMode, zone);
-  const int columns = std::min(kStoreColumns, std::max(project.frameColumns, zoneColumns));
+  const int zoneFrames = frameCapacity(project.memoryBytes, lamps, project.familyMode, zone);
+  const int frameEnd = std::min(kStoreFrames, std::max(project.maxFrames, zoneFrames));
   // Every row the encoder writes for the zone (3 per lamp in the
   // single-colour zones of SingleAlternate), and as always three rows beyond
-  // the last channel: a frame lit only in a row that is written is a frame.
-  const int encodedLastRow = kFirstChannelRow + shareOf(project.familyMode, zone, lamps).rows - 1;
-  const int lastRow = std::min(std::max(lamps + 5, encodedLastRow), kStoreRows - 1);
-  int result = 0;
-  for (int row = 0; row <= lastRow; ++row) result = std::max(result, project.lastNonZeroColumn(zone, row, columns));
+  // the last lamp: a frame lit only in a row that is written is a frame.
+  const int encodedLastRow = shareOf(project.familyMode, zone, lamps).rows - 1;
+  const int lastRow = std::min(std::max(lamps + 2, encodedLastRow), kStoreLamps - 1);
+  int result = -1;
+  for (int row = 0; row <= lastRow; ++row) result = std::max(result, project.lastNonZeroFrame(zone, row, frameEnd));
   return result;
 }
 
 bool HasAnyPattern(const Project& project, int lampCount) {
   for (int zone = 0; zone < kZoneSlots; ++zone)
-    if (FindLastUsedColumn(project, zone, lampCount) > kFirstFrameColumn) return true;
+    if (lastUsedFrame(project, zone, lampCount) > 0) return true;
   return false;
 }
 
@@ -157,13 +157,13 @@ PatternImageEncoder::PatternImageEncoder(const Project& project, const EncoderIn
   const FamilyMode mode = project.familyMode;
   merged_ = mergePortPairs && mode == FamilyMode::PortPairs;
   zone_ = merged_ ? zone & ~1 : zone;
-  int last = FindLastUsedColumn(project, zone_, lamps);
-  if (merged_) last = std::max(last, FindLastUsedColumn(project, zone_ + 1, lamps));
+  int last = lastUsedFrame(project, zone_, lamps);
+  if (merged_) last = std::max(last, lastUsedFrame(project, zone_ + 1, lamps));
   share_ = shareOf(mode, zone_, lamps);
   if (merged_) pairShare_ = shareOf(mode, zone_ + 1, lamps);
   order_ = orderFor(purpose, inputs.colourOrder);
   recordSize_ = kFrameTimeBytes + std::size_t(share_.bytes) + std::size_t(pairShare_.bytes);
-  records_ = last >= kFirstFrameColumn ? last - kFirstFrameColumn + 1 : 0;
+  records_ = last + 1;
 }
 
 void PatternImageEncoder::writeHeader(std::uint8_t* out) const {
@@ -176,17 +176,17 @@ void PatternImageEncoder::writeRecords(int first, int count, std::uint8_t* out) 
   FrameTime times[kTile];
   for (int done = 0; done < count; done += kTile) {
     const int n = std::min(kTile, count - done);
-    const int c0 = kFirstFrameColumn + first + done;
+    const int f0 = first + done;
     std::uint8_t* records = out + recordSize_ * std::size_t(done);
-    project_.readFrameTimeRun(zone_, c0, n, times);
+    project_.readFrameTimeRun(zone_, f0, n, times);
     for (int i = 0; i < n; ++i) {
       std::uint8_t* record = records + recordSize_ * std::size_t(i);
       putU16(record, times[i].value);
       putU8(record + 2, times[i].unit);
     }
-    writeShare(project_, zone_, share_, order_, c0, n, records + kFrameTimeBytes, recordSize_);
+    writeShare(project_, zone_, share_, order_, f0, n, records + kFrameTimeBytes, recordSize_);
     if (merged_)
-      writeShare(project_, zone_ + 1, pairShare_, order_, c0, n, records + kFrameTimeBytes + share_.bytes, recordSize_);
+      writeShare(project_, zone_ + 1, pairShare_, order_, f0, n, records + kFrameTimeBytes + share_.bytes, recordSize_);
   }
 }
 

@@ -52,7 +52,7 @@ class PatternImageEncoder {
   // What one zone contributes to each record.
   struct Share {
     bool levels = false;  // one brightness byte per row instead of a colour triple
-    int rows = 0;         // rows encoded, from kFirstChannelRow on
+    int rows = 0;         // rows encoded, from lamp 0 on
     int bytes = 0;        // colour bytes per record (the channel-bytes field)
   };
 
@@ -68,13 +68,13 @@ class PatternImageEncoder {
   int records_ = 0;
 };
 
-// Rows of a zone the encoder writes, from kFirstChannelRow on: one colour per
+// Rows of a zone the encoder writes, from lamp 0 on: one colour per
 // lamp, or in a single-colour zone one brightness level per channel (three
 // channels per lamp, or the three of a SingleBank zone).
 int encodedChannelRows(FamilyMode mode, int zone, int lampCount);
 
-// Highest store column of the zone holding a non-black cell, or 0.
-int FindLastUsedColumn(const Project& project, int zone, int lampCount);
+// The zone's last frame holding a non-black cell, or -1.
+int lastUsedFrame(const Project& project, int zone, int lampCount);
 
 // True when some zone has a non-black cell in its second frame or later.
 bool HasAnyPattern(const Project& project, int lampCount);

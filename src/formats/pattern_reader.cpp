@@ -7,8 +7,8 @@
 namespace hl {
 namespace {
 
-constexpr int kMaxRowsRead = kStoreRows - kFirstChannelRow;        // rows 3..1029
-constexpr int kMaxFramesRead = kStoreColumns - kFirstFrameColumn;  // columns 2..20499
+constexpr int kMaxRowsRead = kStoreLamps;
+constexpr int kMaxFramesRead = kStoreFrames;
 constexpr int kReplacedZeroDefaults[kDefaultTimeCount] = {100, 500, 1000, 2000, 2500};
 // Cells of a tile side. The image keeps each frame's bytes together and the
 // store each row's cells, so reading transposes: a tile of 64 frames x 64
@@ -30,7 +30,7 @@ class MemoryBytes final : public PatternBytes {
 // How one image's colour bytes land in its zone.
 struct ZoneFill {
   bool levels = false;  // one byte per row, else a colour triple per row
-  int rows = 0;         // rows written, from kFirstChannelRow on
+  int rows = 0;         // rows written, from lamp 0 on
 };
 
 ZoneFill fillOf(FamilyMode mode, PatternReadUse use, int zone, int channelBytes) {
@@ -91,19 +91,21 @@ void readRecords(ZoneTarget& target, const std::uint8_t* records, int f0, int co
   alignas(64) CellColor tile[kTile * kTile];
   for (int t0 = 0; t0 < count; t0 += kTile) {
     const int n = std::min(kTile, count - t0);
-    const int column = kFirstFrameColumn + f0 + t0;
+    const int frame = f0 + t0;
     const std::uint8_t* first = records + size * std::size_t(t0);
     for (int i = 0; i < n; ++i) {
       const std::uint8_t* record = first + size * std::size_t(i);
       times[i] = FrameTime{getU16(record), record[2]};
     }
-    target.project.writeFrameTimeRun(target.zone, column, n, times);
+    target.project.writeFrameTimeRun(target.zone, frame, n, times);
     for (int r0 = 0; r0 < fill.rows; r0 += kTile) {
       const int rows = std::min(kTile, fill.rows - r0);
       const std::uint8_t* at = first + kFrameTimeBytes + std::size_t(r0) * bytesPerRow;
-      if (fill.levels) gatherTile<true>(at, size, rows, n, tile);
-      else gatherTile<false>(at, size, rows, n, tile);
-      for (int r = 0; r < rows; ++r) target.cells.writeRun(kFirstChannelRow + r0 + r, column, n, tile + r * kTile);
+      if (fill.levels)
+        gatherTile<true>(at, size, rows, n, tile);
+      else
+        gatherTile<false>(at, size, rows, n, tile);
+      for (int r = 0; r < rows; ++r) target.cells.writeRun(r0 + r, frame, n, tile + r * kTile);
     }
   }
 }
@@ -117,10 +119,8 @@ int framesPerBlock(std::size_t recordSize) {
 // Reads one checked image into its zone; false when a block cannot be fetched.
 bool readImage(Project& project, PatternBytes& bytes, int zone, const ImageSpan& image, const ZoneFill& fill) {
   const int frames = image.header.frameCount;
-  ZoneTarget target{project,
-                    project.cellRectWriter(zone, kFirstChannelRow, kFirstChannelRow + fill.rows - 1, kFirstFrameColumn,
-                                           kFirstFrameColumn + frames - 1),
-                    zone, fill, recordSize(image.header.channelBytes, false)};
+  ZoneTarget target{project, project.cellRectWriter(zone, 0, fill.rows - 1, 0, frames - 1), zone, fill,
+                    recordSize(image.header.channelBytes, false)};
   const int perBlock = framesPerBlock(target.recordSize);
   for (int f0 = 0; f0 < frames; f0 += perBlock) {
     const int count = std::min(perBlock, frames - f0);

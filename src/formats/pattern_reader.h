@@ -2,7 +2,7 @@
 // Reading pattern images back into zones of the project.
 //
 // A file is checked completely before anything changes: every image must lie
-// wholly inside the bytes, write no row or column outside the project's
+// wholly inside the bytes, write no lamp or frame outside the project's
 // store, and a ten-image use must find ten images. A file that fails leaves
 // the project exactly as it was and gives the first problem found.
 //
@@ -42,7 +42,7 @@ struct ImageProblem {
   enum class Kind {
     EndsInsideImage,  // the bytes end before the image does
     TooManyRows,      // the image's channels reach beyond the store's rows
-    TooManyFrames,    // its frame count reaches beyond the store's columns
+    TooManyFrames,    // its frame count reaches beyond the store's frames
     TooFewImages,     // a ten-image file ends cleanly after fewer images
     ZoneOutOfRange,   // more images than zones after the first target zone
   };

@@ -19,7 +19,7 @@ std::string lowerCase(std::string text) {
 }  // namespace
 
 bool zoneHasPattern(const Project& project, int zone, int lampCount) {
-  return FindLastUsedColumn(project, zone, lampCount) > kFirstFrameColumn;
+  return lastUsedFrame(project, zone, lampCount) > 0;
 }
 
 std::string workbookExportPath(const std::string& chosen) {

@@ -14,19 +14,18 @@ CellWindow SpreadsheetImportPlan::window() const {
 
 SpreadsheetImportPlan planSpreadsheetImport(const SpreadsheetImportBoxes& boxes, const SpreadsheetImportRoom& room) {
   SpreadsheetImportPlan plan;
-  plan.rowOffset = boxes.firstChannel + 1;
-  plan.columnOffset = boxes.firstFrame;
-  const long long lastRow = std::min<long long>(room.lastRow, kStoreRows - 1);
-  const long long lastColumn = std::min<long long>(room.lastColumn, kStoreColumns - 1);
-  const long long startRow = 1 + plan.rowOffset, startColumn = 1 + plan.columnOffset;
-  if (startRow < kFirstChannelRow || startRow > lastRow || startColumn < kFirstFrameColumn ||
-      startColumn > lastColumn) {
+  plan.lampOffset = boxes.firstChannel - 2;
+  plan.frameOffset = boxes.firstFrame - 2;
+  const long long lastLamp = std::min<long long>(room.lamps, kStoreLamps) - 1;
+  const long long lastFrame = std::min<long long>(room.frames, kStoreFrames) - 1;
+  const long long startLamp = 1 + plan.lampOffset, startFrame = 1 + plan.frameOffset;
+  if (startLamp < 0 || startLamp > lastLamp || startFrame < 0 || startFrame > lastFrame) {
     plan.outside = true;
     return plan;
   }
   const long long rows = std::max(boxes.channels, 0LL), columns = std::max(boxes.frames, 0LL);
-  plan.rows = std::min(rows, lastRow - plan.rowOffset);
-  plan.columns = std::min({columns, kMaxImportFrames, lastColumn - plan.columnOffset});
+  plan.rows = std::min(rows, lastLamp - plan.lampOffset);
+  plan.columns = std::min({columns, kMaxImportFrames, lastFrame - plan.frameOffset});
   plan.rowsCut = rows - plan.rows;
   plan.columnsCut = columns - plan.columns;
   return plan;
@@ -35,8 +34,7 @@ SpreadsheetImportPlan planSpreadsheetImport(const SpreadsheetImportBoxes& boxes,
 SpreadsheetImportRoom spreadsheetImportRoom(const Project& project, int zone, int lampCount) {
   const int lamps = std::clamp(lampCount, 1, kMaxLampCount);
   const int rows = std::max(lamps, encodedChannelRows(project.familyMode, zone, lamps));
-  const int columns = frameCapacity(project.memoryBytes, lamps, project.familyMode, zone);
-  return {rowOfChannel(rows), columns - 1};
+  return {rows, frameCapacity(project.memoryBytes, lamps, project.familyMode, zone)};
 }
 
 CellColor importedColour(const SpreadsheetInterior& interior) {

@@ -14,17 +14,16 @@ inline constexpr long long kMaxImportFrames = 250;  // sheet columns per import
 
 // The four numbers of the import box, as typed.
 struct SpreadsheetImportBoxes {
-  long long firstFrame = 0;    // s: sheet column k lands on grid column s + k
-  long long firstChannel = 0;  // a: sheet row j lands on grid row a + 1 + j
+  long long firstFrame = 0;    // s: sheet column k (from 1) lands on frame s + k - 1 (from 1)
+  long long firstChannel = 0;  // a: sheet row j (from 1) lands on channel a + j - 1 (from 1)
   long long frames = 50;       // f: sheet columns to read, at most kMaxImportFrames
   long long channels = 50;     // n: sheet rows to read
 };
 
-// The last channel row and frame column the zone holds: those of its lamps
-// (or level rows) and of its frame capacity.
+// The lamps (or level rows) and frames the zone holds.
 struct SpreadsheetImportRoom {
-  long long lastRow = kFirstChannelRow;
-  long long lastColumn = kFirstFrameColumn;
+  long long lamps = 1;
+  long long frames = 1;
 };
 
 // The sheet block read from A1: rows by columns of it land inside the zone.
@@ -32,7 +31,8 @@ struct SpreadsheetImportRoom {
 struct SpreadsheetImportPlan {
   bool outside = false;  // A1 lands outside the zone's channels and frames: nothing is read
   long long rows = 0, columns = 0;
-  long long rowOffset = 0, columnOffset = 0;  // grid row = sheet row + rowOffset, and so for columns
+  long long lampOffset = 0, frameOffset = 0;  // lamp (from 0) = sheet row (from
+                                              // 1) + lampOffset, frame likewise
   long long rowsCut = 0;
   long long columnsCut = 0;  // those past kMaxImportFrames included
   bool empty() const { return rows <= 0 || columns <= 0; }

@@ -60,7 +60,7 @@ std::optional<WorkbookWriteProblem> fillSheet(lxw_workbook* book, lxw_worksheet*
   std::vector<CellColor> run(std::size_t(shape.frames));
   const bool levels = project.isSingleColourZone(zone);
   for (int channel = 0; channel < shape.channels; ++channel) {
-    project.readCellRun(zone, kFirstChannelRow + channel, kFirstFrameColumn, shape.frames, run.data());
+    project.readCellRun(zone, channel, 0, shape.frames, run.data());
     for (int frame = 0; frame < shape.frames; ++frame) {
       const CellColor colour = fillOf(run[std::size_t(frame)], levels);
       if (colour == 0) continue;
@@ -84,8 +84,7 @@ std::optional<WorkbookWriteProblem> fillSheet(lxw_workbook* book, lxw_worksheet*
 ZoneWorkbookShape zoneWorkbookShape(const Project& project, int zone, int lampCount) {
   const int lamps = std::clamp(lampCount, 1, kMaxLampCount);
   const int rows = std::max(lamps, encodedChannelRows(project.familyMode, zone, lamps));
-  const int lastColumn = FindLastUsedColumn(project, zone, lamps);
-  return {std::min(rows, kStoreRows - kFirstChannelRow), std::max(0, lastColumn - kFirstFrameColumn + 1)};
+  return {std::min(rows, kStoreLamps), lastUsedFrame(project, zone, lamps) + 1};
 }
 
 Phrase workbookWriteProblemPhrase(const WorkbookWriteProblem& problem) {

@@ -19,10 +19,10 @@ int zoneOfTab(FamilyMode mode, int tab, int pair) noexcept;
 
 // Frames a zone can hold: (memoryBytes - 29) / (3 * lampCount + 3) in
 // integer division, less 2 (the count has always been that of the grid's
-// columns, two of which are headings), or kSingleColourCapacityFrames in SingleAlternate and in
-// SingleBank while zone < 5; at most kMaxFrames.
-// A lampCount below 1 counts as 1: the lamp count comes from a user-editable
-// box, and -1 would divide by zero while other values below 1 would give a
+// columns, two of which are headings), or kSingleColourCapacityFrames in
+// SingleAlternate and in SingleBank while zone < 5; at most kMaxFrames. A
+// lampCount below 1 counts as 1: the lamp count comes from a user-editable box,
+// and -1 would divide by zero while other values below 1 would give a
 // meaningless count. A memory too small for one frame gives 0 frames rather
 // than a negative count.
 int frameCapacity(int memoryBytes, int lampCount, FamilyMode mode, int zone) noexcept;

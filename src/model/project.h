@@ -125,7 +125,8 @@ class Project {
   // the settings file. Plain fields: the project keeps no rule about them.
   FamilyMode familyMode = FamilyMode::Standard;
   int memoryBytes = 0;
-  int blockSize = 500;      // upload packet size until a profile or the controller says otherwise
+  int blockSize = 500;      // upload packet size until a profile or the controller
+                            // says otherwise
   int lastUploadZone = 0;   // highest zone of an all-zones upload
   int maxFrames = 0;        // frames a full-colour zone can hold
   int englishCaptions = 0;  // 1: English wording of generated captions, 0: Chinese
@@ -133,8 +134,8 @@ class Project {
   PatternSettings pattern;
 
   // Bulk access for the pattern image encoder and reader, which move whole
-  // zones: hold times of frames frame..frame+count-1 of one zone, read into out or
-  // written from in. Same result as frameTime / setFrameTime on each, the
+  // zones: hold times of frames frame..frame+count-1 of one zone, read into out
+  // or written from in. Same result as frameTime / setFrameTime on each, the
   // write reported as one change; a run leaving the store is refused whole
   // (asserted in debug builds), out then holding kResetFrameTime.
   void readFrameTimeRun(int zone, int frame, int count, FrameTime* out) const noexcept;

@@ -117,7 +117,7 @@ int convertImported(const Options& options, const ConvertOutput& output, std::os
   const int lamps = options.lamps.value_or(std::clamp(highestLitChannel(project, options.zone), 1, kMaxLampCount));
   if (const std::string refusal = conversionLossRefusal(project, options.in, model, lamps, output); !refusal.empty())
     return convertFailed(err, refusal);
-  applyHeadlessModel(project, model, lamps);
+  applyHeadlessModel(project, model, lamps, 0);
   return writeConverted(project, headlessInputs(model, lamps, static_cast<int>(options.order)), output, err);
 }
 

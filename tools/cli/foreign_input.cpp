@@ -61,8 +61,8 @@ std::optional<CellColor> colourFromHex(const std::string& text) {
 }
 
 int highestLitChannel(const Project& project, int zone) {
-  for (int row = kStoreRows - 1; row >= kFirstChannelRow; --row)
-    if (project.lastNonZeroColumn(zone, row, kStoreColumns) >= kFirstFrameColumn) return row - kFirstChannelRow + 1;
+  for (int lamp = kStoreLamps - 1; lamp >= 0; --lamp)
+    if (project.lastNonZeroFrame(zone, lamp, kStoreFrames) >= 0) return lamp + 1;
   return 0;
 }
 

@@ -47,7 +47,7 @@ std::string lampLimit(const ControllerProfile& p) {
 
 // Frames of the first zone, whose grid is the one a new project shows.
 int framesOfFirstZone(const ControllerProfile& p, int lamps) {
-  return frameCapacity(p.memoryBytes, lamps, p.familyMode, 0) - kFirstFrameColumn;
+  return frameCapacity(p.memoryBytes, lamps, p.familyMode, 0);
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ std::string readPatternInput(const std::string& path, int zone, std::optional<in
 }
 
 void finishPatternInput(PatternInput& input) {
-  applyHeadlessModel(input.project, input.model, input.lamps);
+  applyHeadlessModel(input.project, input.model, input.lamps, 0);
   for (std::size_t i = 0; i < input.headers.size(); ++i)
     input.project.zoneSettings(input.request.firstZone + static_cast<int>(i)).endAction = input.headers[i].endAction;
 }

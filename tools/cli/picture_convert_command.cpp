@@ -58,7 +58,7 @@ std::string parse(const Arguments& args, Options& options) {
       return problem;
     }
     if (arg == "--channels") return takeNumber(arg, value, 1, kMaxLampCount, options.channels);
-    if (arg == "--frames") return takeNumber(arg, value, 1, kMaxFrameColumns - kFirstFrameColumn, options.frames);
+    if (arg == "--frames") return takeNumber(arg, value, 1, kMaxFrames, options.frames);
     // What a frame's two-byte time field holds in milliseconds.
     if (arg == "--hold") return takeNumber(arg, value, 1, kMaxTwoByteValue, options.holdMs);
     return "unknown option " + arg;
@@ -95,12 +95,13 @@ int convertPictureCommand(const Arguments& args, std::ostream& out, std::ostream
   const int channels = options.channels.value_or(defaultChannels(read.picture));
   Project project;
   prepareHeadlessProject(project, options.model, channels);
-  project.currentZone = options.zone;  // the capacity of a SingleBank zone depends on it
-  applyHeadlessModel(project, options.model, channels);
+  // The capacity of a SingleBank zone depends on the zone.
+  applyHeadlessModel(project, options.model, channels, options.zone);
 
   PictureImportRequest request;
   request.zone = options.zone;
-  request.extent = {rowOfChannel(channels), project.frameColumns - 1};
+  request.zoneLamps = channels;
+  request.zoneFrames = project.maxFrames;
   request.levels = project.isSingleColourZone(options.zone);
   request.channels = channels;
   request.frames = options.frames;

@@ -98,16 +98,15 @@ int renderCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
   if (read.problem) return fail(err, options.in + ": " + describeProblemEnglish(*read.problem));
 
   // The zone's own capacity bounds its last frame (SingleBank zones differ).
-  project.currentZone = options.zone;
-  applyHeadlessModel(project, model, lamps);
+  applyHeadlessModel(project, model, lamps, options.zone);
 
   PreviewRenderOptions render;
   render.lampCount = lamps;
   render.lampsPerRow = std::min(options.width.value_or(kDefaultLampsPerRow), lamps);
   render.scale = options.scale;
   render.pixels = options.pixels;
-  const int lastColumn = FindLastUsedColumn(project, options.zone, lamps);
-  const PreviewExportResult result = exportPreviewGif(project, options.zone, lastColumn, render, options.out);
+  const int lastFrame = lastUsedFrame(project, options.zone, lamps);
+  const PreviewExportResult result = exportPreviewGif(project, options.zone, lastFrame, render, options.out);
   switch (result.status) {
     case PreviewExportResult::Status::NothingToPlay:
       return fail(err, options.in + ": zone " + std::to_string(options.zone + 1) + " has no lit frame; nothing written");

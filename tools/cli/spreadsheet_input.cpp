@@ -11,8 +11,8 @@ bool isSpreadsheetInput(const std::string& path) { return hasExtension(path, ".x
 
 std::string readSpreadsheetInput(Project& project, const SpreadsheetInputRequest& request, std::string& note) {
   SpreadsheetImportRoom room = spreadsheetImportRoom(project, request.zone, request.lamps.value_or(1));
-  if (!request.lamps) room.lastRow = rowOfChannel(request.channels);
-  // Frame 1 is grid column 2 and channel 1 grid row 3, as the box's numbers 1 and 1 give.
+  if (!request.lamps) room.lamps = request.channels;
+  // From frame 1 and channel 1, as the box's numbers 1 and 1 give.
   const SpreadsheetImportPlan plan = planSpreadsheetImport({1, 1, request.frames, request.channels}, room);
   if (plan.outside) return request.path + ": " + describePictureImportEnglish({PictureProblem::NoRoom});
   WorkbookFileRead file = readWorkbookFile(request.path, plan.window());
