@@ -127,7 +127,8 @@ struct HeavyWindow {
     const hl::Project& project = form->project;
     const int lastFrame = project.maxFrames - 1;
     const int lastLamp = kLamps - 1;
-    return project.cell(0, 0, 0) == litCell(0, 0) && project.cell(0, lastLamp, lastFrame) == litCell(lastLamp, lastFrame);
+    return project.cell(0, 0, 0) == litCell(0, 0) &&
+           project.cell(0, lastLamp, lastFrame) == litCell(lastLamp, lastFrame);
   }
 
   // The cell of zone 0 at a grid row and column.
@@ -261,7 +262,8 @@ const std::vector<Action>& actions() {
        nullptr},
       {"UploadImage", nullptr,
        [](HeavyWindow& w) {
-         auto image = hl::EncodePatternImage(w.form->project, w.form->encoderInputs(), w.form->editor.zone, hl::ImagePurpose::Upload, true);
+         auto image = hl::EncodePatternImage(w.form->project, w.form->encoderInputs(), w.form->editor.zone,
+                                             hl::ImagePurpose::Upload, true);
          benchmark::DoNotOptimize(image);
        },
        nullptr, nullptr},

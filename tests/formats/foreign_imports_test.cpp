@@ -122,8 +122,11 @@ TEST(FramesPastCapacity, CountsTheFramesPastTheZonesCapacity) {
     long long frames;
     int maxFrames;
     long long past;
-  } cases[] = {{0, 0, 0}, {5, 0, 5}, {5, 5, 0}, {6, 5, 1}, {kStoreFrames + 2, kMaxFrames, kStoreFrames + 2 - kMaxFrames}};
-  for (const auto& c : cases) EXPECT_EQ(framesPastCapacity(c.frames, c.maxFrames), c.past) << c.frames << " in " << c.maxFrames;
+  } cases[] = {
+      {0, 0, 0}, {5, 0, 5}, {5, 5, 0}, {6, 5, 1}, {kStoreFrames + 2, kMaxFrames, kStoreFrames + 2 - kMaxFrames},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(framesPastCapacity(c.frames, c.maxFrames), c.past) << c.frames << " in " << c.maxFrames;
 }
 
 // A 600 MB frame file: only the first kFrameBlockUsedBytes of each block the

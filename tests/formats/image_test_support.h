@@ -24,6 +24,8 @@ constexpr CellColor kRed = 0x0000FF, kGreen = 0x00FF00, kBlue = 0xFF0000, kWhite
 inline void paint(Project& project, int zone, int lamp, int frame, CellColor colour) {
   project.setCell(zone, lamp, frame, colour);
 }
-inline CellColor cellAt(const Project& project, int zone, int lamp, int frame) { return project.cell(zone, lamp, frame); }
+inline CellColor cellAt(const Project& project, int zone, int lamp, int frame) {
+  return project.cell(zone, lamp, frame);
+}
 
 }  // namespace hl::test

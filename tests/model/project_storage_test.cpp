@@ -179,7 +179,8 @@ TEST_F(ProjectStorage, FillPartlyOutsideTheStoreWritesOnlyTheInsidePart) {
 #ifdef NDEBUG
   expectOnlyRectFilled(project, Rect{4, kLastLamp - 1, kLastLamp, kLastFrame - 1, kLastFrame}, 5);
   // Where the overflowing lamps and frames would land in a flat layout.
-  for (const auto& [zone, lamp, frame] : {std::tuple{4, kLastLamp, 0}, {5, 0, 0}, {5, 0, kLastFrame - 1}, {5, 0, kLastFrame}})
+  for (const auto& [zone, lamp, frame] :
+       {std::tuple{4, kLastLamp, 0}, {5, 0, 0}, {5, 0, kLastFrame - 1}, {5, 0, kLastFrame}})
     EXPECT_EQ(project.cell(zone, lamp, frame), 0) << zone << "," << lamp << "," << frame;
 #else
   EXPECT_EQ(project.memoryInUse(), emptyMemory);

@@ -24,7 +24,9 @@ ProgramRun cli(const std::vector<std::string>& args) { return runProgram(HUELOOM
 
 // Paints cells given as lamp and frame of a zone.
 using Painter = std::function<void(Project&)>;
-void paint(Project& project, int zone, int lamp, int frame, CellColor colour) { project.setCell(zone, lamp, frame, colour); }
+void paint(Project& project, int zone, int lamp, int frame, CellColor colour) {
+  project.setCell(zone, lamp, frame, colour);
+}
 
 std::vector<std::string> lines(const std::string& text) {
   std::vector<std::string> out;
