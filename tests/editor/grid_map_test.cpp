@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "editor/block_commands.h"
 #include "support/project_content.h"
 
 namespace hl::test {
@@ -88,6 +89,27 @@ TEST(CellRangeOfBlock, LeavesOutTheHeadingsAndWhatLiesPastTheStore) {
     EXPECT_EQ(r.frame0, c.range.frame0);
     EXPECT_EQ(r.frame1, c.range.frame1);
   }
+}
+
+TEST(GridBlocks, ABlockOverTheHeadingsCopiesThemAsZeroAndChangesOnlyItsCells) {
+  Project project;
+  project.fillCells(0, 0, 4, 0, 4, 0x0000FF);
+  CopyBuffer buffer;
+  copyBlock(project, 0, {0, 0}, {columnOfFrameIndex(2), rowOfLamp(2)}, BlockAction::Fill, 0x00FF00, buffer);
+  ASSERT_EQ(buffer.copyWidth(), 4);
+  ASSERT_EQ(buffer.copyHeight(), 5);
+  EXPECT_EQ(buffer.at(0, 0), 0u) << "a heading copies as 0";
+  EXPECT_EQ(buffer.at(rowOfLamp(0), columnOfFrameIndex(0)), 0x0000FFu);
+  for (int lamp = 0; lamp <= 4; ++lamp)
+    for (int frame = 0; frame <= 4; ++frame)
+      EXPECT_EQ(project.cell(0, lamp, frame), lamp <= 2 && frame <= 2 ? 0x00FF00u : 0x0000FFu) << lamp << "," << frame;
+
+  // Pasted with its top-left corner on a heading, the block's lamp rows land
+  // on lamps and its heading rows nowhere.
+  Project target;
+  pasteBlock(target, 0, {columnOfFrameIndex(1), 0}, buffer);
+  EXPECT_EQ(target.cell(0, 0, 3), 0x0000FFu) << "lamp 0's copied frame 0 on grid row 3, three columns on";
+  EXPECT_EQ(target.cell(0, 1, 1), 0u) << "the buffer's caption column lands on frame 1 as 0";
 }
 
 }  // namespace
