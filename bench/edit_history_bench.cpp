@@ -1,4 +1,4 @@
-// The edit history on the largest zone: a zone of 1024 channels by 20001
+// The edit history on the largest zone: a zone of 1024 lamps by 20001
 // frames, every cell lit, cleared in one step, then undone and redone.
 // Reports, besides time, the bytes the history keeps per cleared cell
 // (bytes_per_cell; the cells themselves are 4 bytes) and the peak resident
@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kChannels = 1024;
+constexpr int kLamps = 1024;
 constexpr int kFrames = 20001;
 
 double peakResidentKiB() {
@@ -33,14 +33,14 @@ double peakResidentKiB() {
 // every other one.
 std::size_t lightZone(hl::Project& project, int step) {
   std::size_t lit = 0;
-  std::vector<hl::CellColor> row(kFrames);
-  for (int channel = 0; channel < kChannels; ++channel) {
+  std::vector<hl::CellColor> cells(kFrames);
+  for (int lamp = 0; lamp < kLamps; ++lamp) {
     for (int frame = 0; frame < kFrames; ++frame) {
       const bool on = frame % step == 0;
-      row[std::size_t(frame)] = on ? 0x00010101 + (channel * 7 + frame) % 0x00FFFFFF : 0;
+      cells[std::size_t(frame)] = on ? 0x00010101 + (lamp * 7 + frame) % 0x00FFFFFF : 0;
       lit += on;
     }
-    project.writeCellRun(0, hl::kFirstChannelRow + channel, hl::kFirstFrameColumn, kFrames, row.data());
+    project.writeCellRun(0, lamp, 0, kFrames, cells.data());
   }
   return lit;
 }
@@ -86,11 +86,11 @@ void BM_PaintOneCellStep(benchmark::State& state) {
   auto project = std::make_unique<hl::Project>();
   lightZone(*project, 2);
   hl::EditHistory history(*project);
-  int column = hl::kFirstFrameColumn;
+  int frame = 0;
   for (auto _ : state) {
     const hl::EditStep edit{history};
-    project->setCell(0, 500, column, project->cell(0, 500, column) ? 0 : 0x00FF0000);
-    column = column + 1 < hl::kFirstFrameColumn + kFrames ? column + 1 : hl::kFirstFrameColumn;
+    project->setCell(0, 497, frame, project->cell(0, 497, frame) ? 0 : 0x00FF0000);
+    frame = frame + 1 < kFrames ? frame + 1 : 0;
   }
   state.counters["bytes_per_step"] = double(history.bytesKept()) / double(history.undoCount());
 }

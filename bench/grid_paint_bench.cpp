@@ -17,6 +17,7 @@
 
 #include "app/entry.h"
 #include "app/form2.h"
+#include "editor/grid_map.h"
 #include "platform/scripted_dialog_host.h"
 #include "platform/grid.h"
 #include "platform/toolkit.h"
@@ -40,7 +41,7 @@ struct Window {
     const hl::TStringGrid& grid = *form->StringGrid1;
     for (int row = hl::kFirstChannelRow; row < grid.rowCount(); ++row)
       for (int column = hl::kFirstFrameColumn; column < grid.colCount(); ++column)
-        form->project.setCell(form->project.currentZone, row, column, valueOf(column, row));
+        hl::setGridCell(form->project, form->editor.zone, row, column, valueOf(column, row));
   }
 
   std::string folder = (std::filesystem::temp_directory_path() / "hueloom-bench").string();
@@ -139,12 +140,12 @@ void BM_PaintOneCellWithItsHeadings(benchmark::State& state) {
 }
 BENCHMARK(BM_PaintOneCellWithItsHeadings)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(10)->ReportAggregatesOnly(true);
 
-// "Clear all" after one zone's whole store (1030 x 20500 cells) was written.
+// "Clear all" after one zone's whole store (1027 x 20498 cells) was written.
 void BM_ClearAllAfterFillingOneZone(benchmark::State& state) {
   Window window(0, 1);
   for (auto _ : state) {
     state.PauseTiming();
-    window.form->project.fillCells(0, 0, hl::kStoreRows - 1, 0, hl::kStoreColumns - 1, 0x00FFFFFF);
+    window.form->project.fillCells(0, 0, hl::kStoreLamps - 1, 0, hl::kStoreFrames - 1, 0x00FFFFFF);
     state.ResumeTiming();
     window.form->BitBtn3->click();
   }

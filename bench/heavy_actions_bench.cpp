@@ -18,6 +18,7 @@
 #include "app/form2.h"
 #include "app/settings_glue.h"
 #include "editor/copy_buffer.h"
+#include "editor/grid_map.h"
 #include "platform/scripted_dialog_host.h"
 #include "platform/toolkit.h"
 
@@ -32,10 +33,10 @@ constexpr int kBlockColumns = hl::kCopyColumns;  // the largest block the copy b
 constexpr int kBlockRows = hl::kCopyRows;
 constexpr int kCustomCopyFrames = 5000;
 
-constexpr hl::TPoint kFirst{hl::kFirstFrameColumn, hl::kFirstChannelRow};  // frame 1 of channel 1
+constexpr hl::TPoint kFirst{hl::kFirstFrameColumn, hl::kFirstChannelRow};  // grid cell of frame 1 of channel 1
 
-// The colour the zone is lit with, by channel and frame from 0.
-hl::CellColor litCell(int channel, int frame) { return ((channel * 7919 + frame * 104729) & 0xFFFFFF) | 1; }
+// The colour the zone is lit with, by lamp and frame.
+hl::CellColor litCell(int lamp, int frame) { return ((lamp * 7919 + frame * 104729) & 0xFFFFFF) | 1; }
 
 bool settingsWriteFailed = false;
 
@@ -71,13 +72,11 @@ struct HeavyWindow {
 
   void lightShownZone() {
     hl::Project& project = form->project;
-    const int frames = project.frameColumns - hl::kFirstFrameColumn;
+    const int frames = project.maxFrames;
     std::vector<hl::CellColor> run(static_cast<std::size_t>(frames));
-    for (int channel = 0; channel < kLamps; ++channel) {
-      for (int frame = 0; frame < frames; ++frame)
-        run[static_cast<std::size_t>(frame)] = litCell(channel, frame);
-      project.writeCellRun(project.currentZone, hl::kFirstChannelRow + channel, hl::kFirstFrameColumn, frames,
-                           run.data());
+    for (int lamp = 0; lamp < kLamps; ++lamp) {
+      for (int frame = 0; frame < frames; ++frame) run[static_cast<std::size_t>(frame)] = litCell(lamp, frame);
+      project.writeCellRun(form->editor.zone, lamp, 0, frames, run.data());
     }
   }
 
@@ -126,13 +125,14 @@ struct HeavyWindow {
   // The first and last cells of the zone as lit at the start.
   bool zoneIntact() const {
     const hl::Project& project = form->project;
-    const int lastFrame = project.frameColumns - hl::kFirstFrameColumn - 1;
-    const int lastChannel = kLamps - 1;
-    return at(kFirst.y, kFirst.x) == litCell(0, 0) &&
-           at(kFirst.y + lastChannel, kFirst.x + lastFrame) == litCell(lastChannel, lastFrame);
+    const int lastFrame = project.maxFrames - 1;
+    const int lastLamp = kLamps - 1;
+    return project.cell(0, 0, 0) == litCell(0, 0) &&
+           project.cell(0, lastLamp, lastFrame) == litCell(lastLamp, lastFrame);
   }
 
-  hl::CellColor at(int row, int column) const { return form->project.cell(0, row, column); }
+  // The cell of zone 0 at a grid row and column.
+  hl::CellColor at(int row, int column) const { return hl::gridCell(form->project, 0, row, column); }
   std::size_t boxesShown() const {
     return dialogs.shownOf(Kind::MessageBox).size() + dialogs.shownOf(Kind::Exception).size();
   }
@@ -190,7 +190,7 @@ const std::vector<Action>& actions() {
   static const std::vector<Action> all = {
       {"OpenAllZones",
        [](HeavyWindow& w) {
-         w.form->project.setCell(0, kFirst.y, kFirst.x, 0);  // the read must bring it back
+         w.form->project.setCell(0, 0, 0, 0);  // the read must bring it back
          w.dialogs.queueOpenFile(w.openedFile);
        },
        [](HeavyWindow& w) { w.form->BitBtn4->userClick(); }, [](HeavyWindow& w) { w.form->history.clear(); },
@@ -262,7 +262,8 @@ const std::vector<Action>& actions() {
        nullptr},
       {"UploadImage", nullptr,
        [](HeavyWindow& w) {
-         auto image = hl::EncodePatternImage(w.form->project, w.form->encoderInputs(), w.form->project.currentZone, hl::ImagePurpose::Upload, true);
+         auto image = hl::EncodePatternImage(w.form->project, w.form->encoderInputs(), w.form->editor.zone,
+                                             hl::ImagePurpose::Upload, true);
          benchmark::DoNotOptimize(image);
        },
        nullptr, nullptr},

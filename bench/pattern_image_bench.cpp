@@ -27,7 +27,7 @@ struct Shape {
 };
 
 // 0: model 0, 1024 lamps, 189 frames; 1: one lamp, 20001 frames;
-// 2: model 4, 1024 lamps at the 20003-column cap (20001 frames).
+// 2: model 4, 1024 lamps at the cap of 20001 frames.
 constexpr Shape kShapes[] = {{"model0_1024x189", 0, 1024}, {"model0_1x20001", 0, 1}, {"model4_1024x20001", 4, 1024}};
 
 // A full zone 0 of a shape and its file image, made once per shape.
@@ -45,9 +45,9 @@ const Zone& zoneOf(int shape) {
     const Shape& s = kShapes[shape];
     hl::prepareHeadlessProject(*zone.project, s.model, s.lamps);
     zone.inputs = hl::headlessInputs(s.model, s.lamps);
-    for (int row = hl::kFirstChannelRow; row < hl::kFirstChannelRow + s.lamps; ++row)
-      for (int column = hl::kFirstFrameColumn; column < zone.project->frameColumns; ++column)
-        zone.project->setCell(0, row, column, ((row * 7919 + column * 104729) & 0xFFFFFF) | 1);
+    for (int lamp = 0; lamp < s.lamps; ++lamp)
+      for (int frame = 0; frame < zone.project->maxFrames; ++frame)
+        zone.project->setCell(0, lamp, frame, ((lamp * 7919 + frame * 104729) & 0xFFFFFF) | 1);
     zone.image = hl::EncodePatternImage(*zone.project, zone.inputs, 0, hl::ImagePurpose::File, false);
   }
   return zone;

@@ -58,10 +58,10 @@ void BM_ProjectStartup(benchmark::State& state) {
     auto project = std::make_unique<hl::Project>();
     project->resetProject();
     project->initDefaultTimes();
-    project->fillCells(0, 3, 12, 2, 101, 0x000000FF);  // 10 channels x 100 frames
-    project->setCell(1, 3, 2, 0x00FF0000);
-    project->setFrameTime(0, 2, 500, hl::TimeUnit::Milliseconds);
-    benchmark::DoNotOptimize(project->cell(0, 12, 101));
+    project->fillCells(0, 0, 9, 0, 99, 0x000000FF);  // 10 lamps x 100 frames
+    project->setCell(1, 0, 0, 0x00FF0000);
+    project->setFrameTime(0, 0, 500, hl::TimeUnit::Milliseconds);
+    benchmark::DoNotOptimize(project->cell(0, 9, 99));
 
     state.PauseTiming();
     reportMemory(state, before, readResidentMemory());
@@ -73,8 +73,8 @@ void BM_ProjectStartup(benchmark::State& state) {
 }
 BENCHMARK(BM_ProjectStartup)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 
-constexpr std::size_t kDenseCells = std::size_t{hl::kZoneSlots} * hl::kStoreRows * hl::kStoreColumns;
-constexpr std::size_t kDenseTimes = std::size_t{hl::kZoneSlots} * hl::kStoreColumns;
+constexpr std::size_t kDenseCells = std::size_t{hl::kZoneSlots} * hl::kStoreLamps * hl::kStoreFrames;
+constexpr std::size_t kDenseTimes = std::size_t{hl::kZoneSlots} * hl::kStoreFrames;
 
 void BM_DenseStoreBaseline(benchmark::State& state) {
   for (auto _ : state) {

@@ -84,7 +84,7 @@ void BM_Upload100KB(benchmark::State& state) {
   auto form = hl::createMainForm(app, hl::FormEnvironment{folder.string(), folder.string()});
   form->ComboBox6->userSelect(0);     // packets of 500 bytes
   form->ComboBox4->userSelect(99);    // 100 lamps: 303 bytes a frame
-  for (int frame = 0; frame < 330; ++frame) form->project.setCell(0, 3 + frame % 100, 2 + frame, frame + 1);
+  for (int frame = 0; frame < 330; ++frame) form->project.setCell(0, frame % 100, frame, frame + 1);
   hl::sim::PtyController controller;
   form->ComboBox5->setText(controller.devicePath());
   WindowLoop loop(app);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/block_commands.h"
+#include "editor/grid_map.h"
 
 namespace hl {
 namespace {
@@ -11,8 +12,9 @@ constexpr CellColor kRed = 0x0000FF, kGreen = 0x00FF00, kBlue = 0xFF0000, kWhite
 
 class BlockCommands : public ::testing::Test {
  protected:
-  CellColor at(int column, int row) const { return project.cell(zone, row, column); }
-  void put(int column, int row, CellColor v) { project.setCell(zone, row, column, v); }
+  // A grid cell: a heading reads 0 and takes no write.
+  CellColor at(int column, int row) const { return gridCell(project, zone, row, column); }
+  void put(int column, int row, CellColor v) { setGridCell(project, zone, row, column, v); }
   void block(TPoint from, TPoint to, BlockAction action, CellColor fill = 0) {
     copyBlock(project, zone, from, to, action, fill, buffer);
   }
@@ -81,12 +83,12 @@ TEST_F(BlockCommands, OneColumnAndOneRowBlocksPaste) {
   for (int c = 2; c <= 5; ++c) EXPECT_EQ(at(c, 12), kBlue);
 }
 
-TEST_F(BlockCommands, FixedColumnsOfABlockCopyAsEmptyAndStayUnchanged) {
-  put(0, 4, kRed);  // a store cell under the captions
-  put(2, 4, kGreen);
+TEST_F(BlockCommands, FixedColumnsOfABlockCopyAsEmptyAndOnlyFramesChange) {
+  put(2, 4, kGreen);  // the first frame, beside the captions
+  put(3, 4, kBlue);   // the second, outside the block
   block({0, 4}, {2, 5}, BlockAction::Cut);
-  EXPECT_EQ(at(0, 4), kRed);
   EXPECT_EQ(at(2, 4), 0);
+  EXPECT_EQ(at(3, 4), kBlue);
   EXPECT_EQ(buffer.copyWidth(), 2);
   EXPECT_EQ(buffer.at(0, 0), 0);
   EXPECT_EQ(buffer.at(0, 2), kGreen);
@@ -120,11 +122,12 @@ TEST_F(BlockCommands, PasteStopsAtTheEndOfTheStore) {
   put(2, 3, kRed);
   put(4, 5, kBlue);
   block({2, 3}, {4, 5}, BlockAction::Copy);
-  pasteBlock(project, zone, {kStoreColumns - 2, kStoreRows - 2}, buffer);
-  EXPECT_EQ(at(kStoreColumns - 2, kStoreRows - 2), kRed);
-  pasteBlock(project, zone, {kStoreColumns + 5, 3}, buffer);  // wholly outside: nothing, no fault
+  pasteBlock(project, zone, {kGridColumnLimit - 2, kGridRowLimit - 2}, buffer);
+  EXPECT_EQ(at(kGridColumnLimit - 2, kGridRowLimit - 2), kRed);
+  EXPECT_EQ(project.cell(zone, kStoreLamps - 2, kStoreFrames - 2), kRed);
+  pasteBlock(project, zone, {kGridColumnLimit + 5, 3}, buffer);  // wholly outside: nothing, no fault
   pasteBlock(project, zone, {-1, -1}, buffer);
-  EXPECT_EQ(project.cell(zone, kStoreRows - 1, kStoreColumns - 1), 0);
+  EXPECT_EQ(project.cell(zone, kStoreLamps - 1, kStoreFrames - 1), 0);
 }
 
 TEST_F(BlockCommands, InsertAtFrameFiveShiftsTheRestAndKeepsFrameTimes) {
@@ -134,7 +137,7 @@ TEST_F(BlockCommands, InsertAtFrameFiveShiftsTheRestAndKeepsFrameTimes) {
   }
   put(2001, 3, kGreen);  // frame 2000: beyond column 2000
   put(2999, 4, kGreen);  // the last column of the capacity
-  project.setFrameTime(zone, 6, 7, TimeUnit::Seconds);
+  project.setFrameTime(zone, frameIndexOfColumn(6), 7, TimeUnit::Seconds);
   insertFrameColumn(project, zone, 6, extent);
   for (int r = 3; r <= 22; ++r) {
     EXPECT_EQ(at(6, r), 0);
@@ -145,7 +148,7 @@ TEST_F(BlockCommands, InsertAtFrameFiveShiftsTheRestAndKeepsFrameTimes) {
   EXPECT_EQ(at(2002, 3), kGreen);
   EXPECT_EQ(at(2999, 4), 0) << "the last column drops out";
   EXPECT_EQ(at(3000, 4), 0) << "nothing is written past the capacity";
-  EXPECT_EQ(project.frameTime(zone, 6), (FrameTime{7, TimeUnit::Seconds}));
+  EXPECT_EQ(project.frameTime(zone, frameIndexOfColumn(6)), (FrameTime{7, TimeUnit::Seconds}));
 }
 
 TEST_F(BlockCommands, DeleteFrameColumnShiftsLeftAndEmptiesTheLastColumn) {
@@ -159,14 +162,14 @@ TEST_F(BlockCommands, DeleteFrameColumnShiftsLeftAndEmptiesTheLastColumn) {
 }
 
 TEST_F(BlockCommands, ColumnCommandsOutsideTheFramesDoNothing) {
-  put(2, 3, kRed);
-  put(0, 3, kBlue);
-  for (int column : {-1, 0, 1, 3000, kStoreColumns}) {
+  put(2, 3, kRed);      // the first frame
+  put(2999, 3, kBlue);  // the last of the capacity
+  for (int column : {-1, 0, 1, 3000, kGridColumnLimit}) {
     insertFrameColumn(project, zone, column, extent);
     deleteFrameColumn(project, zone, column, extent);
   }
   EXPECT_EQ(at(2, 3), kRed);
-  EXPECT_EQ(at(0, 3), kBlue);
+  EXPECT_EQ(at(2999, 3), kBlue);
 }
 
 TEST_F(BlockCommands, RectangleFillIsClippedToChannelsAndFrames) {
@@ -175,8 +178,8 @@ TEST_F(BlockCommands, RectangleFillIsClippedToChannelsAndFrames) {
   EXPECT_EQ(at(2999, 22), kRed);
   EXPECT_EQ(at(3000, 22), 0);
   EXPECT_EQ(at(2, 23), 0);
-  EXPECT_EQ(at(1, 3), 0);
-  EXPECT_EQ(at(2, 2), 0);
+  EXPECT_EQ(project.lastNonZeroFrame(zone, 19, kStoreFrames), 2997) << "the last lamp, up to the last frame";
+  EXPECT_EQ(project.lastNonZeroFrame(zone, 20, kStoreFrames), -1) << "no lamp past the extent";
   fillRectangle(project, zone, 10, 5, 2, 4, extent, kBlue);  // end before start
   EXPECT_EQ(at(2, 5), kRed);
 }
@@ -185,8 +188,8 @@ TEST(ZoneExtent, ReachesTheLowerOfLastChannelAndLastGridRow) {
   EXPECT_EQ(zoneExtentOf(20, 23, 3000).lastRow, 22);
   EXPECT_EQ(zoneExtentOf(50, 153, 403).lastRow, 152) << "three level rows a lamp";
   EXPECT_EQ(zoneExtentOf(1024, 1027, 191).lastColumn, 190);
-  EXPECT_EQ(zoneExtentOf(5000, 9000, 90000).lastRow, kStoreRows - 1);
-  EXPECT_EQ(zoneExtentOf(5000, 9000, 90000).lastColumn, kStoreColumns - 1);
+  EXPECT_EQ(zoneExtentOf(5000, 9000, 90000).lastRow, kGridRowLimit - 1);
+  EXPECT_EQ(zoneExtentOf(5000, 9000, 90000).lastColumn, kGridColumnLimit - 1);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "editor/captions.h"
 #include "editor/cell_renderer.h"
+#include "editor/grid_map.h"
 #include "model/display_tables.h"
 #include "platform/recording_canvas.h"
 
@@ -38,7 +39,7 @@ TEST_F(CellRendering, EmptyFullColourCellIsBlackAndCoversItsGridLines) {
 }
 
 TEST_F(CellRendering, FullColourCellShowsItsColourWithoutText) {
-  project.setCell(0, 7, 9, 0x00123456);
+  setGridCell(project, 0, 7, 9, 0x00123456);
   const auto& drawn = draw(9, 7, false);
   ASSERT_EQ(drawn.size(), 1u);
   EXPECT_EQ(drawn[0].brush, 0x00123456);
@@ -55,7 +56,7 @@ class LevelCells : public CellRendering, public ::testing::WithParamInterface<Le
 
 TEST_P(LevelCells, ShadeAndTextColourFollowTheLevel) {
   const LevelCase& c = GetParam();
-  project.setCell(0, 3, 2, c.level);
+  project.setCell(0, 0, 0, c.level);  // row 3, column 2
   const auto& drawn = draw(2, 3, true);
   ASSERT_EQ(drawn.size(), 3u);  // shade, number, outline
   EXPECT_EQ(drawn[0].rect, kGrown);
@@ -86,7 +87,7 @@ TEST_F(CellRendering, ALevelNumberStandsOnABoxOnlyWhereTheBoxFitsTheShade) {
   } cases[] = {{5, TBrushStyle::bsSolid}, {63, TBrushStyle::bsSolid}, {255, TBrushStyle::bsClear},
                {4000, TBrushStyle::bsClear}};
   for (const auto& c : cases) {
-    project.setCell(0, 3, 2, c.level);
+    project.setCell(0, 0, 0, c.level);
     const auto& drawn = draw(2, 3, true);
     ASSERT_EQ(drawn.size(), 3u);
     EXPECT_EQ(drawn[1].op, Op::TextOut);
@@ -114,9 +115,9 @@ class HeaderTexts : public CellRendering, public ::testing::WithParamInterface<T
 
 TEST_P(HeaderTexts, AreDrawnAtTheCellCorner) {
   const TextCase& c = GetParam();
-  project.setFrameTime(0, 4, 3, TimeUnit::Default);
-  project.setFrameTime(0, 5, 250, TimeUnit::Milliseconds);
-  project.setFrameTime(0, 6, 1, 9);  // no such unit
+  project.setFrameTime(0, frameIndexOfColumn(4), 3, TimeUnit::Default);
+  project.setFrameTime(0, frameIndexOfColumn(5), 250, TimeUnit::Milliseconds);
+  project.setFrameTime(0, frameIndexOfColumn(6), 1, 9);  // no such unit
   draw(c.column, c.row, false);
   EXPECT_EQ(canvas.texts(), c.texts);
   for (const auto& r : canvas.records()) {

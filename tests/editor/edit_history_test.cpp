@@ -31,10 +31,10 @@ class EditHistoryTest : public ::testing::Test {
 
 // Content on three zones, for the edits below to change.
 void someContent(Project& p) {
-  p.fillCells(0, 3, 6, 2, 700, kRed);  // crosses chunk borders
-  p.setCell(0, 40, 20001, kBlue);
-  p.fillCells(2, 3, 3, 2, 9, kBlue);
-  p.setFrameTime(0, 5, 3, TimeUnit::Seconds);
+  p.fillCells(0, 0, 3, 0, 698, kRed);  // crosses chunk borders
+  p.setCell(0, 37, 19999, kBlue);
+  p.fillCells(2, 0, 0, 0, 7, kBlue);
+  p.setFrameTime(0, 3, 3, TimeUnit::Seconds);
   p.zoneSettings(1).loopMode = LoopMode::Once;
 }
 
@@ -44,48 +44,48 @@ struct EditCase {
 };
 
 const EditCase kEdits[] = {
-    {"one cell", [](Project& p) { p.setCell(0, 4, 3, kBlue); }},
-    {"a cell of an empty zone", [](Project& p) { p.setCell(7, 1026, 20499, kBlue); }},
-    {"a block", [](Project& p) { p.fillCells(0, 5, 20, 600, 1100, kBlue); }},
-    {"a block to black", [](Project& p) { p.fillCells(0, 3, 10, 0, kStoreColumns - 1, 0); }},
+    {"one cell", [](Project& p) { p.setCell(0, 1, 1, kBlue); }},
+    {"a cell of an empty zone", [](Project& p) { p.setCell(7, 1023, kStoreFrames - 1, kBlue); }},
+    {"a block", [](Project& p) { p.fillCells(0, 2, 17, 598, 1098, kBlue); }},
+    {"a block to black", [](Project& p) { p.fillCells(0, 0, 7, 0, kStoreFrames - 1, 0); }},
     {"a run", [](Project& p) {
        const CellColor run[] = {1, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 9};
-       p.writeCellRun(0, 3, 510, 14, run);
+       p.writeCellRun(0, 0, 508, 14, run);
      }},
     {"a cell written twice", [](Project& p) {
-       p.setCell(0, 3, 2, kBlue);
-       p.setCell(0, 3, 2, 0x123456);
+       p.setCell(0, 0, 0, kBlue);
+       p.setCell(0, 0, 0, 0x123456);
      }},
     {"a zone cleared", [](Project& p) { p.clearZone(0); }},
     {"every zone reset", [](Project& p) { p.resetProject(); }},
     {"frame times", [](Project& p) {
-       p.setFrameTimeValue(0, 5, 700);
-       p.setFrameTimeUnit(3, 20499, TimeUnit::Minutes);
-       p.setFrameTime(0, 2, 4, TimeUnit::Default);
+       p.setFrameTimeValue(0, 3, 700);
+       p.setFrameTimeUnit(3, kStoreFrames - 1, TimeUnit::Minutes);
+       p.setFrameTime(0, 0, 4, TimeUnit::Default);
      }},
     {"zone settings", [](Project& p) {
        p.zoneSettings(0).defaultTimes[2] = {5, DefaultTimeUnit::Seconds};
        p.zoneSettings(9).endAction = EndAction::AllOff;
      }},
-    {"cells shifted right across the store", [](Project& p) { p.shiftCells(0, 3, 40, 2, kStoreColumns - 1, true); }},
-    {"cells shifted left inside one chunk", [](Project& p) { p.shiftCells(0, 4, 6, 100, 200, false); }},
+    {"cells shifted right across the store", [](Project& p) { p.shiftCells(0, 0, 37, 0, kStoreFrames - 1, true); }},
+    {"cells shifted left inside one chunk", [](Project& p) { p.shiftCells(0, 1, 3, 98, 198, false); }},
     {"a change, then a shift over it", [](Project& p) {
-       p.setCell(0, 5, 300, kBlue);
-       p.shiftCells(0, 3, 6, 2, 701, true);
+       p.setCell(0, 2, 298, kBlue);
+       p.shiftCells(0, 0, 3, 0, 699, true);
      }},
     {"a shift, then changes over it", [](Project& p) {
-       p.shiftCells(0, 3, 6, 2, 701, false);
-       p.fillCells(0, 4, 4, 600, 800, kBlue);
-       p.setCell(0, 3, 701, 0x123456);
+       p.shiftCells(0, 0, 3, 0, 699, false);
+       p.fillCells(0, 1, 1, 598, 798, kBlue);
+       p.setCell(0, 0, 699, 0x123456);
      }},
     {"two shifts that take each other back", [](Project& p) {
-       p.shiftCells(0, 3, 40, 2, kStoreColumns - 1, true);
-       p.shiftCells(0, 3, 40, 2, kStoreColumns - 1, false);
-       p.setCell(0, 3, 2, kBlue);
+       p.shiftCells(0, 0, 37, 0, kStoreFrames - 1, true);
+       p.shiftCells(0, 0, 37, 0, kStoreFrames - 1, false);
+       p.setCell(0, 0, 0, kBlue);
      }},
     {"cells, times and settings at once", [](Project& p) {
-       p.setCell(2, 3, 5, 0);
-       p.setFrameTime(2, 3, 10, TimeUnit::Milliseconds);
+       p.setCell(2, 0, 3, 0);
+       p.setFrameTime(2, 1, 10, TimeUnit::Milliseconds);
        p.zoneSettings(2).loopCount = 12;
      }},
 };
@@ -111,7 +111,7 @@ TEST_F(EditHistoryTest, EachKindOfChangeIsUndoneAndRedoneWhole) {
 TEST_F(EditHistoryTest, UndoAndRedoWalkSeveralStepsInOrder) {
   std::vector<ProjectContent> states{contentOf(*project)};
   for (int i = 0; i < 4; ++i) {
-    step([i](Project& p) { p.setCell(i % 2, 3 + i, 2 + i, kRed + i); });
+    step([i](Project& p) { p.setCell(i % 2, i, i, kRed + i); });
     states.push_back(contentOf(*project));
   }
   for (int i = 3; i >= 0; --i) {
@@ -128,8 +128,8 @@ TEST_F(EditHistoryTest, UndoAndRedoWalkSeveralStepsInOrder) {
 
 TEST_F(EditHistoryTest, UndoGivesTheZonesTheStepChanged) {
   step([](Project& p) {
-    p.setCell(4, 3, 2, kRed);
-    p.setFrameTime(1, 2, 2, TimeUnit::Seconds);
+    p.setCell(4, 0, 0, kRed);
+    p.setFrameTime(1, 0, 2, TimeUnit::Seconds);
     p.zoneSettings(6).loopCount = 3;
   });
   EXPECT_EQ(history.undo(), (std::vector<int>{1, 4, 6}));
@@ -140,23 +140,23 @@ TEST_F(EditHistoryTest, UndoGivesTheZonesTheStepChanged) {
 TEST_F(EditHistoryTest, StepsOpenedInsideAStepJoinIt) {
   {
     const EditStep outer{history};
-    project->setCell(0, 3, 2, kRed);
-    step([](Project& p) { p.setCell(0, 3, 3, kRed); });
+    project->setCell(0, 0, 0, kRed);
+    step([](Project& p) { p.setCell(0, 0, 1, kRed); });
     EXPECT_EQ(history.undoCount(), 0u) << "not closed yet";
     EXPECT_FALSE(history.canUndo()) << "no undo while an action runs";
   }
   EXPECT_EQ(history.undoCount(), 1u);
   history.undo();
-  EXPECT_EQ(project->cell(0, 3, 2), 0);
-  EXPECT_EQ(project->cell(0, 3, 3), 0);
+  EXPECT_EQ(project->cell(0, 0, 0), 0);
+  EXPECT_EQ(project->cell(0, 0, 1), 0);
 }
 
 TEST_F(EditHistoryTest, AStepThatChangesNothingIsNotKeptAndKeepsRedo) {
-  step([](Project& p) { p.setCell(0, 3, 2, kRed); });
+  step([](Project& p) { p.setCell(0, 0, 0, kRed); });
   history.undo();
   step([](Project& p) {
-    p.setCell(0, 3, 9, kBlue);
-    p.setCell(0, 3, 9, 0);  // back as it was
+    p.setCell(0, 0, 7, kBlue);
+    p.setCell(0, 0, 7, 0);  // back as it was
     p.clearZone(5);         // already empty
     p.zoneSettings(0) = p.zoneSettings(0);
   });
@@ -165,16 +165,16 @@ TEST_F(EditHistoryTest, AStepThatChangesNothingIsNotKeptAndKeepsRedo) {
 }
 
 TEST_F(EditHistoryTest, ANewStepAfterUndoDropsWhatCouldBeRedone) {
-  step([](Project& p) { p.setCell(0, 3, 2, kRed); });
+  step([](Project& p) { p.setCell(0, 0, 0, kRed); });
   history.undo();
-  step([](Project& p) { p.setCell(0, 3, 4, kBlue); });
+  step([](Project& p) { p.setCell(0, 0, 2, kBlue); });
   EXPECT_FALSE(history.canRedo());
   EXPECT_FALSE(history.redo());
-  EXPECT_EQ(project->cell(0, 3, 2), 0);
+  EXPECT_EQ(project->cell(0, 0, 0), 0);
 }
 
 TEST_F(EditHistoryTest, ChangesOutsideAStepAreNotRecorded) {
-  project->setCell(0, 3, 2, kRed);
+  project->setCell(0, 0, 0, kRed);
   project->clearZone(0);
   EXPECT_FALSE(history.canUndo());
   EXPECT_EQ(project->changeListener(), nullptr);
@@ -183,8 +183,8 @@ TEST_F(EditHistoryTest, ChangesOutsideAStepAreNotRecorded) {
 TEST_F(EditHistoryTest, ClearForgetsEverythingAndTellsTheWindow) {
   int told = 0;
   history.setOnChange([&] { ++told; });
-  step([](Project& p) { p.setCell(0, 3, 2, kRed); });
-  step([](Project& p) { p.setCell(0, 3, 3, kRed); });
+  step([](Project& p) { p.setCell(0, 0, 0, kRed); });
+  step([](Project& p) { p.setCell(0, 0, 1, kRed); });
   history.undo();
   EXPECT_EQ(told, 3);
   history.clear();
@@ -211,21 +211,21 @@ TEST(EditHistoryLimits, TheOldestStepsGoFirstAndTheNewestStays) {
     EditHistory history(*project, c.limits);
     for (int i = 0; i < c.steps; ++i) {
       const EditStep step{history};
-      project->setCell(0, 3, 2 + i, kRed);
+      project->setCell(0, 0, i, kRed);
     }
     EXPECT_EQ(history.undoCount(), c.kept);
     while (history.undo()) {
     }
     for (int i = 0; i < c.steps; ++i)
-      EXPECT_EQ(project->cell(0, 3, 2 + i), i < c.steps - int(c.kept) ? kRed : 0) << "frame column " << 2 + i;
+      EXPECT_EQ(project->cell(0, 0, i), i < c.steps - int(c.kept) ? kRed : 0) << "frame " << i;
   }
 }
 
 TEST(EditHistoryMemory, AClearedZoneCostsAboutFourBytesPerLitCell) {
   struct MemoryCase {
     const char* name;
-    int rows, columns;
-    bool everyOtherColumn;
+    int lamps, frames;
+    bool everyOtherFrame;
   };
   const MemoryCase cases[] = {
       {"a solid block", 100, 3000, false},
@@ -235,16 +235,16 @@ TEST(EditHistoryMemory, AClearedZoneCostsAboutFourBytesPerLitCell) {
     SCOPED_TRACE(c.name);
     auto project = std::make_unique<Project>();
     std::size_t lit = 0;
-    for (int row = 3; row < 3 + c.rows; ++row)
-      for (int column = 2; column < 2 + c.columns; column += c.everyOtherColumn ? 2 : 1, ++lit)
-        project->setCell(0, row, column, kRed + column);
+    for (int lamp = 0; lamp < c.lamps; ++lamp)
+      for (int frame = 0; frame < c.frames; frame += c.everyOtherFrame ? 2 : 1, ++lit)
+        project->setCell(0, lamp, frame, kRed + frame);
     EditHistory history(*project);
     {
       const EditStep step{history};
       project->clearZone(0);
     }
     const double perLitCell = double(history.bytesKept()) / double(lit);
-    EXPECT_LE(perLitCell, c.everyOtherColumn ? 8.5 : 4.5) << "a gap costs what a value costs, never a run";
+    EXPECT_LE(perLitCell, c.everyOtherFrame ? 8.5 : 4.5) << "a gap costs what a value costs, never a run";
     EXPECT_GE(perLitCell, 4.0);
   }
 }
@@ -261,20 +261,20 @@ TEST(EditHistoryMemory, ClearingAnEmptyZoneKeepsNothing) {
   EXPECT_LT(history.bytesKept(), 2048u);
 }
 
-TEST(EditHistoryMemory, AShiftOfALitZoneCostsOneColumn) {
-  constexpr int kRows = 1024, kColumns = 3000;
+TEST(EditHistoryMemory, AShiftOfALitZoneCostsOneFrame) {
+  constexpr int kLamps = 1024, kFrames = 3000;
   auto project = std::make_unique<Project>();
-  for (int row = 3; row < 3 + kRows; ++row)
-    for (int column = 2; column < 2 + kColumns; ++column) project->setCell(0, row, column, row * 7 + column);
+  for (int lamp = 0; lamp < kLamps; ++lamp)
+    for (int frame = 0; frame < kFrames; ++frame) project->setCell(0, lamp, frame, lamp * 7 + frame + 1);
   const ProjectContent before = contentOf(*project);
   EditHistory history(*project);
   for (const bool right : {true, false}) {
     SCOPED_TRACE(right ? "right" : "left");
     {
       const EditStep step{history};
-      project->shiftCells(0, 3, 3 + kRows - 1, 2, kStoreColumns - 1, right);
+      project->shiftCells(0, 0, kLamps - 1, 0, kStoreFrames - 1, right);
     }
-    EXPECT_LT(history.bytesKept(), 4u * kRows + 1024u) << "the moved cells are not kept, only the dropped column";
+    EXPECT_LT(history.bytesKept(), 4u * kLamps + 1024u) << "the moved cells are not kept, only the dropped frame";
     const ProjectContent shifted = contentOf(*project);
     ASSERT_TRUE(history.undo());
     EXPECT_EQ(contentOf(*project), before);
@@ -287,11 +287,11 @@ TEST(EditHistoryMemory, AShiftOfALitZoneCostsOneColumn) {
 
 TEST(EditHistoryMemory, ShiftingAnEmptyRangeKeepsNoStep) {
   auto project = std::make_unique<Project>();
-  project->setCell(0, 3, 900, kRed);  // lit, but outside the range
+  project->setCell(0, 0, 898, kRed);  // lit, but outside the range
   EditHistory history(*project);
   {
     const EditStep step{history};
-    project->shiftCells(0, 3, 1026, 2, 800, true);
+    project->shiftCells(0, 0, 1023, 0, 798, true);
   }
   EXPECT_EQ(history.undoCount(), 0u);
 }

@@ -7,15 +7,17 @@
 #include <climits>
 #include <vector>
 
+#include "support/project_content.h"
+
 namespace hl::test {
 namespace {
 
 constexpr CellColor kRed = 0x0000FF;
 
-std::vector<int> reds(const Project& p, int row, int column, int count, bool alongChannel = true) {
+std::vector<int> reds(const Project& p, int lamp, int frame, int count, bool alongChannel = true) {
   std::vector<int> values;
   for (int i = 0; i < count; ++i)
-    values.push_back(p.cell(0, alongChannel ? row : row + i, alongChannel ? column + i : column) & 0xFF);
+    values.push_back(p.cell(0, alongChannel ? lamp : lamp + i, alongChannel ? frame + i : frame) & 0xFF);
   return values;
 }
 
@@ -32,25 +34,29 @@ TEST(Gradient, ColoursOfTheSteps) {
   };
   for (const auto& c : cases) {
     Project p;
-    EXPECT_EQ(writeGradient(p, 0, {c.start, c.end, c.steps, 1, 1, GradientAxis::AlongChannel}), c.steps);
-    EXPECT_EQ(reds(p, 3, 2, static_cast<int>(c.steps)), c.red) << c.steps;
-    EXPECT_EQ(p.cell(0, 3, 2 + static_cast<int>(c.steps)), 0) << "one cell a step";
+    EXPECT_EQ(writeGradient(p, 0, {c.start, c.end, c.steps, 0, 0, GradientAxis::AlongChannel}), c.steps);
+    EXPECT_EQ(reds(p, 0, 0, static_cast<int>(c.steps)), c.red) << c.steps;
+    EXPECT_EQ(p.cell(0, 0, static_cast<int>(c.steps)), 0) << "one cell a step";
   }
   EXPECT_EQ(gradientColour(0x102030, 0x405060, 2, 1), 0x283848) << "each component on its own";
 }
 
 TEST(Gradient, StopsAtTheStoresEdges) {
   Project p;
-  // Along a frame from the last channel of 8: into rows the grid does not show, up to row 1029.
-  EXPECT_EQ(writeGradient(p, 0, {0, kRed, 2000, 1020, 1, GradientAxis::AlongFrame}), 8);
-  EXPECT_EQ(p.cell(0, 1022, 2) & 0xFF, 0);
-  EXPECT_EQ(p.cell(0, 1029, 2), gradientColour(0, kRed, 2000, 7)) << "steps from the full n";
+  // Along a frame from the last of 1020 lamps: into lamps the grid does not
+  // show, up to the store's last lamp.
+  EXPECT_EQ(writeGradient(p, 0, {0, kRed, 2000, 1019, 0, GradientAxis::AlongFrame}), 8);
+  EXPECT_EQ(p.cell(0, 1019, 0) & 0xFF, 0);
+  EXPECT_EQ(p.cell(0, kStoreLamps - 1, 0), gradientColour(0, kRed, 2000, 7)) << "steps from the full n";
   // Huge counts and starts before the store.
-  EXPECT_EQ(writeGradient(p, 1, {kRed, kRed, INT_MAX, 1, 20490, GradientAxis::AlongChannel}), 9);
-  EXPECT_EQ(writeGradient(p, 1, {kRed, 0, 4, 1, -2, GradientAxis::AlongChannel}), 3);
-  EXPECT_EQ(p.cell(1, 3, 0), gradientColour(kRed, 0, 4, 1)) << "step 1 lands at column 0";
-  EXPECT_EQ(writeGradient(p, 1, {kRed, 0, 0, 1, 1, GradientAxis::AlongChannel}), 0);
-  EXPECT_EQ(writeGradient(p, 1, {kRed, 0, 5, 2000, 1, GradientAxis::AlongChannel}), 0);
+  EXPECT_EQ(writeGradient(p, 1, {kRed, kRed, INT_MAX, 0, kStoreFrames - 9, GradientAxis::AlongChannel}), 9);
+  EXPECT_EQ(writeGradient(p, 1, {kRed, 0, 4, 0, -1, GradientAxis::AlongChannel}), 3);
+  EXPECT_EQ(p.cell(1, 0, 0), gradientColour(kRed, 0, 4, 1)) << "step 1 lands at frame 0";
+  EXPECT_EQ(writeGradient(p, 1, {kRed, 0, 0, 0, 0, GradientAxis::AlongChannel}), 0);
+  // A lamp outside the store, past it or before it, takes no step.
+  EXPECT_EQ(writeGradient(p, 1, {kRed, 0, 5, 1999, 0, GradientAxis::AlongChannel}), 0);
+  EXPECT_EQ(writeGradient(p, 1, {kRed, 0, 5, -1, 0, GradientAxis::AlongChannel}), 0);
+  EXPECT_EQ(writeGradient(p, 1, {kRed, 0, 5, 0, -1, GradientAxis::AlongFrame}), 0) << "nor does a frame before it";
 }
 
 TEST(BrightnessRamp, Levels) {
@@ -73,20 +79,23 @@ TEST(BrightnessRamp, Levels) {
 
 TEST(BrightnessRamp, WritesInsideTheStore) {
   Project p;
-  writeBrightnessRamp(p, 0, 3, 20498, {10, 20, 30});
-  EXPECT_EQ(p.cell(0, 3, 20498), 10);
-  EXPECT_EQ(p.cell(0, 3, 20499), 20);
+  writeBrightnessRamp(p, 0, 0, kStoreFrames - 2, {10, 20, 30});
+  EXPECT_EQ(p.cell(0, 0, kStoreFrames - 2), 10);
+  EXPECT_EQ(p.cell(0, 0, kStoreFrames - 1), 20);
+  const ProjectContent before = contentOf(p);
   writeBrightnessRamp(p, 0, -1, -1, {10});  // no clicked cell: nothing
+  writeBrightnessRamp(p, 0, kStoreLamps, 0, {10});
+  EXPECT_EQ(contentOf(p), before);
 }
 
-// Channels 1..6 of frames 8..16, as lit (1) or not.
+// Lamps 0..5 of frames 7..15, as lit (1) or not.
 std::vector<std::vector<int>> bar(const RunningBarRequest& r) {
   Project p;
   writeRunningBar(p, 0, r);
   std::vector<std::vector<int>> frames;
-  for (int frame = 8; frame <= 16; ++frame) {
+  for (int frame = 7; frame <= 15; ++frame) {
     std::vector<int> lit;
-    for (int channel = 1; channel <= 6; ++channel) lit.push_back(p.cell(0, channel + 2, frame + 1) != 0);
+    for (int lamp = 0; lamp <= 5; ++lamp) lit.push_back(p.cell(0, lamp, frame) != 0);
     frames.push_back(lit);
   }
   return frames;
@@ -95,55 +104,59 @@ std::vector<std::vector<int>> bar(const RunningBarRequest& r) {
 TEST(RunningBar, GrowsFromTheStartOrTheEnd) {
   using F = std::vector<std::vector<int>>;
   const std::vector<int> none(6, 0);
-  // a = 1, b = 4, S = 10, E = 20: frame 10 lights 1, 11 lights 1-2, 12 1-3, 13 1-4, then nothing.
-  EXPECT_EQ(bar({10, 20, 1, 4, false, kRed}),
+  // a = 0, b = 3, s = 9, e = 19: frame 9 lights 0, 10 lights 0-1, 11 0-2, 12 0-3, then nothing.
+  EXPECT_EQ(bar({9, 19, 0, 3, false, kRed}),
             (F{none, none, {1, 0, 0, 0, 0, 0}, {1, 1, 0, 0, 0, 0}, {1, 1, 1, 0, 0, 0}, {1, 1, 1, 1, 0, 0}, none, none,
                none}));
-  // Right to left with E = 14: frame F lights 1..14 - F while that is at most 4.
-  EXPECT_EQ(bar({2, 14, 1, 4, true, kRed}),
+  // Right to left with e = 13: frame f lights 0..12 - f while that is at most 3.
+  EXPECT_EQ(bar({1, 13, 0, 3, true, kRed}),
             (F{none, none, {1, 1, 1, 1, 0, 0}, {1, 1, 1, 0, 0, 0}, {1, 1, 0, 0, 0, 0}, {1, 0, 0, 0, 0, 0}, none, none,
                none}));
-  EXPECT_EQ(bar({10, 20, 5, 4, false, kRed}), F(9, none)) << "a > b writes nothing";
-  EXPECT_EQ(bar({10, 20, 3, 4, false, kRed})[5], (std::vector<int>{0, 0, 1, 1, 0, 0})) << "frame 13 from channel 3";
+  EXPECT_EQ(bar({9, 19, 4, 3, false, kRed}), F(9, none)) << "a > b writes nothing";
+  EXPECT_EQ(bar({9, 19, 2, 3, false, kRed})[5], (std::vector<int>{0, 0, 1, 1, 0, 0})) << "frame 12 from lamp 2";
 }
 
 TEST(RunningBar, HugeRangesStayInTheStore) {
   Project p;
-  writeRunningBar(p, 0, {-5, INT_MAX, 1020, INT_MAX, false, kRed});
-  EXPECT_EQ(p.cell(0, kStoreRows - 1, kStoreColumns - 1), kRed);
-  EXPECT_EQ(p.cell(0, kStoreRows - 1, 1100), kRed);
-  EXPECT_EQ(p.cell(0, kStoreRows - 1, 0), 0) << "column 0 lights rows up to 7 only";
+  writeRunningBar(p, 0, {-5, INT_MAX, 1019, INT_MAX, false, kRed});
+  EXPECT_EQ(p.cell(0, kStoreLamps - 1, kStoreFrames - 1), kRed);
+  EXPECT_EQ(p.cell(0, kStoreLamps - 1, 1100), kRed);
+  EXPECT_EQ(p.cell(0, kStoreLamps - 1, 1021), kRed) << "frame 1021 lights lamps up to 1026";
+  EXPECT_EQ(p.cell(0, kStoreLamps - 1, 1020), 0) << "frame 1020 lights lamps up to 1025 only";
+  EXPECT_EQ(p.cell(0, 1019, 0), 0) << "frame 0 lights lamps up to 5 only";
   Project q;
-  writeRunningBar(q, 0, {INT_MIN, INT_MAX, 1020, INT_MAX, true, kRed});
-  EXPECT_EQ(q.cell(0, kStoreRows - 1, kStoreColumns - 1), kRed);
-  EXPECT_EQ(q.cell(0, kStoreRows - 1, 1), kRed);
-  EXPECT_EQ(q.cell(0, kStoreRows - 1, 0), 0) << "the bar ends at column S + 1 at the latest";
+  writeRunningBar(q, 0, {INT_MIN, INT_MAX, 1019, INT_MAX, true, kRed});
+  EXPECT_EQ(q.cell(0, kStoreLamps - 1, kStoreFrames - 1), kRed);
+  EXPECT_EQ(q.cell(0, kStoreLamps - 1, 0), kRed) << "down to the first frame";
+  EXPECT_EQ(q.cell(0, 1018, 0), 0) << "from lamp a only";
   Project none;
-  writeRunningBar(none, 0, {INT_MIN, INT_MAX, 1, INT_MAX, false, kRed});  // the bar ends before column 0
+  writeRunningBar(none, 0, {INT_MIN, INT_MAX, 0, INT_MAX, false, kRed});  // the bar ends before frame 0
   EXPECT_EQ(none.memoryInUse(), Project().memoryInUse());
 }
 
 TEST(CustomCopy, CopiesInsideTheStoreAndPastesAtMostWhatWasCopied) {
   Project p;
-  for (int frame = 1; frame <= 20498; ++frame) p.setCell(0, 4, frame + 1, frame);
+  for (int frame = 0; frame < kStoreFrames; ++frame) p.setCell(0, 1, frame, frame + 1);
   CustomCopy copy;
-  copyChannelFrames(p, 0, 2, 1, 10000, copy);
+  copyChannelFrames(p, 0, 1, 0, 9999, copy);
   ASSERT_EQ(copy.cells.size(), 10000u);
-  pasteChannelFrames(p, 1, 5, 2, 10000, copy);
-  EXPECT_EQ(p.cell(1, 5, 10001), 10000);
-  copyChannelFrames(p, 0, 2, -5, INT_MAX, copy);
-  EXPECT_EQ(copy.cells.size(), 20498u);
-  copyChannelFrames(p, 0, 2, 1, 3, copy);
-  pasteChannelFrames(p, 2, 3, 2, 1000, copy);
-  EXPECT_EQ(p.cell(2, 3, 4), 3);
-  EXPECT_EQ(p.cell(2, 3, 5), 0) << "no more than copied";
+  EXPECT_EQ(pasteChannelFrames(p, 1, 2, 0, 10000, copy), 10000);
+  EXPECT_EQ(p.cell(1, 2, 9999), 10000);
+  copyChannelFrames(p, 0, 1, -5, INT_MAX, copy);
+  EXPECT_EQ(copy.cells.size(), std::size_t{kStoreFrames});
+  copyChannelFrames(p, 0, kStoreLamps, 0, 2, copy);
+  EXPECT_EQ(copy.cells, std::vector<CellColor>(3, 0)) << "a lamp past the store copies as black";
+  copyChannelFrames(p, 0, 1, 0, 2, copy);
+  pasteChannelFrames(p, 2, 0, 0, 1000, copy);
+  EXPECT_EQ(p.cell(2, 0, 2), 3);
+  EXPECT_EQ(p.cell(2, 0, 3), 0) << "no more than copied";
   const struct {
-    long long row, column;
-  } nowhere[] = {{0, 0}, {2, 5}, {1030, 5}, {3, 20500}, {3, -5}};
-  for (const auto& t : nowhere) pasteChannelFrames(p, 3, t.row, t.column, 3, copy);
-  for (int row = 0; row < 3; ++row)
-    for (int column = 0; column < 8; ++column) EXPECT_EQ(p.cell(3, row, column), 0);
-  EXPECT_EQ(p.cell(3, 3, 0), 0);
+    long long lamp, frame;
+  } nowhere[] = {{-1, 0}, {-3, 5}, {kStoreLamps, 5}, {0, kStoreFrames}, {0, -5}};
+  const ProjectContent before = contentOf(p);
+  for (const auto& t : nowhere)
+    EXPECT_EQ(pasteChannelFrames(p, 3, t.lamp, t.frame, 3, copy), 0) << t.lamp << "," << t.frame;
+  EXPECT_EQ(contentOf(p), before);
 }
 
 }  // namespace

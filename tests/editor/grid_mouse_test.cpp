@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "editor/grid_map.h"
+
 namespace hl::test {
 namespace {
 
@@ -17,10 +19,10 @@ struct GridMouseRules : ::testing::Test {
   EditorState editor;
   GridMouseRules() {
     project.familyMode = FamilyMode::SingleBank;
-    project.currentZone = 6;
+    editor.zone = 6;
   }
-  CellColor at(TPoint cell) const { return project.cell(project.currentZone, cell.y, cell.x); }
-  void put(TPoint cell, CellColor value) { project.setCell(project.currentZone, cell.y, cell.x, value); }
+  CellColor at(TPoint cell) const { return gridCell(project, editor.zone, cell.y, cell.x); }
+  void put(TPoint cell, CellColor value) { setGridCell(project, editor.zone, cell.y, cell.x, value); }
 };
 
 TEST_F(GridMouseRules, EachRowAndColumnIsItsAreaOfTheGrid) {
@@ -29,12 +31,13 @@ TEST_F(GridMouseRules, EachRowAndColumnIsItsAreaOfTheGrid) {
     GridArea area;
   } cases[] = {
       {{2, 0}, GridArea::None},       {{0, 4}, GridArea::None},          {{1, 1}, GridArea::None},
-      {{-1, -1}, GridArea::None},     {{kStoreColumns, 4}, GridArea::None}, {{2, kStoreRows}, GridArea::None},
+      {{-1, -1}, GridArea::None},     {{kGridColumnLimit, 4}, GridArea::None}, {{2, kGridRowLimit}, GridArea::None},
       {{2, 1}, GridArea::TimeValue},  {{2, 2}, GridArea::TimeUnit},      {{2, 3}, GridArea::Channel},
-      {{kStoreColumns - 1, kStoreRows - 1}, GridArea::Channel},
+      {{kGridColumnLimit - 1, kGridRowLimit - 1}, GridArea::Channel},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(gridAreaAt(project, c.cell), c.area) << "column " << c.cell.x << " row " << c.cell.y;
+    EXPECT_EQ(gridAreaAt(editor.zone, c.cell), c.area) << "column " << c.cell.x << " row " << c.cell.y;
+  EXPECT_EQ(gridAreaAt(kZoneSlots, {2, 3}), GridArea::None) << "no such zone";
 }
 
 TEST_F(GridMouseRules, DragsAndRightClicksOpenTheMenuAndOnlyARightClickAnchorsIt) {
@@ -79,7 +82,7 @@ TEST_F(GridMouseRules, AnEmptyColourCellTakesThePaintColourOrAsksForOne) {
 }
 
 TEST_F(GridMouseRules, LevelCellsPickUpIntoTheEditorAndWantANumberWhenEmpty) {
-  project.currentZone = 0;
+  editor.zone = 0;
   editor.paintColour = kRed;
   put(kCell, 77);
   const CellClick lit = clickChannelCell(project, editor, kCell);
@@ -89,39 +92,31 @@ TEST_F(GridMouseRules, LevelCellsPickUpIntoTheEditorAndWantANumberWhenEmpty) {
   EXPECT_EQ(editor.paintColour, kRed) << "a level is no paint colour";
   EXPECT_EQ(clickChannelCell(project, editor, kCell).kind, CellClick::Kind::LevelWanted);
   EXPECT_EQ(at(kCell), 0) << "the level comes from the window's editor";
-  storeLevel(project, kCell, 42);
+  storeLevel(project, editor.zone, kCell, 42);
   EXPECT_EQ(at(kCell), 42);
+  EXPECT_EQ(project.cell(0, lampOfRow(kCell.y), frameIndexOfColumn(kCell.x)), 42) << "the zone shown";
 }
 
 TEST_F(GridMouseRules, TheLevelEditorBelongsOnlyToFrameCellsOfALevelZone) {
-  project.currentZone = 0;
-  EXPECT_TRUE(isLevelCell(project, kCell));
-  EXPECT_FALSE(isLevelCell(project, {1, 7})) << "a fixed column";
-  EXPECT_FALSE(isLevelCell(project, {5, 2})) << "a time row";
-  EXPECT_FALSE(isLevelCell(project, {kStoreColumns, 7})) << "outside the store";
-  project.currentZone = 6;
-  EXPECT_FALSE(isLevelCell(project, kCell)) << "a colour zone";
+  EXPECT_TRUE(isLevelCell(project, 0, kCell));
+  EXPECT_FALSE(isLevelCell(project, 0, {1, 7})) << "a fixed column";
+  EXPECT_FALSE(isLevelCell(project, 0, {5, 2})) << "a time row";
+  EXPECT_FALSE(isLevelCell(project, 0, {kGridColumnLimit, 7})) << "outside the store";
+  EXPECT_FALSE(isLevelCell(project, 6, kCell)) << "a colour zone";
 }
 
 TEST_F(GridMouseRules, TheTimeListsFollowTheFramesUnit) {
-  const TimeValueList defaults = timeValueList(project, kCell.x);
+  const TimeValueList defaults = timeValueList(project, editor.zone, kCell.x);
   EXPECT_TRUE(defaults.defaultTimes);
   EXPECT_EQ(defaults.items, (std::vector<std::string>{"1", "2", "3", "4", "5"}));
-  project.setFrameTime(project.currentZone, kCell.x, 7, TimeUnit::Seconds);
-  const TimeValueList timed = timeValueList(project, kCell.x);
+  project.setFrameTime(editor.zone, frameIndexOfColumn(kCell.x), 7, TimeUnit::Seconds);
+  EXPECT_TRUE(timeValueList(project, 0, kCell.x).defaultTimes) << "another zone's frame";
+  const TimeValueList timed = timeValueList(project, editor.zone, kCell.x);
   EXPECT_FALSE(timed.defaultTimes);
   ASSERT_EQ(timed.items.size(), 1000u);
   EXPECT_EQ(timed.items.front(), "1000");
   EXPECT_EQ(timed.items.back(), "1");
   EXPECT_EQ(timeUnitItems(), (std::vector<std::string>{"-", "ms", "s", "min"}));
-}
-
-TEST(GridNumbers, ChannelsAndFramesCountFromOneAtTheFirstChannelRowAndFrameColumn) {
-  EXPECT_EQ(rowOfChannel(1), kFirstChannelRow);
-  EXPECT_EQ(channelOfRow(kFirstChannelRow + 9), 10);
-  EXPECT_EQ(columnOfFrame(1), kFirstFrameColumn);
-  EXPECT_EQ(frameOfColumn(kFirstFrameColumn + 9), 10);
-  EXPECT_EQ(rowOfChannel<long long>(2147483647), 2147483649LL) << "a wide type carries a typed number whole";
 }
 
 }  // namespace

@@ -48,8 +48,8 @@ class HeaderFit : public ::testing::TestWithParam<FitCase> {
 
 TEST_P(HeaderFit, TheTextStaysInsideItsColumn) {
   const FitCase& c = GetParam();
-  project.setFrameTime(0, 2, 997, TimeUnit::Milliseconds);
-  project.setFrameTime(0, 3, 1000, TimeUnit::Minutes);
+  project.setFrameTime(0, 0, 997, TimeUnit::Milliseconds);  // grid column 2
+  project.setFrameTime(0, 1, 1000, TimeUnit::Minutes);
   const TRect cell{100, 0, 100 + c.cellWidth, 15};
   canvas.fontSize = 8;
   drawGridCell(canvas, GridZoneView{project, 0, false}, c.column, c.row, cell);

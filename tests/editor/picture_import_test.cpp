@@ -41,55 +41,57 @@ Picture greyPicture(int width, int height) {
 class PictureImport : public ::testing::Test {
  protected:
   void SetUp() override { project.resetProject(); }
-  // A zone of lamps channels and frames frames; the anchor at channel, frame (from 1).
-  PictureImportRequest request(int lamps, int frames, int channel = 1, int frame = 1) const {
+  // Zone 2 of lamps lamps and frames frames; the first cell written at lamp, frame.
+  PictureImportRequest request(int lamps, int frames, int lamp = 0, int frame = 0) const {
     PictureImportRequest r;
     r.zone = 2;
-    r.anchor = {columnOfFrame(frame), rowOfChannel(channel)};
-    r.extent = {rowOfChannel(lamps), columnOfFrame(frames)};
+    r.lamp = lamp;
+    r.frame = frame;
+    r.zoneLamps = lamps;
+    r.zoneFrames = frames;
     return r;
   }
-  CellColor at(int channel, int frame) const { return project.cell(2, rowOfChannel(channel), columnOfFrame(frame)); }
-  FrameTime timeOf(int frame) const { return project.frameTime(2, columnOfFrame(frame)); }
+  CellColor at(int lamp, int frame) const { return project.cell(2, lamp, frame); }
+  FrameTime timeOf(int frame) const { return project.frameTime(2, frame); }
   std::size_t storage() const { return project.memoryInUse(); }
   Project project;
 };
 
-TEST_F(PictureImport, StillPictureOfTheChannelCountLandsPixelForPixelFromTheAnchor) {
-  // 3 x 2 into channel 2, frame 5 of a zone of 3 channels: 2 channels from the anchor.
+TEST_F(PictureImport, StillPictureOfTheChannelCountLandsPixelForPixelFromTheFirstCell) {
+  // 3 x 2 into lamp 1, frame 4 of a zone of 3 lamps: 2 lamps from the first cell.
   const Picture picture = still(3, 2, {kRed, kGreen, kBlue, kWhite, 0, 0x204080});
-  const PictureImportOutcome outcome = importPicture(project, picture, request(3, 100, 2, 5));
+  const PictureImportOutcome outcome = importPicture(project, picture, request(3, 100, 1, 4));
   ASSERT_EQ(outcome.problem, PictureProblem::None);
   EXPECT_EQ(outcome.frames, 3);
   EXPECT_EQ(outcome.channels, 2);
   const CellColor expected[2][3] = {{kRed, kGreen, kBlue}, {kWhite, 0, 0x204080}};
   for (int y = 0; y < 2; ++y)
-    for (int x = 0; x < 3; ++x) EXPECT_EQ(at(2 + y, 5 + x), expected[y][x]) << x << "," << y;
-  EXPECT_EQ(at(1, 5), 0) << "nothing above the anchor";
-  EXPECT_EQ(at(2, 4), 0) << "nothing before the anchor";
-  EXPECT_EQ(at(2, 8), 0) << "nothing after the picture";
-  EXPECT_EQ(timeOf(5), kResetFrameTime) << "a still picture keeps the frame times";
+    for (int x = 0; x < 3; ++x) EXPECT_EQ(at(1 + y, 4 + x), expected[y][x]) << x << "," << y;
+  EXPECT_EQ(at(0, 4), 0) << "nothing above the first cell";
+  EXPECT_EQ(at(1, 3), 0) << "nothing before the first cell";
+  EXPECT_EQ(at(1, 7), 0) << "nothing after the picture";
+  EXPECT_EQ(timeOf(4), kResetFrameTime) << "a still picture keeps the frame times";
 }
 
 TEST_F(PictureImport, SizeOfTheWrittenBlockPerCase) {
   struct Case {
     const char* what;
     int width, height;
-    int lamps, anchorChannel;
+    int lamps, firstLamp;
     std::optional<int> channels, frames;
     int writtenFrames, writtenChannels;
   } cases[] = {
-      {"taller than the channels: halved, aspect kept", 4, 8, 4, 1, {}, {}, 2, 4},
-      {"smaller: doubled, aspect kept", 3, 2, 4, 1, {}, {}, 6, 4},
-      {"channels from the anchor on", 3, 2, 5, 2, {}, {}, 6, 4},
-      {"channel count given", 10, 10, 20, 1, 5, {}, 5, 5},
-      {"frames given: aspect not kept", 4, 8, 4, 1, {}, 7, 7, 4},
-      {"a very wide strip keeps at least its height", 1, 1000, 4, 1, {}, {}, 1, 4},
+      {"taller than the channels: halved, aspect kept", 4, 8, 4, 0, {}, {}, 2, 4},
+      {"smaller: doubled, aspect kept", 3, 2, 4, 0, {}, {}, 6, 4},
+      {"channels from the first lamp on", 3, 2, 5, 1, {}, {}, 6, 4},
+      {"channel count given", 10, 10, 20, 0, 5, {}, 5, 5},
+      {"frames given: aspect not kept", 4, 8, 4, 0, {}, 7, 7, 4},
+      {"a very wide strip keeps at least its height", 1, 1000, 4, 0, {}, {}, 1, 4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     project.resetProject();
-    PictureImportRequest r = request(c.lamps, 1000, c.anchorChannel);
+    PictureImportRequest r = request(c.lamps, 1000, c.firstLamp);
     r.channels = c.channels;
     r.frames = c.frames;
     const PictureImportOutcome outcome = importPicture(project, greyPicture(c.width, c.height), r);
@@ -108,15 +110,15 @@ TEST_F(PictureImport, ShrinkingAveragesAndEnlargingInterpolates) {
     r.frames = 1;
     return r;
   }());
-  EXPECT_EQ(at(1, 1), 0x808080);
+  EXPECT_EQ(at(0, 0), 0x808080);
   // Black to white enlarged to four frames rises steadily between them.
   project.resetProject();
   auto r = request(1, 100);
   r.frames = 4;
   importPicture(project, still(2, 1, {0, kWhite}), r);
-  EXPECT_EQ(at(1, 1), 0);
-  EXPECT_LT(at(1, 2) & 0xFF, at(1, 3) & 0xFF);
-  EXPECT_EQ(at(1, 4), kWhite);
+  EXPECT_EQ(at(0, 0), 0);
+  EXPECT_LT(at(0, 1) & 0xFF, at(0, 2) & 0xFF);
+  EXPECT_EQ(at(0, 3), kWhite);
 }
 
 TEST_F(PictureImport, TransparentPixelsAreLampsOff) {
@@ -124,24 +126,24 @@ TEST_F(PictureImport, TransparentPixelsAreLampsOff) {
   picture.frames[0].rgba[3] = 0;     // first pixel transparent
   picture.frames[0].rgba[7] = 0x80;  // second half transparent
   importPicture(project, picture, request(1, 100));
-  EXPECT_EQ(at(1, 1), 0);
-  EXPECT_EQ(at(1, 2), 0x808080);
+  EXPECT_EQ(at(0, 0), 0);
+  EXPECT_EQ(at(0, 1), 0x808080);
 }
 
 TEST_F(PictureImport, AnimatedFramesBecomeFramesWithTheirDelaysAsHoldTimes) {
   Picture gif{{frameOf(3, 1, {kRed, 0, 0}, 20), frameOf(3, 1, {0, kGreen, 0}, 50),
                frameOf(3, 1, {0, 0, kBlue}, 100), frameOf(3, 1, {kWhite, kWhite, kWhite}, 1000)},
               true};
-  const PictureImportOutcome outcome = importPicture(project, gif, request(3, 100, 1, 2));
+  const PictureImportOutcome outcome = importPicture(project, gif, request(3, 100, 0, 1));
   ASSERT_EQ(outcome.frames, 4);
   const int delays[] = {20, 50, 100, 1000};
-  for (int f = 0; f < 4; ++f) EXPECT_EQ(timeOf(2 + f), (FrameTime{delays[f], TimeUnit::Milliseconds})) << f;
-  EXPECT_EQ(at(1, 2), kRed);
-  EXPECT_EQ(at(2, 3), kGreen);
-  EXPECT_EQ(at(3, 4), kBlue);
-  EXPECT_EQ(at(2, 5), kWhite);
-  EXPECT_EQ(timeOf(1), kResetFrameTime);
-  EXPECT_EQ(timeOf(6), kResetFrameTime);
+  for (int f = 0; f < 4; ++f) EXPECT_EQ(timeOf(1 + f), (FrameTime{delays[f], TimeUnit::Milliseconds})) << f;
+  EXPECT_EQ(at(0, 1), kRed);
+  EXPECT_EQ(at(1, 2), kGreen);
+  EXPECT_EQ(at(2, 3), kBlue);
+  EXPECT_EQ(at(1, 4), kWhite);
+  EXPECT_EQ(timeOf(0), kResetFrameTime);
+  EXPECT_EQ(timeOf(5), kResetFrameTime);
 }
 
 TEST_F(PictureImport, AnimatedFramesTakeTheirFirstRowScaledToTheChannels) {
@@ -153,10 +155,10 @@ TEST_F(PictureImport, AnimatedFramesTakeTheirFirstRowScaledToTheChannels) {
   r.frames = 1;  // the first frame only
   const PictureImportOutcome outcome = importPicture(project, gif, r);
   EXPECT_EQ(outcome.frames, 1);
-  EXPECT_EQ(at(1, 1), kRed);
-  EXPECT_EQ(at(2, 1), kGreen);
-  EXPECT_EQ(at(3, 1), kBlue);
-  EXPECT_EQ(at(1, 2), 0);
+  EXPECT_EQ(at(0, 0), kRed);
+  EXPECT_EQ(at(1, 0), kGreen);
+  EXPECT_EQ(at(2, 0), kBlue);
+  EXPECT_EQ(at(0, 1), 0);
 }
 
 TEST(FrameTimeOfDelay, UnitsKeepTheTimeInTheFieldsOfAPatternImage) {
@@ -177,9 +179,9 @@ TEST_F(PictureImport, HoldGivenSetsEveryFrameWrittenInsteadOfTheDelays) {
   auto r = request(1, 100);
   r.holdMs = 300;
   importPicture(project, gif, r);
+  EXPECT_EQ(timeOf(0), (FrameTime{300, TimeUnit::Milliseconds}));
   EXPECT_EQ(timeOf(1), (FrameTime{300, TimeUnit::Milliseconds}));
-  EXPECT_EQ(timeOf(2), (FrameTime{300, TimeUnit::Milliseconds}));
-  EXPECT_EQ(timeOf(3), kResetFrameTime);
+  EXPECT_EQ(timeOf(2), kResetFrameTime);
 }
 
 TEST_F(PictureImport, SingleColourZonesTakeTheBrightnessAsLevels) {
@@ -187,12 +189,12 @@ TEST_F(PictureImport, SingleColourZonesTakeTheBrightnessAsLevels) {
   r.levels = true;
   importPicture(project, still(5, 1, {0, 0x555555, kWhite, kRed, kGreen}), r);
   const CellColor levels[] = {0, 85, 255, 76, 150};
-  for (int f = 0; f < 5; ++f) EXPECT_EQ(at(1, 1 + f), levels[f]) << f;
+  for (int f = 0; f < 5; ++f) EXPECT_EQ(at(0, f), levels[f]) << f;
 }
 
 TEST_F(PictureImport, WhatDoesNotFitIsCutAndNamed) {
-  // 8 x 4 into the last 2 channels and last 3 frames of a 4 x 10 zone.
-  auto r = request(4, 10, 3, 8);
+  // 8 x 4 into the last 2 lamps and last 3 frames of a 4 x 10 zone.
+  auto r = request(4, 10, 2, 7);
   r.channels = 4;
   const PictureImportOutcome outcome = importPicture(project, greyPicture(8, 4), r);
   ASSERT_EQ(outcome.problem, PictureProblem::None);
@@ -200,10 +202,10 @@ TEST_F(PictureImport, WhatDoesNotFitIsCutAndNamed) {
   EXPECT_EQ(outcome.channels, 2);
   EXPECT_EQ(outcome.framesCut, 5);
   EXPECT_EQ(outcome.channelsCut, 2);
-  EXPECT_EQ(outcome.lastFrame, 10);
+  EXPECT_EQ(outcome.lastFrame, 10) << "counted from 1";
   EXPECT_EQ(outcome.lastChannel, 4);
-  EXPECT_EQ(project.lastNonZeroColumn(2, rowOfChannel(3), kStoreColumns), columnOfFrame(10));
-  EXPECT_EQ(project.lastNonZeroColumn(2, rowOfChannel(5), kStoreColumns), -1) << "nothing below the zone";
+  EXPECT_EQ(project.lastNonZeroFrame(2, 2, kStoreFrames), 9);
+  EXPECT_EQ(project.lastNonZeroFrame(2, 4, kStoreFrames), -1) << "nothing below the zone";
   EXPECT_EQ(describePictureImport(outcome), "已导入 3 帧 × 2 路；第 10 帧之后的 5 帧被裁掉；第 4 路之后的 2 路被裁掉");
   EXPECT_EQ(describePictureImportEnglish(outcome),
             "imported 3 frames x 2 channels; cut 5 frames after frame 10; cut 2 channels after channel 4");
@@ -211,7 +213,7 @@ TEST_F(PictureImport, WhatDoesNotFitIsCutAndNamed) {
 
 TEST_F(PictureImport, OneImportIsHeldToTheBlockLimitsAndTheStore) {
   // A zone larger than one block: frames stop at kCopyColumns, even with a
-  // wider zone; an extent past the store is held to the store.
+  // wider zone; a zone larger than the store is held to the store.
   auto r = request(2, 20000);
   r.frames = 8000;
   PictureImportOutcome outcome = importPicture(project, greyPicture(4, 2), r);
@@ -224,12 +226,13 @@ TEST_F(PictureImport, OneImportIsHeldToTheBlockLimitsAndTheStore) {
   EXPECT_EQ(outcome.channels, kCopyRows);
   EXPECT_EQ(outcome.channelsCut, 100);
   project.resetProject();
-  r = request(1, 10, 1, 1);
-  r.extent = {kStoreRows + 50, kStoreColumns + 50};
-  r.anchor = {kStoreColumns - 3, kStoreRows - 1};
+  r = request(kStoreLamps + 50, kStoreFrames + 50, kStoreLamps - 1, kStoreFrames - 3);
   outcome = importPicture(project, greyPicture(10, 1), r);
   EXPECT_EQ(outcome.frames, 3);
-  EXPECT_EQ(outcome.lastFrame, frameOfColumn(kStoreColumns - 1));
+  EXPECT_EQ(outcome.channels, 1);
+  EXPECT_EQ(outcome.lastFrame, kStoreFrames) << "the store's last frame, counted from 1";
+  EXPECT_EQ(outcome.lastChannel, kStoreLamps);
+  EXPECT_EQ(project.lastNonZeroFrame(2, kStoreLamps - 1, kStoreFrames), kStoreFrames - 1);
 }
 
 TEST_F(PictureImport, PicturesThatCannotBeUsedChangeNothing) {
@@ -247,9 +250,11 @@ TEST_F(PictureImport, PicturesThatCannotBeUsedChangeNothing) {
       {"no pixels", zeroSized, request(4, 10), PictureProblem::Empty},
       {"an empty frame among others", animatedWithAnEmptyFrame, request(4, 10), PictureProblem::Empty},
       {"pixels missing", malformed, request(4, 10), PictureProblem::Malformed},
-      {"anchor below the channels", greyPicture(2, 2), request(4, 10, 5, 1), PictureProblem::NoRoom},
-      {"anchor past the frames", greyPicture(2, 2), request(4, 10, 1, 11), PictureProblem::NoRoom},
-      {"anchor on the time rows", greyPicture(2, 2), request(4, 10, 0, 1), PictureProblem::NoRoom},
+      {"first lamp past the zone's", greyPicture(2, 2), request(4, 10, 4, 0), PictureProblem::NoRoom},
+      {"first frame past the zone's", greyPicture(2, 2), request(4, 10, 0, 10), PictureProblem::NoRoom},
+      {"a lamp before the first", greyPicture(2, 2), request(4, 10, -1, 0), PictureProblem::NoRoom},
+      {"a frame before the first", greyPicture(2, 2), request(4, 10, 0, -1), PictureProblem::NoRoom},
+      {"a zone of no lamps", greyPicture(2, 2), request(0, 10), PictureProblem::NoRoom},
   };
   const std::size_t before = storage();
   for (const auto& c : cases) {

@@ -14,15 +14,15 @@ ZoneSettings settingsWithDefaults() {
   return s;
 }
 
-// Ticks spent on frame 1 (column 2) before frame 2 shows, when frame 1 holds
-// time and the frame shown before it held before.
+// Ticks spent on frame 0 before frame 1 shows, when frame 0 holds time and
+// the frame shown before it held before.
 int ticksOnFirstFrame(const FrameTime& time, const ZoneSettings& settings, PreviewHold before = {}) {
   PreviewState state;
-  restartPreview(state, 3);
+  restartPreview(state, 1);
   state.hold = before;
-  const FrameTime spacer{0, 9};  // column 1: kept hold, so frame 1 shows on the first tick
-  EXPECT_TRUE(previewTick(state, spacer, settings));
-  EXPECT_EQ(state.column, 2);
+  const FrameTime noFrameYet{0, 9};  // an invalid time keeps the hold, so frame 0 shows on the first tick
+  EXPECT_TRUE(previewTick(state, noFrameYet, settings));
+  EXPECT_EQ(state.frame, 0);
   for (int ticks = 1; ticks <= 100000; ++ticks)
     if (previewTick(state, time, settings)) return ticks;
   return -1;
@@ -65,7 +65,7 @@ TEST(PreviewHolds, InvalidTimesKeepThePreviousHold) {
 
 TEST(PreviewHolds, KeptMillisecondsAreNotDividedAgain) {
   PreviewState state;
-  restartPreview(state, 9);
+  restartPreview(state, 7);
   const ZoneSettings settings = settingsWithDefaults();
   previewTick(state, {1000, TimeUnit::Milliseconds}, settings);
   for (int frame = 0; frame < 3; ++frame) {
@@ -75,36 +75,40 @@ TEST(PreviewHolds, KeptMillisecondsAreNotDividedAgain) {
   }
 }
 
-TEST(PreviewSteps, WrapsAfterTheLastColumnHoldingItsOwnTime) {
+TEST(PreviewSteps, WrapsAfterTheLastFrameHoldingItsOwnTime) {
   PreviewState state;
-  restartPreview(state, 4);  // frames 1..3
+  restartPreview(state, 2);  // frames 0..2
   const ZoneSettings settings = settingsWithDefaults();
-  const FrameTime times[] = {{}, {}, {100, 1}, {200, 1}, {3, 2}};  // by column
+  const FrameTime times[] = {{100, 1}, {200, 1}, {3, 2}};  // by frame
+  auto timeOf = [&](int frame) { return frame < 0 ? FrameTime{} : times[frame]; };
   std::vector<int> shown;
   for (int tick = 0; tick < 40; ++tick)
-    if (previewTick(state, times[state.column], settings)) shown.push_back(state.column);
-  // Frame 1 shows at once, then 1, 2 and 30 ticks per frame.
-  const std::vector<int> expected{2, 3, 4, 2, 3, 4};
+    if (previewTick(state, timeOf(state.frame), settings)) shown.push_back(state.frame);
+  // Frame 0 shows at once, then 1, 2 and 30 ticks per frame.
+  const std::vector<int> expected{0, 1, 2, 0, 1, 2};
   ASSERT_GE(shown.size(), expected.size());
   EXPECT_EQ(std::vector<int>(shown.begin(), shown.begin() + 6), expected);
   // The last frame (3 s = 30 ticks) is held its own time before the wrap.
   PreviewState held;
-  restartPreview(held, 4);
-  held.column = 4;
+  restartPreview(held, 2);
+  held.frame = 2;
   held.elapsed = 0;
   int ticks = 1;
-  while (!previewTick(held, times[4], settings)) ++ticks;
+  while (!previewTick(held, times[2], settings)) ++ticks;
   EXPECT_EQ(ticks, 30);
-  EXPECT_EQ(held.column, 2);
+  EXPECT_EQ(held.frame, 0);
 }
 
-TEST(PreviewSteps, SingleFrameZoneShowsFrameOneEveryStep) {
-  PreviewState state;
-  restartPreview(state, 2);
-  const ZoneSettings settings = settingsWithDefaults();
-  for (int tick = 0; tick < 5; ++tick) {
-    EXPECT_TRUE(previewTick(state, {50, TimeUnit::Milliseconds}, settings));
-    EXPECT_EQ(state.column, 2);
+TEST(PreviewSteps, ASingleFrameOrAnEmptyZoneShowsFrameZeroEveryStep) {
+  for (const int lastFrame : {0, -1}) {
+    PreviewState state;
+    restartPreview(state, lastFrame);
+    EXPECT_EQ(state.frame, -1) << "no frame shown before the first tick";
+    const ZoneSettings settings = settingsWithDefaults();
+    for (int tick = 0; tick < 5; ++tick) {
+      EXPECT_TRUE(previewTick(state, {50, TimeUnit::Milliseconds}, settings));
+      EXPECT_EQ(state.frame, 0) << "last frame " << lastFrame;
+    }
   }
 }
 

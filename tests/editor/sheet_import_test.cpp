@@ -22,12 +22,14 @@ struct FilledSheet {
   SpreadsheetWorksheet view() const { return SpreadsheetWorksheet(sheet); }
 };
 
+// Lamps 0..11 and frames 0..27 of zone 0 start grey.
+constexpr int kGreyLamps = 12, kGreyFrames = 28;
+
 class SheetImport : public ::testing::Test {
  protected:
   void SetUp() override {
     project.resetProject();
-    for (int row = 0; row < kFirstChannelRow + 12; ++row)
-      for (int column = 0; column < 30; ++column) project.setCell(0, row, column, kGrey);
+    project.fillCells(0, 0, kGreyLamps - 1, 0, kGreyFrames - 1, kGrey);
   }
   // Boxes as the window's defaults give them for the anchor on channel 1, frame 1.
   static SpreadsheetImportBoxes fromA1(long long frames, long long channels) { return {1, 1, frames, channels}; }
@@ -43,20 +45,20 @@ TEST_F(SheetImport, SingleColourZonesTakeTheBrightnessAsLevels) {
     project.familyMode = FamilyMode::SingleAlternate;  // zones 0, 2, 4, 6 hold levels
     ASSERT_TRUE(project.isSingleColourZone(0));
     ASSERT_FALSE(project.isSingleColourZone(1));
-    const SpreadsheetImportPlan plan = planSpreadsheetImport(fromA1(2, 2), {rowOfChannel(2), 3});
+    const SpreadsheetImportPlan plan = planSpreadsheetImport(fromA1(2, 2), {2, 2});
     const FilledSheet sheet(c.fill);
     importSheetCells(project, 0, sheet.view(), plan);
     importSheetCells(project, 1, sheet.view(), plan);
-    EXPECT_EQ(project.cell(0, 3, 2), c.level) << std::hex << c.fill;
-    EXPECT_EQ(project.cell(0, 4, 3), c.level) << std::hex << c.fill;
-    EXPECT_EQ(project.cell(0, 4, 3), brightnessOf(c.fill)) << "the picture import's brightness";
-    EXPECT_EQ(project.cell(1, 3, 2), c.fill) << "a full-colour zone keeps the colour";
+    EXPECT_EQ(project.cell(0, 0, 0), c.level) << std::hex << c.fill;
+    EXPECT_EQ(project.cell(0, 1, 1), c.level) << std::hex << c.fill;
+    EXPECT_EQ(project.cell(0, 1, 1), brightnessOf(c.fill)) << "the picture import's brightness";
+    EXPECT_EQ(project.cell(1, 0, 0), c.fill) << "a full-colour zone keeps the colour";
   }
 }
 
 TEST_F(SheetImport, CellsTheZoneDoesNotHoldAreCutAndReported) {
   // The zone holds channels 1..8 and frames 1..20.
-  const SpreadsheetImportRoom room{rowOfChannel(8), 21};
+  const SpreadsheetImportRoom room{8, 20};
   const struct {
     SpreadsheetImportBoxes boxes;
     int channels, frames, channelsCut;
@@ -86,22 +88,22 @@ TEST_F(SheetImport, CellsTheZoneDoesNotHoldAreCutAndReported) {
     EXPECT_EQ(outcome.lastChannel, c.lastChannel) << c.says;
     EXPECT_EQ(outcome.lastFrame, c.lastFrame) << c.says;
     EXPECT_EQ(describePictureImportEnglish(outcome), c.says);
-    const long long firstRow = c.boxes.firstChannel + 2, firstColumn = c.boxes.firstFrame + 1;
-    for (int row = 0; row < kFirstChannelRow + 12; ++row)
-      for (int column = 0; column < 30; ++column) {
-        const bool written = row >= firstRow && row < firstRow + c.channels && column >= firstColumn &&
-                             column < firstColumn + c.frames;
-        EXPECT_EQ(project.cell(0, row, column), written ? kRed : kGrey) << c.says << " at " << row << "/" << column;
+    const long long firstLamp = c.boxes.firstChannel - 1, firstFrame = c.boxes.firstFrame - 1;
+    for (int lamp = 0; lamp < kGreyLamps; ++lamp)
+      for (int frame = 0; frame < kGreyFrames; ++frame) {
+        const bool written = lamp >= firstLamp && lamp < firstLamp + c.channels && frame >= firstFrame &&
+                             frame < firstFrame + c.frames;
+        EXPECT_EQ(project.cell(0, lamp, frame), written ? kRed : kGrey) << c.says << " at " << lamp << "/" << frame;
       }
   }
 }
 
 TEST_F(SheetImport, AStartOutsideTheZoneChangesNothing) {
-  const SpreadsheetImportRoom room{rowOfChannel(8), 21};
+  const SpreadsheetImportRoom room{8, 20};
   const struct {
     long long firstFrame, firstChannel;
     const char* where;
-  } cases[] = {{1, -3, "above channel 1"}, {1, 0, "on a heading row"}, {1, 9, "below channel 8"},
+  } cases[] = {{1, -3, "above channel 1"}, {1, 0, "on channel 0"}, {1, 9, "below channel 8"},
                {0, 1, "left of frame 1"}, {-5, 1, "far left"},     {21, 1, "right of frame 20"}};
   for (const auto& c : cases) {
     SetUp();
@@ -110,22 +112,38 @@ TEST_F(SheetImport, AStartOutsideTheZoneChangesNothing) {
     EXPECT_TRUE(plan.empty()) << c.where << ": no cell is kept";
     const PictureImportOutcome outcome = importSheetCells(project, 0, FilledSheet(kRed).view(), plan);
     EXPECT_EQ(outcome.problem, PictureProblem::NoRoom) << c.where;
-    for (int row = 0; row < kFirstChannelRow + 12; ++row)
-      for (int column = 0; column < 30; ++column) ASSERT_EQ(project.cell(0, row, column), kGrey) << c.where;
+    for (int lamp = 0; lamp < kGreyLamps; ++lamp)
+      for (int frame = 0; frame < kGreyFrames; ++frame) ASSERT_EQ(project.cell(0, lamp, frame), kGrey) << c.where;
   }
   EXPECT_FALSE(planSpreadsheetImport({20, 8, 50, 50}, room).outside) << "channel 8, frame 20 is the last cell";
 }
 
+// Three levels a lamp give a single-colour zone of 1024 lamps more rows than
+// the store has lamps; what lies past the store is cut.
+TEST_F(SheetImport, ARoomPastTheStoreIsHeldToTheStore) {
+  const SpreadsheetImportRoom room{3 * 1024, kStoreFrames + 500};
+  const SpreadsheetImportPlan low = planSpreadsheetImport({1, 1000, 5, 100}, room);
+  ASSERT_FALSE(low.outside);
+  EXPECT_EQ(low.rows, kStoreLamps - 999) << "channels 1000 to the store's last";
+  EXPECT_EQ(low.rowsCut, 100 - (kStoreLamps - 999));
+  const SpreadsheetImportPlan late = planSpreadsheetImport({kStoreFrames - 1, 1, 250, 5}, room);
+  ASSERT_FALSE(late.outside);
+  EXPECT_EQ(late.columns, 2) << "the store's last two frames";
+  EXPECT_EQ(late.columnsCut, 248);
+  EXPECT_TRUE(planSpreadsheetImport({1, kStoreLamps + 1, 5, 5}, room).outside);
+  EXPECT_TRUE(planSpreadsheetImport({kStoreFrames + 1, 1, 5, 5}, room).outside);
+}
+
 TEST_F(SheetImport, TheRoomIsWhatTheEncoderWrites) {
-  project.memoryBytes = 29 + 100 * (3 * 10 + 3);  // 100 grid columns for 10 lamps
+  project.memoryBytes = 29 + 100 * (3 * 10 + 3);  // 100 records, 98 frames, of 10 lamps
   project.familyMode = FamilyMode::Standard;
   const SpreadsheetImportRoom colours = spreadsheetImportRoom(project, 0, 10);
-  EXPECT_EQ(colours.lastRow, rowOfChannel(10));
-  EXPECT_EQ(colours.lastColumn, 99);
+  EXPECT_EQ(colours.lamps, 10);
+  EXPECT_EQ(colours.frames, 98);
   project.familyMode = FamilyMode::SingleAlternate;
   const SpreadsheetImportRoom levels = spreadsheetImportRoom(project, 0, 10);
-  EXPECT_EQ(levels.lastRow, rowOfChannel(30)) << "three level rows per lamp";
-  EXPECT_EQ(levels.lastColumn, kSingleColourCapacityColumns - 1);
+  EXPECT_EQ(levels.lamps, 30) << "three levels per lamp";
+  EXPECT_EQ(levels.frames, kSingleColourCapacityFrames);
 }
 
 }  // namespace

@@ -105,18 +105,28 @@ TEST_F(FrameFileBlocks, PixelsPast1023NeverReachTheZone) {
   Bytes bytes(kFrameBlockBytes, 0xAB);
   writeBytes(project, 0, bytes);
   EXPECT_EQ(cellAt(project, 0, 1023, 0), rgb(0xAB, 0xAB, 0xAB));
-  for (int channel = 1024; channel < kStoreRows - kFirstChannelRow; ++channel)
-    EXPECT_EQ(cellAt(project, 0, channel, 0), 0) << "channel " << channel + 1;
+  for (int lamp = 1024; lamp < kStoreLamps; ++lamp) EXPECT_EQ(cellAt(project, 0, lamp, 0), 0) << "lamp " << lamp;
 }
 
-TEST_F(FrameFileBlocks, BlocksPastTheStoresLastColumnAreNotRead) {
+TEST_F(FrameFileBlocks, BlocksPastTheStoresLastFrameAreNotRead) {
   Bytes bytes(static_cast<std::size_t>(kStoreFrames + 2) * kFrameBlockBytes, 0);
   bytes[static_cast<std::size_t>(kStoreFrames - 1) * kFrameBlockBytes] = 9;  // last frame the store holds
   bytes[static_cast<std::size_t>(kStoreFrames) * kFrameBlockBytes] = 5;      // one past
   EXPECT_EQ(writeBytes(project, 0, bytes), kStoreFrames);
-  EXPECT_EQ(project.cell(0, kFirstChannelRow, kStoreColumns - 1), 9);
-  EXPECT_EQ(framesPastCapacity(frameBlockCount(bytes.size()), project.frameColumns),
-            kStoreFrames + 2 - (project.frameColumns - kFirstFrameColumn));
+  EXPECT_EQ(project.cell(0, 0, kStoreFrames - 1), 9);
+  EXPECT_EQ(framesPastCapacity(frameBlockCount(bytes.size()), project.maxFrames), kStoreFrames + 2 - project.maxFrames);
+}
+
+TEST(FramesPastCapacity, CountsTheFramesPastTheZonesCapacity) {
+  const struct {
+    long long frames;
+    int maxFrames;
+    long long past;
+  } cases[] = {
+      {0, 0, 0}, {5, 0, 5}, {5, 5, 0}, {6, 5, 1}, {kStoreFrames + 2, kMaxFrames, kStoreFrames + 2 - kMaxFrames},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(framesPastCapacity(c.frames, c.maxFrames), c.past) << c.frames << " in " << c.maxFrames;
 }
 
 // A 600 MB frame file: only the first kFrameBlockUsedBytes of each block the
@@ -265,10 +275,10 @@ TEST(ChannelEffects, ValuesThatNameNoChannel) {
   const struct {
     int value;
     bool named;
-    int row;
+    int lamp;
     bool light;
   } cases[] = {
-      {1, true, 3, true},          {999, true, 1001, true},   {1001, true, 3, false}, {2027, true, 1029, false},
+      {1, true, 0, true},          {999, true, 998, true},    {1001, true, 0, false}, {2027, true, 1026, false},
       {0, false, 0, false},        {1000, false, 0, false},   {-5, false, 0, false},  {2028, false, 0, false},
       {2147483647, false, 0, false}, {-2147483647, false, 0, false},
   };
@@ -276,7 +286,7 @@ TEST(ChannelEffects, ValuesThatNameNoChannel) {
     const auto effect = channelEffectOf(c.value);
     ASSERT_EQ(effect.has_value(), c.named) << c.value;
     if (!effect) continue;
-    EXPECT_EQ(effect->row, c.row) << c.value;
+    EXPECT_EQ(effect->lamp, c.lamp) << c.value;
     EXPECT_EQ(effect->light, c.light) << c.value;
   }
 }
@@ -294,9 +304,9 @@ TEST_F(ChannelListFrames, EachLineMakesAFrameOfTheLinesSoFar) {
   for (int frame = 0; frame < 3; ++frame)
     for (int channel = 0; channel < 3; ++channel)
       EXPECT_EQ(cellAt(project, 0, channel, frame), expected[frame][channel]) << frame << "," << channel;
-  EXPECT_EQ(project.frameTime(0, 2), (FrameTime{1, TimeUnit::Default}));
-  EXPECT_EQ(project.frameTime(0, 3), (FrameTime{1, TimeUnit::Default}));
-  EXPECT_EQ(project.frameTime(0, 4), (FrameTime{2, TimeUnit::Default}));
+  EXPECT_EQ(project.frameTime(0, 0), (FrameTime{1, TimeUnit::Default}));
+  EXPECT_EQ(project.frameTime(0, 1), (FrameTime{1, TimeUnit::Default}));
+  EXPECT_EQ(project.frameTime(0, 2), (FrameTime{2, TimeUnit::Default}));
 }
 
 TEST_F(ChannelListFrames, DarkeningAndIgnoredValues) {
@@ -309,22 +319,24 @@ TEST_F(ChannelListFrames, DarkeningAndIgnoredValues) {
   EXPECT_EQ(outcome.frames, 3);
   EXPECT_EQ(outcome.ignoredValues, 1);
   EXPECT_EQ(cellAt(project, 1, 0, 1), kBlue) << "the frame of 0 repeats the lines before it";
+  EXPECT_EQ(cellAt(project, 1, 1, 1), 0);
   EXPECT_EQ(cellAt(project, 1, 1, 2), kBlue);
-  for (int column = 0; column < kStoreColumns; ++column) EXPECT_EQ(project.cell(1, 2, column), 0);
+  for (int lamp = 2; lamp < kStoreLamps; ++lamp)
+    EXPECT_EQ(project.lastNonZeroFrame(1, lamp, kStoreFrames), -1) << "0 lights no lamp: lamp " << lamp;
 }
 
 TEST_F(ChannelListFrames, OverlayKeepsUntouchedCellsAndFrameTimes) {
   paint(project, 0, 6, 0, kGreen);
-  project.setFrameTime(0, 3, 7, TimeUnit::Seconds);
+  project.setFrameTime(0, 1, 7, TimeUnit::Seconds);
   writeChannelList(project, 0, {1, 2}, kRed, true);
   EXPECT_EQ(cellAt(project, 0, 6, 0), kGreen);
-  EXPECT_EQ(project.frameTime(0, 3), (FrameTime{7, TimeUnit::Seconds}));
+  EXPECT_EQ(project.frameTime(0, 1), (FrameTime{7, TimeUnit::Seconds}));
 }
 
 TEST_F(ChannelListFrames, NoValuesSetNoFrameTime) {
-  project.setFrameTime(0, 1, 5, TimeUnit::Seconds);
+  project.setFrameTime(0, 0, 5, TimeUnit::Seconds);
   EXPECT_EQ(writeChannelList(project, 0, {}, kRed, false).frames, 0);
-  EXPECT_EQ(project.frameTime(0, 1), (FrameTime{5, TimeUnit::Seconds}));
+  EXPECT_EQ(project.frameTime(0, 0), (FrameTime{5, TimeUnit::Seconds}));
 }
 
 }  // namespace

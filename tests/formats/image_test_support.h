@@ -20,12 +20,12 @@ inline std::vector<std::uint8_t> hexBytes(const std::string& text) {
 
 constexpr CellColor kRed = 0x0000FF, kGreen = 0x00FF00, kBlue = 0xFF0000, kWhite = 0xFFFFFF;
 
-// Channel c, frame f (both from 0) of a zone.
-inline void paint(Project& project, int zone, int channel, int frame, CellColor colour) {
-  project.setCell(zone, kFirstChannelRow + channel, kFirstFrameColumn + frame, colour);
+// A lamp's cell in a frame of a zone.
+inline void paint(Project& project, int zone, int lamp, int frame, CellColor colour) {
+  project.setCell(zone, lamp, frame, colour);
 }
-inline CellColor cellAt(const Project& project, int zone, int channel, int frame) {
-  return project.cell(zone, kFirstChannelRow + channel, kFirstFrameColumn + frame);
+inline CellColor cellAt(const Project& project, int zone, int lamp, int frame) {
+  return project.cell(zone, lamp, frame);
 }
 
 }  // namespace hl::test

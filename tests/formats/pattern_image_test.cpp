@@ -17,8 +17,8 @@ struct TwoLampZone : ::testing::Test {
     prepareHeadlessProject(project, 0, 2);
     ZoneSettings& s = project.zoneSettings(0);
     s.loopMode = LoopMode::Once;
-    project.setFrameTime(0, 2, 1, TimeUnit::Default);
-    project.setFrameTime(0, 3, 2, TimeUnit::Seconds);
+    project.setFrameTime(0, 0, 1, TimeUnit::Default);
+    project.setFrameTime(0, 1, 2, TimeUnit::Seconds);
     paint(project, 0, 0, 0, kRed);
     paint(project, 0, 1, 0, kGreen);
     paint(project, 0, 0, 1, kBlue);
@@ -66,7 +66,7 @@ TEST(PatternImage, ColourOrdersOfAnUploadImage) {
 TEST(PatternImage, FrameCountFollowsTheLastNonBlackFrame) {
   const struct {
     const char* name;
-    std::vector<int> paintedFrames;  // frames (from 0) with a red channel 1
+    std::vector<int> paintedFrames;  // frames with a red lamp 0
     int frameCount;
   } cases[] = {
       {"empty zone", {}, 0},
@@ -94,7 +94,7 @@ TEST(PatternImage, TwoByteFieldsKeepTheirLow16Bits) {
   s.loopCount = 70000;
   s.endAction = EndAction::AllOff;
   paint(project, 0, 0, 0, kRed);
-  project.setFrameTime(0, 2, 65537, TimeUnit::Milliseconds);
+  project.setFrameTime(0, 0, 65537, TimeUnit::Milliseconds);
   const PatternImage image = EncodePatternImage(project, headlessInputs(0, 1), 0, ImagePurpose::File, false);
   EXPECT_EQ(PatternImage(image.begin() + 4, image.begin() + 6), hexBytes("03 E8"));
   EXPECT_EQ(PatternImage(image.begin() + 20, image.begin() + 24), hexBytes("02 11 70 02"));
@@ -126,8 +126,8 @@ struct PortPairs : ::testing::Test {
     prepareHeadlessProject(project, 5, 1);
     project.zoneSettings(2).loopCount = 7;
     project.zoneSettings(3).loopCount = 9;
-    project.setFrameTime(2, 2, 300, TimeUnit::Milliseconds);
-    project.setFrameTime(3, 2, 400, TimeUnit::Milliseconds);
+    project.setFrameTime(2, 0, 300, TimeUnit::Milliseconds);
+    project.setFrameTime(3, 0, 400, TimeUnit::Milliseconds);
     paint(project, 2, 0, 0, kRed);
     paint(project, 3, 0, 2, kBlue);  // zone 3 runs longer
   }
@@ -155,21 +155,21 @@ TEST_F(PortPairs, FileImagesEncodeEachZoneWithItsOwnRecord) {
 
 TEST(PatternImage, SingleColourZones) {
   {
-    Project project;  // model 10: zones 0-4 hold one brightness byte per row, rows 3-5
+    Project project;  // model 10: zones 0-4 hold one brightness byte per lamp, of lamps 0-2
     prepareHeadlessProject(project, 10, 50);
-    project.setCell(0, 3, 2, 0x1234);
-    project.setCell(0, 4, 2, 7);
-    project.setCell(0, 5, 2, 200);
-    project.setCell(0, 6, 2, 99);  // beyond the three encoded rows
+    project.setCell(0, 0, 0, 0x1234);
+    project.setCell(0, 1, 0, 7);
+    project.setCell(0, 2, 0, 200);
+    project.setCell(0, 3, 0, 99);  // beyond the three encoded lamps
     const PatternImage image = EncodePatternImage(project, headlessInputs(10, 50), 0, ImagePurpose::Upload, true);
     EXPECT_EQ(PatternImage(image.begin(), image.begin() + 4), hexBytes("00 03 00 01"));
     EXPECT_EQ(PatternImage(image.begin() + 29, image.end()), hexBytes("05 · 00 01 00 · 34 07 C8"));
   }
   {
-    Project project;  // model 11: zone 2 single-colour with 3N rows, zone 1 full-colour
+    Project project;  // model 11: zone 2 single-colour with 3N lamps, zone 1 full-colour
     prepareHeadlessProject(project, 11, 2);
-    project.setCell(2, 3, 2, 10);
-    project.setCell(2, 8, 2, 60);  // row 3N + 2
+    project.setCell(2, 0, 0, 10);
+    project.setCell(2, 5, 0, 60);  // lamp 3N - 1, the last encoded
     paint(project, 1, 1, 0, kRed);
     const PatternImage levels = EncodePatternImage(project, headlessInputs(11, 2), 2, ImagePurpose::File, false);
     EXPECT_EQ(PatternImage(levels.begin() + 33, levels.end()), hexBytes("0A 00 00 00 00 3C"));
@@ -182,19 +182,20 @@ TEST(PatternImage, HasAnyPatternNeedsASecondFrame) {
   Project project;
   prepareHeadlessProject(project, 0, 8);
   for (int zone = 0; zone < kZoneSlots; ++zone) paint(project, zone, 7, 0, kRed);
-  EXPECT_EQ(FindLastUsedColumn(project, 4, 8), 2);
+  EXPECT_EQ(lastUsedFrame(project, 4, 8), 0);
   EXPECT_FALSE(HasAnyPattern(project, 8));
-  project.setCell(4, 8 + 5, 3, kGreen);  // three rows past the last channel still count
+  project.setCell(4, 7 + 3, 1, kGreen);  // three lamps past the last one still count
   EXPECT_TRUE(HasAnyPattern(project, 8));
-  EXPECT_EQ(FindLastUsedColumn(project, 4, 8), 3);
+  EXPECT_EQ(lastUsedFrame(project, 4, 8), 1);
 }
 
 TEST(PatternImage, FullColourZoneOfSingleBankKeepsFramesWhileASingleColourZoneIsShown) {
   Project project;
-  prepareHeadlessProject(project, 10, 50);  // zone 0 shown: its grid has 403 columns
-  ASSERT_EQ(project.frameColumns, 403);
-  paint(project, 6, 0, 700, kRed);  // zone 6 holds 797 columns
-  EXPECT_EQ(FindLastUsedColumn(project, 6, 50), 702);
+  prepareHeadlessProject(project, 10, 50);  // zone 0 shown: it holds 401 frames
+  ASSERT_EQ(project.maxFrames, 401);
+  paint(project, 6, 0, 700, kRed);  // zone 6 holds 795 frames
+  EXPECT_EQ(lastUsedFrame(project, 6, 50), 700);
+  EXPECT_EQ(lastUsedFrame(project, 7, 50), -1) << "an empty zone";
   const PatternImage image = EncodePatternImage(project, headlessInputs(10, 50), 6, ImagePurpose::File, false);
   EXPECT_EQ((image[2] << 8) | image[3], 701);
 }

@@ -1,7 +1,7 @@
 // The tiled encoder and reader against a plain cell-by-cell reference, on
 // shapes that do not fit the tiles: lamp and frame counts that are not
-// multiples of 64, runs across the store's 512-column chunks, chunks never
-// written, single-colour zones, rows past the store and merged port pairs.
+// multiples of 64, runs across the store's 512-frame chunks, chunks never
+// written, single-colour zones, lamps past the store and merged port pairs.
 #include <gtest/gtest.h>
 
 #include "formats/pattern_image.h"
@@ -16,8 +16,8 @@ namespace {
 struct Shape {
   const char* name;
   int model, lamps, frames, zone;
-  bool sparse;     // a few cells in every fifth row: most chunks never written
-  bool readsBack;  // the reader takes the file image back (rows inside the store)
+  bool sparse;     // a few cells of every fifth lamp: most chunks never written
+  bool readsBack;  // the reader takes the file image back (lamps inside the store)
 };
 
 // Models: 0 and 4 (64 MB) Standard, 5 PortPairs, 10 SingleBank (zones 0-4 single-colour),
@@ -36,19 +36,19 @@ const Shape kShapes[] = {
 
 void PrintTo(const Shape& shape, std::ostream* out) { *out << shape.name; }
 
-// Lights the rows a zone's image carries, as far as the store holds them.
+// Lights the lamps a zone's image carries, as far as the store holds them.
 void light(Project& project, const Shape& s, int zone) {
   const bool levels = project.isSingleColourZone(zone);
-  const int rows = std::min(encodedChannelRows(project.familyMode, zone, s.lamps), kStoreRows - kFirstChannelRow);
-  for (int r = 0; r < rows; ++r) {
-    if (s.sparse && r % 5 != 0) continue;
+  const int lamps = std::min(encodedChannelRows(project.familyMode, zone, s.lamps), kStoreLamps);
+  for (int lamp = 0; lamp < lamps; ++lamp) {
+    if (s.sparse && lamp % 5 != 0) continue;
     for (int f = 0; f < s.frames; ++f) {
-      if (s.sparse && (r + f) % 97 != 0 && f != s.frames - 1) continue;
-      const int v = (r * 7919 + f * 104729 + zone) & 0xFFFFFF;
-      paint(project, zone, r, f, levels ? (v & 0xFF) | 1 : v | 1);
+      if (s.sparse && (lamp + f) % 97 != 0 && f != s.frames - 1) continue;
+      const int v = (lamp * 7919 + f * 104729 + zone) & 0xFFFFFF;
+      paint(project, zone, lamp, f, levels ? (v & 0xFF) | 1 : v | 1);
     }
   }
-  for (int f = 0; f < s.frames; f += 7) project.setFrameTime(zone, kFirstFrameColumn + f, f * 3 + zone, f % 4);
+  for (int f = 0; f < s.frames; f += 7) project.setFrameTime(zone, f, f * 3 + zone, f % 4);
 }
 
 // The image built one cell at a time. The header comes from the encoder:
@@ -60,14 +60,13 @@ PatternImage cellByCell(const Project& project, const EncoderInputs& inputs, int
   const ColourOrder order = purpose == ImagePurpose::File ? kFileColourOrder : inputs.colourOrder;
   PatternImage image(encoded.begin(), encoded.begin() + kImageHeaderBytes);
   const int records = getU16(encoded.data() + kFrameCountAt);
-  for (int c = kFirstFrameColumn; c < kFirstFrameColumn + records; ++c) {
-    const FrameTime time = project.frameTime(first, c);
+  for (int f = 0; f < records; ++f) {
+    const FrameTime time = project.frameTime(first, f);
     image.insert(image.end(), {std::uint8_t(time.value >> 8), std::uint8_t(time.value), std::uint8_t(time.unit)});
     for (int z = first; z <= (merged ? first + 1 : first); ++z) {
       const bool levels = project.isSingleColourZone(z);
-      for (int r = 0; r < encodedChannelRows(project.familyMode, z, inputs.lampCount); ++r) {
-        const int row = kFirstChannelRow + r;
-        const CellColor cell = row < kStoreRows ? project.cell(z, row, c) : 0;
+      for (int lamp = 0; lamp < encodedChannelRows(project.familyMode, z, inputs.lampCount); ++lamp) {
+        const CellColor cell = lamp < kStoreLamps ? project.cell(z, lamp, f) : 0;
         std::uint8_t bytes[3];
         putColour(bytes, cell, order);
         if (levels) image.push_back(static_cast<std::uint8_t>(cell));
@@ -114,7 +113,7 @@ TEST_P(Tiles, EncoderGivesTheCellByCellBytesInEveryOrder) {
 
 TEST_P(Tiles, ReaderGivesBackEveryCellAndFrameTime) {
   const Shape& s = GetParam();
-  if (!s.readsBack) GTEST_SKIP() << "more rows than the store holds: refused by the reader";
+  if (!s.readsBack) GTEST_SKIP() << "more lamps than the store holds: refused by the reader";
   Project source, back;
   prepareHeadlessProject(source, s.model, s.lamps);
   prepareHeadlessProject(back, s.model, s.lamps);

@@ -30,8 +30,8 @@ TEST(PatternReader, SavedAndReadBackGivesTheSameZones) {
     s.endAction = zone % 3;  // each of the three end actions
     s.defaultTimes[zone % 5] = DefaultTime{zone == 4 ? 0 : 40 + zone, DefaultTimeUnit::Seconds};
     for (int f = 0; f < zone + 2; ++f) {
-      saved.setFrameTime(zone, kFirstFrameColumn + f, f + 1, f % 4);
-      for (int c = 0; c < 3; ++c) paint(saved, zone, c, f, (zone << 16) | (f << 8) | (c + 1));
+      saved.setFrameTime(zone, f, f + 1, f % 4);
+      for (int lamp = 0; lamp < 3; ++lamp) paint(saved, zone, lamp, f, (zone << 16) | (f << 8) | (lamp + 1));
     }
   }
   Project read;
@@ -50,8 +50,8 @@ TEST(PatternReader, SavedAndReadBackGivesTheSameZones) {
       EXPECT_EQ(r.defaultTimes[k], expected) << "zone " << zone << " time " << k;
     }
     for (int f = 0; f < zone + 2; ++f) {
-      EXPECT_EQ(read.frameTime(zone, kFirstFrameColumn + f), saved.frameTime(zone, kFirstFrameColumn + f));
-      for (int c = 0; c < 3; ++c) EXPECT_EQ(cellAt(read, zone, c, f), cellAt(saved, zone, c, f));
+      EXPECT_EQ(read.frameTime(zone, f), saved.frameTime(zone, f));
+      for (int lamp = 0; lamp < 3; ++lamp) EXPECT_EQ(cellAt(read, zone, lamp, f), cellAt(saved, zone, lamp, f));
     }
   }
 }
@@ -113,22 +113,22 @@ TEST(PatternReader, ReadsOnlyWhatTheImageCovers) {
   Project source;  // three frames of ten lamps
   prepareHeadlessProject(source, 0, 10);
   for (int f = 0; f < 3; ++f)
-    for (int c = 0; c < 10; ++c) paint(source, 0, c, f, kBlue);
+    for (int lamp = 0; lamp < 10; ++lamp) paint(source, 0, lamp, f, kBlue);
   const auto image = EncodePatternImage(source, headlessInputs(0, 10), 0, ImagePurpose::File, false);
 
   Project project;  // twenty lamps and ten frames already there
   prepareHeadlessProject(project, 0, 20);
   for (int f = 0; f < 10; ++f)
-    for (int c = 0; c < 20; ++c) {
-      paint(project, 3, c, f, kGreen);
-      project.setFrameTime(3, kFirstFrameColumn + f, 9, TimeUnit::Seconds);
+    for (int lamp = 0; lamp < 20; ++lamp) {
+      paint(project, 3, lamp, f, kGreen);
+      project.setFrameTime(3, f, 9, TimeUnit::Seconds);
     }
   ASSERT_FALSE(ReadPatternImages(project, image, oneZone(3)).problem);
   EXPECT_EQ(cellAt(project, 3, 9, 2), kBlue);
-  EXPECT_EQ(cellAt(project, 3, 10, 2), kGreen) << "rows past the image's ten lamps stay";
+  EXPECT_EQ(cellAt(project, 3, 10, 2), kGreen) << "lamps past the image's ten stay";
   EXPECT_EQ(cellAt(project, 3, 0, 3), kGreen) << "frames 4 to 10 stay";
-  EXPECT_EQ(project.frameTime(3, kFirstFrameColumn + 2), kResetFrameTime);
-  EXPECT_EQ(project.frameTime(3, kFirstFrameColumn + 3), (FrameTime{9, TimeUnit::Seconds}));
+  EXPECT_EQ(project.frameTime(3, 2), kResetFrameTime);
+  EXPECT_EQ(project.frameTime(3, 3), (FrameTime{9, TimeUnit::Seconds}));
 }
 
 TEST(PatternReader, FileColourBytesAreGreenBlueRed) {
@@ -146,7 +146,7 @@ TEST(PatternReader, FileColourBytesAreGreenBlueRed) {
 TEST(PatternReader, TheSelectedFamilyDecidesHowRecordsAreRead) {
   Project alternate;  // zone 0 of model 11 is single-colour: 3N level bytes
   prepareHeadlessProject(alternate, 11, 2);
-  for (int row = 0; row < 6; ++row) alternate.setCell(0, kFirstChannelRow + row, 2, 0x10 * (row + 1));
+  for (int lamp = 0; lamp < 6; ++lamp) alternate.setCell(0, lamp, 0, 0x10 * (lamp + 1));
   const auto image = EncodePatternImage(alternate, headlessInputs(11, 2), 0, ImagePurpose::File, false);
 
   Project standard;  // read under model 0: two colour triples
@@ -158,14 +158,14 @@ TEST(PatternReader, TheSelectedFamilyDecidesHowRecordsAreRead) {
   Project back;  // and under model 11 again: the same levels
   prepareHeadlessProject(back, 11, 2);
   ASSERT_FALSE(ReadPatternImages(back, image, oneZone(0)).problem);
-  for (int row = 0; row < 6; ++row) EXPECT_EQ(back.cell(0, kFirstChannelRow + row, 2), 0x10 * (row + 1));
+  for (int lamp = 0; lamp < 6; ++lamp) EXPECT_EQ(back.cell(0, lamp, 0), 0x10 * (lamp + 1));
 }
 
 TEST(PatternReader, SingleBankZonesOfTheWorkingPatternTakeThreeBytes) {
   // An image with 2 lamps (6 colour bytes) for zone 0 of model 10.
   Project source;
   prepareHeadlessProject(source, 0, 2);
-  for (int c = 0; c < 2; ++c) paint(source, 0, c, 0, 0x030201 * (c + 1));
+  for (int lamp = 0; lamp < 2; ++lamp) paint(source, 0, lamp, 0, 0x030201 * (lamp + 1));
   std::vector<std::uint8_t> bytes;
   for (int zone = 0; zone < 10; ++zone) {
     const auto image = EncodePatternImage(source, headlessInputs(0, 2), 0, ImagePurpose::File, false);
@@ -174,13 +174,13 @@ TEST(PatternReader, SingleBankZonesOfTheWorkingPatternTakeThreeBytes) {
   Project working;
   prepareHeadlessProject(working, 10, 50);
   ASSERT_FALSE(ReadPatternImages(working, bytes, kWorking).problem);
-  EXPECT_EQ(working.cell(0, 5, 2), 0x01);
-  EXPECT_EQ(working.cell(0, 6, 2), 0) << "only rows 3 to 5";
+  EXPECT_EQ(working.cell(0, 2, 0), 0x01);
+  EXPECT_EQ(working.cell(0, 3, 0), 0) << "only lamps 0 to 2";
   Project imported;
   prepareHeadlessProject(imported, 10, 50);
   ASSERT_FALSE(ReadPatternImages(imported, bytes, kAllZones).problem);
-  EXPECT_EQ(imported.cell(0, 6, 2), 0x04) << "the imports read all 3 x NN bytes";
-  EXPECT_EQ(imported.cell(1, 8, 2), 0x02);
+  EXPECT_EQ(imported.cell(0, 3, 0), 0x04) << "the imports read all 3 x NN bytes";
+  EXPECT_EQ(imported.cell(1, 5, 0), 0x02);
 }
 
 // A project with something in every zone, to show that a refused file
@@ -192,7 +192,7 @@ struct Refusal : ::testing::Test {
     for (int zone = 0; zone < kZoneSlots; ++zone) {
       paint(project, zone, 1, 1, kWhite);
       project.zoneSettings(zone).loopCount = 33;
-      project.setFrameTime(zone, 3, 7, TimeUnit::Minutes);
+      project.setFrameTime(zone, 1, 7, TimeUnit::Minutes);
     }
   }
   void expectUnchanged() const {
@@ -201,7 +201,7 @@ struct Refusal : ::testing::Test {
       EXPECT_EQ(cellAt(project, zone, 0, 0), 0);
       EXPECT_EQ(project.zoneSettings(zone).loopCount, 33);
       EXPECT_EQ(project.zoneSettings(zone).defaultTimes[0].value, 1000);
-      EXPECT_EQ(project.frameTime(zone, 3), (FrameTime{7, TimeUnit::Minutes}));
+      EXPECT_EQ(project.frameTime(zone, 1), (FrameTime{7, TimeUnit::Minutes}));
     }
   }
   // A well-formed image of one red frame with the given header counts.
@@ -239,8 +239,8 @@ TEST_F(Refusal, MalformedFilesChangeNothing) {
       {"empty one-zone file", {}, oneZone(2), ImageProblem::Kind::EndsInsideImage, 0},
       {"header cut short", cut(image(12, 0, 0), 1), oneZone(2), ImageProblem::Kind::EndsInsideImage, 0},
       {"last record cut short", cut(image(12, 2, 2), 1), oneZone(2), ImageProblem::Kind::EndsInsideImage, 0},
-      {"more channels than rows", image(3 * 1028, 1, 1), oneZone(2), ImageProblem::Kind::TooManyRows, 0},
-      {"more frames than columns", image(3, 20499, 20499), oneZone(2), ImageProblem::Kind::TooManyFrames, 0},
+      {"more channels than the store has lamps", image(3 * 1028, 1, 1), oneZone(2), ImageProblem::Kind::TooManyRows, 0},
+      {"more frames than the store holds", image(3, 20499, 20499), oneZone(2), ImageProblem::Kind::TooManyFrames, 0},
       {"one image in an all-zones file", image(12, 1, 1), kAllZones, ImageProblem::Kind::TooFewImages, 1},
       {"nine images in a working pattern", ten(image(12, 1, 1), 8), kWorking, ImageProblem::Kind::TooFewImages, 9},
       {"tenth image cut short", cut(ten(image(12, 1, 1), 9), 1), kAllZones, ImageProblem::Kind::EndsInsideImage, 9},
@@ -263,7 +263,8 @@ TEST_F(Refusal, LimitsOfTheStoreAreAccepted) {
   // 1027 channels and 20498 frames are the most a zone holds.
   EXPECT_FALSE(checkPatternImages(image(3 * 1027, 1, 1), oneZone(0), FamilyMode::Standard));
   EXPECT_FALSE(checkPatternImages(image(3, 20498, 20498), oneZone(0), FamilyMode::Standard));
-  // Single-colour zones of SingleAlternate take three rows per lamp.
+  // Single-colour zones of SingleAlternate keep a level per channel byte:
+  // 3 * 343 of them need more lamps than the store has.
   EXPECT_TRUE(checkPatternImages(image(3 * 343, 1, 1), oneZone(0), FamilyMode::SingleAlternate));
   EXPECT_FALSE(checkPatternImages(image(3 * 343, 1, 1), oneZone(1), FamilyMode::SingleAlternate));
 }

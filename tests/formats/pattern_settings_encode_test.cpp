@@ -12,7 +12,7 @@ namespace {
 TEST(ProjectFacts, TheEncoderReadsLampsModelOrderAndChipFromTheProject) {
   Project project;
   prepareHeadlessProject(project, 15, 5);  // the model with a chip choice
-  for (int frame = 0; frame < 4; ++frame) project.setCell(0, 3 + frame, 2 + frame, 0x112233 * (frame + 1));
+  for (int frame = 0; frame < 4; ++frame) project.setCell(0, frame, frame, 0x112233 * (frame + 1));
   EXPECT_EQ(project.pattern.lampCount, 5) << "applying the frame capacity keeps the lamp count";
   project.pattern.model = 15;
   project.pattern.colourOrder = ColourOrder::GRB;
@@ -31,7 +31,7 @@ TEST(ProjectFacts, TheEncoderReadsLampsModelOrderAndChipFromTheProject) {
   project.pattern.pixelChip = 3;
   EXPECT_NE(EncodePatternImage(project, 0, ImagePurpose::Upload, true), own);
   project.pattern.pixelChip = 2;
-  project.applyFrameCapacity(4);
+  project.applyFrameCapacity(4, 0);
   EXPECT_EQ(getU16(EncodePatternImage(project, 0, ImagePurpose::Upload, true).data()), 4 * 3);
 }
 

@@ -35,11 +35,11 @@ struct LargeProject : ::testing::Test {
   void SetUp() override {
     prepareHeadlessProject(project, kModel, kLamps);
     std::vector<CellColor> run(750);
-    for (int channel = 0; channel < kLamps; ++channel) {
-      for (std::size_t f = 0; f < run.size(); ++f) run[f] = CellColor((channel * 7919 + int(f) * 104729) & 0xFFFFFF) | 1;
-      project.writeCellRun(0, kFirstChannelRow + channel, kFirstFrameColumn, int(run.size()), run.data());
+    for (int lamp = 0; lamp < kLamps; ++lamp) {
+      for (std::size_t f = 0; f < run.size(); ++f) run[f] = CellColor((lamp * 7919 + int(f) * 104729) & 0xFFFFFF) | 1;
+      project.writeCellRun(0, lamp, 0, int(run.size()), run.data());
     }
-    project.setFrameTime(0, kFirstFrameColumn + 700, 1234, TimeUnit::Milliseconds);
+    project.setFrameTime(0, 700, 1234, TimeUnit::Milliseconds);
     paint(project, 3, 9, 40, kRed);
     paint(project, 3, 0, 2, kBlue);
     ASSERT_GT(kImageHeaderBytes + run.size() * (3 + 3 * kLamps), kReadBlockBytes);

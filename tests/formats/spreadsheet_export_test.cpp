@@ -12,8 +12,8 @@ namespace {
 TEST(SpreadsheetExportChecks, OnlyTheZoneWrittenCounts) {
   Project project;
   prepareHeadlessProject(project, 0, 8);
-  project.setCell(1, rowOfChannel(1), 2 + kFirstFrameColumn, 0x0000FF);  // zone 2, frame 3
-  project.setCell(2, rowOfChannel(4), kFirstFrameColumn, 0x0000FF);      // zone 3, frame 1 alone
+  project.setCell(1, 0, 2, 0x0000FF);  // zone 2 (as numbered for the user), frame 3
+  project.setCell(2, 3, 0, 0x0000FF);  // zone 3, frame 1 alone
   EXPECT_FALSE(zoneHasPattern(project, 0, 8)) << "another zone's pattern is not this one's";
   EXPECT_TRUE(zoneHasPattern(project, 1, 8));
   EXPECT_FALSE(zoneHasPattern(project, 2, 8)) << "frame 1 alone is no pattern";

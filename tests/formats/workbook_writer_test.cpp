@@ -18,8 +18,8 @@ namespace {
 TEST(WorkbookWriter, ShapeCoversEveryRowTheZoneShowsOrEncodes) {
   Project project;
   prepareHeadlessProject(project, 11, 4);  // zones 0, 2, 4, 6 hold three levels per lamp
-  project.setCell(0, kFirstChannelRow, kFirstFrameColumn + 6, 9);
-  project.setCell(1, kFirstChannelRow, kFirstFrameColumn + 2, 9);
+  project.setCell(0, 0, 6, 9);
+  project.setCell(1, 0, 2, 9);
   const struct {
     int zone, channels, frames;
   } cases[] = {{0, 12, 7}, {1, 4, 3}, {2, 12, 0}};
@@ -33,8 +33,8 @@ TEST(WorkbookWriter, ShapeCoversEveryRowTheZoneShowsOrEncodes) {
 TEST(WorkbookWriter, ColoursReadBackExactlyAndBlackStaysUnfilled) {
   Project project;
   prepareHeadlessProject(project, 0, 2);
-  project.setCell(0, kFirstChannelRow, kFirstFrameColumn, 0x00563412);
-  project.setCell(0, kFirstChannelRow + 1, kFirstFrameColumn + 2, 0x000000FF);
+  project.setCell(0, 0, 0, 0x00563412);
+  project.setCell(0, 1, 2, 0x000000FF);
   test::TempDir dir;
   ASSERT_FALSE(writeZoneWorkbook(dir.file("z.xlsx"), project, 0, 2));
   const WorkbookFileRead file = readWorkbookFile(dir.file("z.xlsx"), CellWindow{5, 5});
@@ -53,7 +53,7 @@ TEST(WorkbookWriter, LevelsAreWrittenAsGreys) {
   prepareHeadlessProject(project, 11, 2);
   ASSERT_TRUE(project.isSingleColourZone(0));
   const CellColor levels[] = {1, 29, 200, 255, 300};
-  for (int i = 0; i < 5; ++i) project.setCell(0, kFirstChannelRow, kFirstFrameColumn + i, levels[i]);
+  for (int i = 0; i < 5; ++i) project.setCell(0, 0, i, levels[i]);
   test::TempDir dir;
   ASSERT_FALSE(writeZoneWorkbook(dir.file("levels.xlsx"), project, 0, 2));
   const WorkbookFileRead file = readWorkbookFile(dir.file("levels.xlsx"), CellWindow{2, 6});
@@ -65,8 +65,8 @@ TEST(WorkbookWriter, LevelsAreWrittenAsGreys) {
 TEST(WorkbookWriter, MoreFramesThanASheetHoldsWritesNothing) {
   Project project;
   prepareHeadlessProject(project, 0, 1);
-  ASSERT_GT(project.frameColumns, kMaxWorkbookFrames + kFirstFrameColumn);
-  project.setCell(0, kFirstChannelRow, kFirstFrameColumn + kMaxWorkbookFrames, 0xFF);  // frame 16385
+  ASSERT_GT(project.maxFrames, kMaxWorkbookFrames);
+  project.setCell(0, 0, kMaxWorkbookFrames, 0xFF);  // frame 16385 as the user counts
   test::TempDir dir;
   const auto problem = writeZoneWorkbook(dir.file("wide.xlsx"), project, 0, 1);
   ASSERT_TRUE(problem);
@@ -119,16 +119,16 @@ TEST_F(LargeZoneWorkbook, EveryColourAnExportMayHoldReadsBack) {
   ASSERT_LE(colourOf(kMaxWorkbookColours - 1), 0xFFFFFFu);
   std::size_t written = 0;
   for (int frame = 0; frame < frames; ++frame)
-    for (int channel = 0; channel < kLamps && written < kMaxWorkbookColours; ++channel)
-      project.setCell(0, kFirstChannelRow + channel, kFirstFrameColumn + frame, colourOf(written++));
+    for (int lamp = 0; lamp < kLamps && written < kMaxWorkbookColours; ++lamp)
+      project.setCell(0, lamp, frame, colourOf(written++));
   const WorkbookSheet sheet = exportAndRead(frames);
   EXPECT_GT(stylesBytes, zip_uint64_t(8) << 20) << "over the bound of an older reader";
   std::size_t checked = 0;
   for (int frame = 0; frame < frames; ++frame)
-    for (int channel = 0; channel < kLamps && checked < kMaxWorkbookColours; ++channel) {
-      const CellColor expected = project.cell(0, kFirstChannelRow + channel, kFirstFrameColumn + frame);
-      if (sheet.fill(channel + 1, frame + 1).colour != expected)
-        FAIL() << "channel " << channel + 1 << ", frame " << frame + 1;
+    for (int lamp = 0; lamp < kLamps && checked < kMaxWorkbookColours; ++lamp) {
+      const CellColor expected = project.cell(0, lamp, frame);
+      if (sheet.fill(lamp + 1, frame + 1).colour != expected)
+        FAIL() << "channel " << lamp + 1 << ", frame " << frame + 1;
       ++checked;
     }
   EXPECT_EQ(checked, kMaxWorkbookColours);
@@ -138,11 +138,10 @@ TEST_F(LargeZoneWorkbook, AnExportWhoseSheetPassesTheOldBoundReadsBack) {
   // Every cell of 1024 channels by 3500 frames filled: a sheet of some 74 MB,
   // over the 64 MiB an older reader took.
   const int frames = 3500;
-  ASSERT_GE(project.frameColumns - kFirstFrameColumn, frames);
+  ASSERT_GE(project.maxFrames, frames);
   for (int frame = 0; frame < frames; ++frame)
-    for (int channel = 0; channel < kLamps; ++channel)
-      project.setCell(0, kFirstChannelRow + channel, kFirstFrameColumn + frame, 0x0000FFu);
-  project.setCell(0, kFirstChannelRow + 5, kFirstFrameColumn + 7, 0xFF0000u);
+    for (int lamp = 0; lamp < kLamps; ++lamp) project.setCell(0, lamp, frame, 0x0000FFu);
+  project.setCell(0, 5, 7, 0xFF0000u);
   const WorkbookSheet sheet = exportAndRead(kMaxWindowColumns);
   EXPECT_GT(sheetBytes, zip_uint64_t(64) << 20) << "over the bound of an older reader";
   EXPECT_EQ(sheet.fill(6, 8).colour, 0xFF0000u);

@@ -36,7 +36,7 @@ struct Window {
     form = hl::createMainForm(app, hl::FormEnvironment{folder, folder, "", ""});
     form->ComboBox4->userSelect(9);
     for (int zone = 0; zone < hl::kZoneSlots; ++zone)
-      for (int frame = 0; frame < 30; ++frame) form->project.setCell(zone, 3 + frame % 10, 2 + frame, 0x10203 * zone + frame);
+      for (int frame = 0; frame < 30; ++frame) form->project.setCell(zone, frame % 10, frame, 0x10203 * zone + frame);
   }
 };
 

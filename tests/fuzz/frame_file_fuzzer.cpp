@@ -16,6 +16,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!written) std::abort();
   const int frames = *written;
   if (frames < 0 || frames > hl::kStoreFrames || frames > hl::frameBlockCount(size)) std::abort();
-  if (frames > 0 && (project->cell(zone, hl::kFirstChannelRow, hl::kFirstFrameColumn) & ~0xFFFFFFu) != 0) std::abort();
+  if (frames > 0 && (project->cell(zone, 0, 0) & ~0xFFFFFFu) != 0) std::abort();
   return 0;
 }

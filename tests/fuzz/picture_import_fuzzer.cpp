@@ -1,5 +1,5 @@
 // Fuzz target of the picture import: pictures of any size and shape (pixel
-// arrays that match their size or not), anchors and zone extents anywhere,
+// arrays that match their size or not), first cells and zone sizes anywhere,
 // into a project. The import must never write outside the store or crash.
 #include <cstddef>
 #include <cstdint>
@@ -40,8 +40,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   hl::PictureImportRequest request;
   request.zone = in.number(-1, 12);
-  request.anchor = {in.number(-3, hl::kStoreColumns + 6), in.number(-3, hl::kStoreRows + 6)};
-  request.extent = {in.number(-3, hl::kStoreRows + 6), in.number(-3, hl::kStoreColumns + 6)};
+  request.frame = in.number(-3, hl::kStoreFrames + 6);
+  request.lamp = in.number(-3, hl::kStoreLamps + 6);
+  request.zoneLamps = in.number(-3, hl::kStoreLamps + 6);
+  request.zoneFrames = in.number(-3, hl::kStoreFrames + 6);
   request.levels = in.byte() & 1;
   if (in.byte() & 1) request.channels = in.number(-2, 300);
   if (in.byte() & 1) request.frames = in.number(-2, 6000);

@@ -15,7 +15,7 @@ struct ModelCase {
   int model;
   std::string itemText;
   std::vector<std::string> tabsGB;  // tab captions in "ChineseGB"
-  int frames1Lamp;                  // frame columns with one lamp (zone 0)
+  int frames1Lamp;                  // frames a zone 0 of one lamp can hold
 };
 
 class Models : public ::testing::TestWithParam<ModelCase> {};
@@ -32,21 +32,21 @@ TEST_P(Models, ItemTextTabsAndCapacityFollowTheTable) {
 INSTANTIATE_TEST_SUITE_P(
     ControllerProfiles, Models,
     ::testing::Values(
-        ModelCase{0, "ZK-A", {"第1分区", "第2分区", "第3分区", "第4分区", "第5分区", "第6分区"}, 20003},
-        ModelCase{1, "ZK-B", {"第1分区"}, 20003}, ModelCase{2, "ZK-J", {"第1分区"}, 3067},
-        ModelCase{3, "ZK-Jn", {"第1分区", "第2分区"}, 20003}, ModelCase{4, "ZK-Q1", {"第1分区"}, 20003},
-        ModelCase{5, "ZK-Q2", {"第1 thoroughfare", "第2 thoroughfare"}, 20003},
-        ModelCase{6, "ZK-J2", {"第1 thoroughfare", "第2 thoroughfare"}, 20003},
-        ModelCase{7, "ZK-J-Plus", {"第1分区"}, 20003}, ModelCase{8, "ZK-Jn-Plus", {"第1分区", "第2分区"}, 20003},
-        ModelCase{9, "ZK-Jn-Plus-4", {"第1分区", "第2分区", "第3分区", "第4分区"}, 20003},
+        ModelCase{0, "ZK-A", {"第1分区", "第2分区", "第3分区", "第4分区", "第5分区", "第6分区"}, 20001},
+        ModelCase{1, "ZK-B", {"第1分区"}, 20001}, ModelCase{2, "ZK-J", {"第1分区"}, 3065},
+        ModelCase{3, "ZK-Jn", {"第1分区", "第2分区"}, 20001}, ModelCase{4, "ZK-Q1", {"第1分区"}, 20001},
+        ModelCase{5, "ZK-Q2", {"第1 thoroughfare", "第2 thoroughfare"}, 20001},
+        ModelCase{6, "ZK-J2", {"第1 thoroughfare", "第2 thoroughfare"}, 20001},
+        ModelCase{7, "ZK-J-Plus", {"第1分区"}, 20001}, ModelCase{8, "ZK-Jn-Plus", {"第1分区", "第2分区"}, 20001},
+        ModelCase{9, "ZK-Jn-Plus-4", {"第1分区", "第2分区", "第3分区", "第4分区"}, 20001},
         ModelCase{10, "ZK-QD-50-单",
                   {"第1单分区", "第2单分区", "第3单分区", "第4单分区", "第5单分区", "第1幻分区", "第2幻分区", "第3幻分区", "第4幻分区"},
-                  403},
+                  401},
         ModelCase{11, "ZK-QD-50-全",
-                  {"第1单分区", "第1幻分区", "第2单分区", "第2幻分区", "第3单分区", "第3幻分区", "第4单分区", "第4幻分区"}, 403},
-        ModelCase{12, "ZK-Jn-Plus_2ch", {"第1 thoroughfare", "第2 thoroughfare"}, 20003},
-        ModelCase{13, "ZK-N30", {"第1 thoroughfare"}, 711}, ModelCase{14, "ZK-Jn-DMX", {"第1分区", "第2分区"}, 20003},
-        ModelCase{15, "ZK-Jn-RGBW", {"第1分区", "第2分区"}, 20003}),
+                  {"第1单分区", "第1幻分区", "第2单分区", "第2幻分区", "第3单分区", "第3幻分区", "第4单分区", "第4幻分区"}, 401},
+        ModelCase{12, "ZK-Jn-Plus_2ch", {"第1 thoroughfare", "第2 thoroughfare"}, 20001},
+        ModelCase{13, "ZK-N30", {"第1 thoroughfare"}, 709}, ModelCase{14, "ZK-Jn-DMX", {"第1分区", "第2分区"}, 20001},
+        ModelCase{15, "ZK-Jn-RGBW", {"第1分区", "第2分区"}, 20001}),
     [](const auto& info) { return "Model" + std::to_string(info.param.model); });
 
 // The words of a tab are the language's; its number is the model's.

@@ -58,39 +58,43 @@ struct CapacityCase {
   int memoryBytes;
   int lampCount;
   FamilyMode mode;
-  int currentZone;
-  int columns;
+  int zone;
+  int frames;
 };
 
 class FrameCapacity : public testing::TestWithParam<CapacityCase> {};
 
-TEST_P(FrameCapacity, Columns) {
+TEST_P(FrameCapacity, Frames) {
   const CapacityCase& c = GetParam();
-  EXPECT_EQ(frameCapacity(c.memoryBytes, c.lampCount, c.mode, c.currentZone), c.columns);
+  EXPECT_EQ(frameCapacity(c.memoryBytes, c.lampCount, c.mode, c.zone), c.frames);
 }
 
-// 120047 = 29 + 6 * 20003: exactly the column limit for one lamp.
+// 120047 = 29 + 6 * 20003: 20003 records of one lamp, two of them headings,
+// exactly the frame limit. 41 and 47 bytes hold two and three records.
 INSTANTIATE_TEST_SUITE_P(
     Cases, FrameCapacity,
     testing::Values(
-        CapacityCase{"Model0MaxLamps", 589824, 1024, FamilyMode::Standard, 0, 191},
-        CapacityCase{"Model0TenLamps", 589824, 10, FamilyMode::Standard, 0, 17872},
-        CapacityCase{"OneLampCutToLimit", 67108864, 1, FamilyMode::Standard, 0, 20003},
-        CapacityCase{"AtLimit", 120047, 1, FamilyMode::Standard, 0, 20003},
-        CapacityCase{"JustAboveLimit", 120053, 1, FamilyMode::Standard, 0, 20003},
-        CapacityCase{"JustBelowLimit", 120041, 1, FamilyMode::Standard, 0, 20002},
-        CapacityCase{"PortPairsComputed", 589824, 1024, FamilyMode::PortPairs, 3, 191},
-        CapacityCase{"AlternateManyLamps", 589824, 1024, FamilyMode::SingleAlternate, 1, 403},
-        CapacityCase{"AlternateOneLamp", 67108864, 1, FamilyMode::SingleAlternate, 7, 403},
-        CapacityCase{"BankSingleZone", 589824, 1024, FamilyMode::SingleBank, 4, 403},
-        CapacityCase{"BankColourZone5", 122000, 50, FamilyMode::SingleBank, 5, 797},
-        CapacityCase{"BankColourZone6", 122000, 50, FamilyMode::SingleBank, 6, 797},
-        CapacityCase{"ZeroLampsCountAsOne", 1229, 0, FamilyMode::Standard, 0, 200},
-        CapacityCase{"MinusOneLampCountsAsOne", 1229, -1, FamilyMode::Standard, 0, 200},
-        CapacityCase{"NegativeLampsCountAsOne", 1229, -7, FamilyMode::Standard, 0, 200},
+        CapacityCase{"Model0MaxLamps", 589824, 1024, FamilyMode::Standard, 0, 189},
+        CapacityCase{"Model0TenLamps", 589824, 10, FamilyMode::Standard, 0, 17870},
+        CapacityCase{"OneLampCutToLimit", 67108864, 1, FamilyMode::Standard, 0, 20001},
+        CapacityCase{"AtLimit", 120047, 1, FamilyMode::Standard, 0, 20001},
+        CapacityCase{"JustAboveLimit", 120053, 1, FamilyMode::Standard, 0, 20001},
+        CapacityCase{"JustBelowLimit", 120041, 1, FamilyMode::Standard, 0, 20000},
+        CapacityCase{"PortPairsComputed", 589824, 1024, FamilyMode::PortPairs, 3, 189},
+        CapacityCase{"AlternateManyLamps", 589824, 1024, FamilyMode::SingleAlternate, 1, 401},
+        CapacityCase{"AlternateOneLamp", 67108864, 1, FamilyMode::SingleAlternate, 7, 401},
+        CapacityCase{"AlternateNoMemory", 0, 1, FamilyMode::SingleAlternate, 2, 401},
+        CapacityCase{"BankSingleZone", 589824, 1024, FamilyMode::SingleBank, 4, 401},
+        CapacityCase{"BankColourZone5", 122000, 50, FamilyMode::SingleBank, 5, 795},
+        CapacityCase{"BankColourZone6", 122000, 50, FamilyMode::SingleBank, 6, 795},
+        CapacityCase{"ZeroLampsCountAsOne", 1229, 0, FamilyMode::Standard, 0, 198},
+        CapacityCase{"MinusOneLampCountsAsOne", 1229, -1, FamilyMode::Standard, 0, 198},
+        CapacityCase{"NegativeLampsCountAsOne", 1229, -7, FamilyMode::Standard, 0, 198},
         CapacityCase{"HugeLampCountNoOverflow", 589824, INT_MAX, FamilyMode::Standard, 0, 0},
-        CapacityCase{"NoMemoryNoColumns", 0, 10, FamilyMode::Standard, 0, 0},
-        CapacityCase{"MemoryBelowHeader", 28, 1, FamilyMode::Standard, 0, 0}),
+        CapacityCase{"NoMemoryNoFrames", 0, 10, FamilyMode::Standard, 0, 0},
+        CapacityCase{"MemoryBelowHeader", 28, 1, FamilyMode::Standard, 0, 0},
+        CapacityCase{"HeadingRecordsOnly", 41, 1, FamilyMode::Standard, 0, 0},
+        CapacityCase{"OneRecordPastHeadings", 47, 1, FamilyMode::Standard, 0, 1}),
     [](const testing::TestParamInfo<CapacityCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

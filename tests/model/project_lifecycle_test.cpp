@@ -7,16 +7,17 @@
 namespace hl {
 namespace {
 
-constexpr int kLastRow = kStoreRows - 1;
-constexpr int kLastColumn = kStoreColumns - 1;
+constexpr int kLastLamp = kStoreLamps - 1;
+constexpr int kLastFrame = kStoreFrames - 1;
 
-// Writes cells, frame times and settings of one zone away from their reset values.
+// Writes cells, hold times and settings of one zone away from their reset
+// values, at the corners of the store.
 void dirtyZone(Project& project, int zone) {
-  project.setCell(zone, 0, 0, 0x11);
-  project.setCell(zone, 3, 2, 0x0000FF);
-  project.setCell(zone, kLastRow, kLastColumn, -1);
-  project.setFrameTime(zone, 2, 500, TimeUnit::Milliseconds);
-  project.setFrameTime(zone, kLastColumn, 3, TimeUnit::Default);
+  project.setCell(zone, kLastLamp, 0, 0x11);
+  project.setCell(zone, 0, 0, 0x0000FF);
+  project.setCell(zone, kLastLamp, kLastFrame, -1);
+  project.setFrameTime(zone, 0, 500, TimeUnit::Milliseconds);
+  project.setFrameTime(zone, kLastFrame, 3, TimeUnit::Default);
   ZoneSettings& settings = project.zoneSettings(zone);
   settings.loopMode = LoopMode::Counted;
   settings.loopCount = 7;
@@ -24,9 +25,9 @@ void dirtyZone(Project& project, int zone) {
 }
 
 bool zoneIsAtResetValues(const Project& project, int zone) {
-  return project.cell(zone, 0, 0) == 0 && project.cell(zone, 3, 2) == 0 &&
-         project.cell(zone, kLastRow, kLastColumn) == 0 && project.frameTime(zone, 2) == kResetFrameTime &&
-         project.frameTime(zone, kLastColumn) == kResetFrameTime;
+  return project.cell(zone, kLastLamp, 0) == 0 && project.cell(zone, 0, 0) == 0 &&
+         project.cell(zone, kLastLamp, kLastFrame) == 0 && project.frameTime(zone, 0) == kResetFrameTime &&
+         project.frameTime(zone, kLastFrame) == kResetFrameTime;
 }
 
 TEST(ProjectLifecycle, FreshProjectIsZeroButUnwrittenFrameTimesUseDefaultTime1) {
@@ -36,12 +37,10 @@ TEST(ProjectLifecycle, FreshProjectIsZeroButUnwrittenFrameTimesUseDefaultTime1) 
     EXPECT_TRUE(zoneIsAtResetValues(project, zone)) << "zone " << zone;
   }
   EXPECT_EQ(project.familyMode, FamilyMode::Standard);
-  EXPECT_EQ(project.currentZone, 0);
   EXPECT_EQ(project.memoryBytes, 0);
   EXPECT_EQ(project.blockSize, 500);
   EXPECT_EQ(project.lastUploadZone, 0);
-  EXPECT_EQ(project.gridRows, 0);
-  EXPECT_EQ(project.frameColumns, 0);
+  EXPECT_EQ(project.maxFrames, 0);
   EXPECT_EQ(project.englishCaptions, 0);
 }
 
@@ -69,9 +68,9 @@ class ResetProject : public testing::Test {
       project.zoneSettings(zone).defaultTimes[0] = {5, DefaultTimeUnit::Seconds};
     }
     project.familyMode = FamilyMode::SingleBank;
-    project.currentZone = 6;
+    project.lastUploadZone = 6;
     project.memoryBytes = 122000;
-    project.frameColumns = 797;
+    project.maxFrames = 795;
     project.englishCaptions = 1;
     ASSERT_GT(project.memoryInUse(), baselineMemory);
     project.resetProject();
@@ -100,9 +99,9 @@ TEST_F(ResetProject, KeepsDefaultTimes) {
 
 TEST_F(ResetProject, KeepsWindowWideValues) {
   EXPECT_EQ(project.familyMode, FamilyMode::SingleBank);
-  EXPECT_EQ(project.currentZone, 6);
+  EXPECT_EQ(project.lastUploadZone, 6);
   EXPECT_EQ(project.memoryBytes, 122000);
-  EXPECT_EQ(project.frameColumns, 797);
+  EXPECT_EQ(project.maxFrames, 795);
   EXPECT_EQ(project.englishCaptions, 1);
 }
 
@@ -122,8 +121,8 @@ TEST(ProjectLifecycle, ClearZoneTouchesOnlyThatZonesCellsAndTimes) {
   EXPECT_EQ(project.zoneSettings(kCleared).loopCount, 7) << "settings stay";
   for (int zone = 0; zone < kZoneSlots; ++zone) {
     if (zone == kCleared) continue;
-    EXPECT_EQ(project.cell(zone, 3, 2), 0x0000FF) << "zone " << zone;
-    EXPECT_EQ(project.frameTime(zone, 2), (FrameTime{500, TimeUnit::Milliseconds})) << "zone " << zone;
+    EXPECT_EQ(project.cell(zone, 0, 0), 0x0000FF) << "zone " << zone;
+    EXPECT_EQ(project.frameTime(zone, 0), (FrameTime{500, TimeUnit::Milliseconds})) << "zone " << zone;
   }
   EXPECT_EQ(project.memoryInUse(), withoutCleared.memoryInUse()) << "the cleared zone's storage is released";
 }
@@ -131,29 +130,28 @@ TEST(ProjectLifecycle, ClearZoneTouchesOnlyThatZonesCellsAndTimes) {
 TEST(ProjectLifecycle, ApplyFrameCapacityUsesProjectFamilyAndZone) {
   struct Case {
     FamilyMode mode;
-    int currentZone;
+    int zone;
     int memoryBytes;
     int lampCount;
-    int frameColumns;
-    int gridRows;
+    int maxFrames;
+    int lamps;
   };
   const Case cases[] = {
-      {FamilyMode::Standard, 0, 589824, 1024, 191, 1027},
-      {FamilyMode::Standard, 0, 589824, 10, 17872, 13},
-      {FamilyMode::SingleBank, 2, 589824, 1024, 403, 1027},
-      {FamilyMode::SingleBank, 6, 122000, 50, 797, 53},
-      {FamilyMode::SingleAlternate, 5, 67108864, 1, 403, 4},
-      {FamilyMode::Standard, 0, 1229, 0, 200, 4},        // no lamps counts as one
-      {FamilyMode::Standard, 0, 589824, 5000, 191, 1027},  // more lamps than the store has rows for
+      {FamilyMode::Standard, 0, 589824, 1024, 189, 1024},
+      {FamilyMode::Standard, 0, 589824, 10, 17870, 10},
+      {FamilyMode::SingleBank, 2, 589824, 1024, 401, 1024},
+      {FamilyMode::SingleBank, 6, 122000, 50, 795, 50},
+      {FamilyMode::SingleAlternate, 5, 67108864, 1, 401, 1},
+      {FamilyMode::Standard, 0, 1229, 0, 198, 1},          // no lamps counts as one
+      {FamilyMode::Standard, 0, 589824, 5000, 189, 1024},  // more lamps than the store has room for
   };
   for (const Case& c : cases) {
     Project project;
     project.familyMode = c.mode;
-    project.currentZone = c.currentZone;
     project.memoryBytes = c.memoryBytes;
-    project.applyFrameCapacity(c.lampCount);
-    EXPECT_EQ(project.frameColumns, c.frameColumns) << "lamps " << c.lampCount << " zone " << c.currentZone;
-    EXPECT_EQ(project.gridRows, c.gridRows) << "lamps " << c.lampCount;
+    project.applyFrameCapacity(c.lampCount, c.zone);
+    EXPECT_EQ(project.maxFrames, c.maxFrames) << "lamps " << c.lampCount << " zone " << c.zone;
+    EXPECT_EQ(project.pattern.lampCount, c.lamps) << "lamps " << c.lampCount;
   }
 }
 

@@ -1,4 +1,4 @@
-// Cells and frame times: reading back what was written across chunk and row
+// Cells and hold times: reading back what was written across chunk and lamp
 // borders, bulk fills, storage use and indexes outside the store.
 #include "model/project.h"
 
@@ -11,11 +11,11 @@
 namespace hl {
 namespace {
 
-constexpr int kLastRow = kStoreRows - 1;
-constexpr int kLastColumn = kStoreColumns - 1;
+constexpr int kLastLamp = kStoreLamps - 1;
+constexpr int kLastFrame = kStoreFrames - 1;
 
 struct Cell {
-  int zone, row, column;
+  int zone, lamp, frame;
   auto operator<=>(const Cell&) const = default;
 };
 
@@ -25,8 +25,8 @@ std::vector<Cell> neighbourhood(Cell c) {
   for (int dz = -1; dz <= 1; ++dz)
     for (int dr = -1; dr <= 1; ++dr)
       for (int dc = -1; dc <= 1; ++dc) {
-        const Cell n{c.zone + dz, c.row + dr, c.column + dc};
-        if (Project::cellInStore(n.zone, n.row, n.column)) cells.push_back(n);
+        const Cell n{c.zone + dz, c.lamp + dr, c.frame + dc};
+        if (Project::cellInStore(n.zone, n.lamp, n.frame)) cells.push_back(n);
       }
   return cells;
 }
@@ -37,64 +37,64 @@ class ProjectStorage : public testing::Test {
   const std::size_t emptyMemory = project.memoryInUse();
 };
 
-TEST_F(ProjectStorage, CellsReadBackAcrossChunkRowAndZoneBorders) {
-  // Positions at the edges of the 512-column chunks, of rows and of zones,
+TEST_F(ProjectStorage, CellsReadBackAcrossChunkLampAndZoneBorders) {
+  // Positions at the edges of the 512-frame chunks, of lamps and of zones,
   // with values that would show truncation or sign loss.
   const std::map<Cell, CellColor> written = {
       {{0, 0, 0}, 1},           {{0, 0, 511}, 2},         {{0, 0, 512}, 3},         {{0, 1, 0}, 4},
-      {{1, 3, 2}, 0x00FF0000},  {{4, 500, 20479}, -1},    {{4, 500, 20480}, INT_MIN}, {{5, 0, 0}, INT_MAX},
-      {{9, kLastRow, kLastColumn}, 0x00ABCDEF}, {{9, kLastRow - 1, kLastColumn}, 6},
+      {{1, 0, 0}, 0x00FF0000},  {{4, 500, 20479}, -1},    {{4, 500, 20480}, INT_MIN}, {{5, 0, 0}, INT_MAX},
+      {{9, kLastLamp, kLastFrame}, 0x00ABCDEF}, {{9, kLastLamp - 1, kLastFrame}, 6},
   };
-  for (const auto& [c, value] : written) project.setCell(c.zone, c.row, c.column, value);
+  for (const auto& [c, value] : written) project.setCell(c.zone, c.lamp, c.frame, value);
 
   for (const auto& entry : written) {
     for (const Cell& n : neighbourhood(entry.first)) {
       const auto found = written.find(n);
       const CellColor expected = found == written.end() ? 0 : found->second;
-      EXPECT_EQ(project.cell(n.zone, n.row, n.column), expected) << n.zone << "," << n.row << "," << n.column;
+      EXPECT_EQ(project.cell(n.zone, n.lamp, n.frame), expected) << n.zone << "," << n.lamp << "," << n.frame;
     }
   }
 }
 
 TEST_F(ProjectStorage, WritingResetValuesToUnwrittenStorageAllocatesNothing) {
-  project.setCell(2, 3, 2, 0);
-  project.fillCells(2, 0, kLastRow, 0, kLastColumn, 0);
-  project.setFrameTime(2, 2, kResetFrameTime.value, kResetFrameTime.unit);
-  project.setFrameTimeUnit(2, 3, TimeUnit::Default);
+  project.setCell(2, 0, 0, 0);
+  project.fillCells(2, 0, kLastLamp, 0, kLastFrame, 0);
+  project.setFrameTime(2, 0, kResetFrameTime.value, kResetFrameTime.unit);
+  project.setFrameTimeUnit(2, 1, TimeUnit::Default);
   EXPECT_EQ(project.memoryInUse(), emptyMemory);
 
-  project.setCell(2, 3, 2, 9);
+  project.setCell(2, 0, 0, 9);
   EXPECT_GT(project.memoryInUse(), emptyMemory);
 }
 
 TEST_F(ProjectStorage, FrameTimeHalvesWrittenAlone) {
-  project.setFrameTimeUnit(0, 2, TimeUnit::Seconds);
-  EXPECT_EQ(project.frameTime(0, 2), (FrameTime{1, TimeUnit::Seconds})) << "value of an unwritten entry is 1";
+  project.setFrameTimeUnit(0, 0, TimeUnit::Seconds);
+  EXPECT_EQ(project.frameTime(0, 0), (FrameTime{1, TimeUnit::Seconds})) << "value of an unwritten entry is 1";
 
-  project.setFrameTimeValue(0, 2, 250);
-  EXPECT_EQ(project.frameTime(0, 2), (FrameTime{250, TimeUnit::Seconds}));
+  project.setFrameTimeValue(0, 0, 250);
+  EXPECT_EQ(project.frameTime(0, 0), (FrameTime{250, TimeUnit::Seconds}));
 
-  project.setFrameTime(0, 600, 40, TimeUnit::Minutes);
-  project.setFrameTimeValue(0, 600, 7);
-  project.setFrameTimeUnit(0, 600, TimeUnit::Milliseconds);
-  EXPECT_EQ(project.frameTime(0, 600), (FrameTime{7, TimeUnit::Milliseconds}));
+  project.setFrameTime(0, 598, 40, TimeUnit::Minutes);
+  project.setFrameTimeValue(0, 598, 7);
+  project.setFrameTimeUnit(0, 598, TimeUnit::Milliseconds);
+  EXPECT_EQ(project.frameTime(0, 598), (FrameTime{7, TimeUnit::Milliseconds}));
 
-  for (const auto& [zone, column] : {std::pair{0, 3}, {0, 601}, {1, 2}, {1, 600}})
-    EXPECT_EQ(project.frameTime(zone, column), kResetFrameTime) << zone << "," << column;
+  for (const auto& [zone, frame] : {std::pair{0, 1}, {0, 599}, {1, 0}, {1, 598}})
+    EXPECT_EQ(project.frameTime(zone, frame), kResetFrameTime) << zone << "," << frame;
 }
 
 TEST_F(ProjectStorage, FrameTimesAtBothEndsOfTheTable) {
-  project.setFrameTime(9, kLastColumn, 5, TimeUnit::Default);
+  project.setFrameTime(9, kLastFrame, 5, TimeUnit::Default);
   project.setFrameTime(9, 0, -3, TimeUnit::Minutes);
-  EXPECT_EQ(project.frameTime(9, kLastColumn), (FrameTime{5, TimeUnit::Default}));
+  EXPECT_EQ(project.frameTime(9, kLastFrame), (FrameTime{5, TimeUnit::Default}));
   EXPECT_EQ(project.frameTime(9, 0), (FrameTime{-3, TimeUnit::Minutes}));
-  EXPECT_EQ(project.frameTime(8, kLastColumn), kResetFrameTime);
+  EXPECT_EQ(project.frameTime(8, kLastFrame), kResetFrameTime);
 }
 
 struct Rect {
-  int zone, row0, row1, column0, column1;
-  bool contains(int zone_, int row, int column) const {
-    return zone_ == zone && row >= row0 && row <= row1 && column >= column0 && column <= column1;
+  int zone, lamp0, lamp1, frame0, frame1;
+  bool contains(int zone_, int lamp, int frame) const {
+    return zone_ == zone && lamp >= lamp0 && lamp <= lamp1 && frame >= frame0 && frame <= frame1;
   }
 };
 
@@ -102,12 +102,12 @@ struct Rect {
 void expectOnlyRectFilled(const Project& project, const Rect& r, CellColor value) {
   int mismatches = 0;
   for (int zone = r.zone - 1; zone <= r.zone + 1; ++zone)
-    for (int row = r.row0 - 1; row <= r.row1 + 1; ++row)
-      for (int column = r.column0 - 1; column <= r.column1 + 1; ++column) {
-        if (!Project::cellInStore(zone, row, column)) continue;
-        const CellColor expected = r.contains(zone, row, column) ? value : 0;
-        if (project.cell(zone, row, column) != expected && ++mismatches <= 5)
-          ADD_FAILURE() << "cell " << zone << "," << row << "," << column << " is " << project.cell(zone, row, column);
+    for (int lamp = r.lamp0 - 1; lamp <= r.lamp1 + 1; ++lamp)
+      for (int frame = r.frame0 - 1; frame <= r.frame1 + 1; ++frame) {
+        if (!Project::cellInStore(zone, lamp, frame)) continue;
+        const CellColor expected = r.contains(zone, lamp, frame) ? value : 0;
+        if (project.cell(zone, lamp, frame) != expected && ++mismatches <= 5)
+          ADD_FAILURE() << "cell " << zone << "," << lamp << "," << frame << " is " << project.cell(zone, lamp, frame);
       }
   EXPECT_EQ(mismatches, 0);
 }
@@ -115,31 +115,31 @@ void expectOnlyRectFilled(const Project& project, const Rect& r, CellColor value
 TEST_F(ProjectStorage, FillCellsCoversExactlyTheRectangle) {
   const Rect cases[] = {
       {2, 3, 5, 500, 1100},                   // three chunks, partial at both ends
-      {0, 0, kLastRow, 511, 512},             // one column each side of a chunk border, every row
-      {9, kLastRow, kLastRow, 20000, kLastColumn},  // up to the end of the last, short chunk
+      {0, 0, kLastLamp, 511, 512},            // one frame each side of a chunk border, every lamp
+      {9, kLastLamp, kLastLamp, 20000, kLastFrame},  // up to the end of the last, short chunk
       {5, 7, 7, 1024, 1535},                  // exactly one chunk
       {1, 4, 4, 9, 9},                        // one cell
   };
   for (const Rect& r : cases) {
     Project fresh;
-    fresh.fillCells(r.zone, r.row0, r.row1, r.column0, r.column1, 0x00123456);
-    SCOPED_TRACE(testing::Message() << "zone " << r.zone << " rows " << r.row0 << ".." << r.row1 << " columns "
-                                    << r.column0 << ".." << r.column1);
+    fresh.fillCells(r.zone, r.lamp0, r.lamp1, r.frame0, r.frame1, 0x00123456);
+    SCOPED_TRACE(testing::Message() << "zone " << r.zone << " lamps " << r.lamp0 << ".." << r.lamp1 << " frames "
+                                    << r.frame0 << ".." << r.frame1);
     expectOnlyRectFilled(fresh, r, 0x00123456);
   }
 }
 
 TEST_F(ProjectStorage, FillingWithZeroClearsAndReleasesWholeChunks) {
   project.fillCells(3, 10, 20, 0, 2047, 7);
-  project.setCell(3, 15, kLastColumn, 7);  // in the last, shorter chunk of its row
+  project.setCell(3, 15, kLastFrame, 7);  // in the last, shorter chunk of its lamp
   project.fillCells(3, 12, 18, 100, 1500, 0);
-  for (int row : {10, 12, 18, 20})
-    for (int column : {0, 99, 100, 1500, 1501, 2047}) {
-      const bool cleared = row >= 12 && row <= 18 && column >= 100 && column <= 1500;
-      EXPECT_EQ(project.cell(3, row, column), cleared ? 0 : 7) << row << "," << column;
+  for (int lamp : {10, 12, 18, 20})
+    for (int frame : {0, 99, 100, 1500, 1501, 2047}) {
+      const bool cleared = lamp >= 12 && lamp <= 18 && frame >= 100 && frame <= 1500;
+      EXPECT_EQ(project.cell(3, lamp, frame), cleared ? 0 : 7) << lamp << "," << frame;
     }
 
-  project.fillCells(3, 0, kLastRow, 0, kLastColumn, 0);
+  project.fillCells(3, 0, kLastLamp, 0, kLastFrame, 0);
   EXPECT_EQ(project.memoryInUse(), emptyMemory);
 }
 
@@ -157,15 +157,15 @@ TEST_F(ProjectStorage, EmptyFillRangeDoesNothing) {
 #endif
 
 TEST_F(ProjectStorage, CellIndexesOutsideTheStoreAreRejected) {
-  // Rows and columns just past the store would alias a neighbouring row or
-  // zone in a flat layout; 20992 is past the last chunk of a row.
-  const Cell outside[] = {{-1, 3, 2},           {kZoneSlots, 3, 2}, {0, -1, 2}, {0, kStoreRows, 0},
-                          {9, kStoreRows, 0},   {0, 3, -1},         {0, 3, kStoreColumns}, {0, 3, 20992}};
+  // Lamps and frames just past the store would alias a neighbouring lamp or
+  // zone in a flat layout; 20992 is past the last chunk of a lamp.
+  const Cell outside[] = {{-1, 0, 0},           {kZoneSlots, 0, 0}, {0, -1, 0}, {0, kStoreLamps, 0},
+                          {9, kStoreLamps, 0},  {0, 0, -1},         {0, 0, kStoreFrames}, {0, 0, 20992}};
   for (const Cell& c : outside) {
-    SCOPED_TRACE(testing::Message() << c.zone << "," << c.row << "," << c.column);
-    EXPECT_REJECTED(project.setCell(c.zone, c.row, c.column, 42));
+    SCOPED_TRACE(testing::Message() << c.zone << "," << c.lamp << "," << c.frame);
+    EXPECT_REJECTED(project.setCell(c.zone, c.lamp, c.frame, 42));
     [[maybe_unused]] CellColor read = -1;
-    EXPECT_REJECTED(read = project.cell(c.zone, c.row, c.column));
+    EXPECT_REJECTED(read = project.cell(c.zone, c.lamp, c.frame));
 #ifdef NDEBUG
     EXPECT_EQ(read, 0);
 #endif
@@ -174,27 +174,28 @@ TEST_F(ProjectStorage, CellIndexesOutsideTheStoreAreRejected) {
 }
 
 TEST_F(ProjectStorage, FillPartlyOutsideTheStoreWritesOnlyTheInsidePart) {
-  EXPECT_REJECTED(project.fillCells(4, kLastRow - 1, kStoreRows + 1, kLastColumn - 1, kStoreColumns + 600, 5));
+  EXPECT_REJECTED(project.fillCells(4, kLastLamp - 1, kStoreLamps + 1, kLastFrame - 1, kStoreFrames + 600, 5));
   EXPECT_REJECTED(project.fillCells(kZoneSlots, 0, 3, 0, 3, 5));
 #ifdef NDEBUG
-  expectOnlyRectFilled(project, Rect{4, kLastRow - 1, kLastRow, kLastColumn - 1, kLastColumn}, 5);
-  // Where the overflowing rows and columns would land in a flat layout.
-  for (const auto& [zone, row, column] : {std::tuple{4, kLastRow, 0}, {5, 0, 0}, {5, 0, kLastColumn - 1}, {5, 0, kLastColumn}})
-    EXPECT_EQ(project.cell(zone, row, column), 0) << zone << "," << row << "," << column;
+  expectOnlyRectFilled(project, Rect{4, kLastLamp - 1, kLastLamp, kLastFrame - 1, kLastFrame}, 5);
+  // Where the overflowing lamps and frames would land in a flat layout.
+  for (const auto& [zone, lamp, frame] :
+       {std::tuple{4, kLastLamp, 0}, {5, 0, 0}, {5, 0, kLastFrame - 1}, {5, 0, kLastFrame}})
+    EXPECT_EQ(project.cell(zone, lamp, frame), 0) << zone << "," << lamp << "," << frame;
 #else
   EXPECT_EQ(project.memoryInUse(), emptyMemory);
 #endif
 }
 
 TEST_F(ProjectStorage, FrameTimeIndexesOutsideTheTableAreRejected) {
-  const std::pair<int, int> outside[] = {{-1, 2}, {kZoneSlots, 2}, {0, -1}, {0, kStoreColumns}, {9, 20992}};
-  for (const auto& [zone, column] : outside) {
-    SCOPED_TRACE(testing::Message() << zone << "," << column);
-    EXPECT_REJECTED(project.setFrameTime(zone, column, 9, TimeUnit::Seconds));
-    EXPECT_REJECTED(project.setFrameTimeValue(zone, column, 9));
-    EXPECT_REJECTED(project.setFrameTimeUnit(zone, column, TimeUnit::Minutes));
+  const std::pair<int, int> outside[] = {{-1, 0}, {kZoneSlots, 0}, {0, -1}, {0, kStoreFrames}, {9, 20992}};
+  for (const auto& [zone, frame] : outside) {
+    SCOPED_TRACE(testing::Message() << zone << "," << frame);
+    EXPECT_REJECTED(project.setFrameTime(zone, frame, 9, TimeUnit::Seconds));
+    EXPECT_REJECTED(project.setFrameTimeValue(zone, frame, 9));
+    EXPECT_REJECTED(project.setFrameTimeUnit(zone, frame, TimeUnit::Minutes));
     [[maybe_unused]] FrameTime read{};
-    EXPECT_REJECTED(read = project.frameTime(zone, column));
+    EXPECT_REJECTED(read = project.frameTime(zone, frame));
 #ifdef NDEBUG
     EXPECT_EQ(read, kResetFrameTime);
 #endif

@@ -51,10 +51,10 @@ TEST_F(CliForeignConvert, FrameFileThroughItsCfgIntoZoneK) {
   ASSERT_EQ(run.status, 0) << run.err;
   Project p;
   readBack(p, "out.Aled", 3);
-  EXPECT_EQ(p.cell(2, 3, 2), 0x10);
-  EXPECT_EQ(p.cell(2, 5, 2), 0x2000);
-  EXPECT_EQ(p.cell(2, 3, 3), 0x10) << "the three bytes left make frame 2";
-  EXPECT_EQ(p.cell(0, 3, 2), 0);
+  EXPECT_EQ(p.cell(2, 0, 0), 0x10);
+  EXPECT_EQ(p.cell(2, 2, 0), 0x2000);
+  EXPECT_EQ(p.cell(2, 0, 1), 0x10) << "the three bytes left make frame 2";
+  EXPECT_EQ(p.cell(0, 0, 0), 0);
 }
 
 TEST_F(CliForeignConvert, TextListWithItsColour) {
@@ -62,10 +62,10 @@ TEST_F(CliForeignConvert, TextListWithItsColour) {
   ASSERT_EQ(run.status, 0) << run.err;
   Project p;
   readBack(p, "out.Aled", 3);
-  EXPECT_EQ(p.cell(0, 3, 2), 0x0080FF);
-  EXPECT_EQ(p.cell(0, 5, 2), 0);
-  EXPECT_EQ(p.cell(0, 5, 3), 0x0080FF);
-  EXPECT_EQ(p.frameTime(0, 3).value, 2);
+  EXPECT_EQ(p.cell(0, 0, 0), 0x0080FF);
+  EXPECT_EQ(p.cell(0, 2, 0), 0);
+  EXPECT_EQ(p.cell(0, 2, 1), 0x0080FF);
+  EXPECT_EQ(p.frameTime(0, 1).value, 2);
 }
 
 TEST_F(CliForeignConvert, RefusesWhatWouldLoseLitCells) {

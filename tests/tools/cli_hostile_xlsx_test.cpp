@@ -60,7 +60,7 @@ TEST(CliHostileXlsx, ReadsOrRefusesInBoundedTimeAndMemory) {
     Project project;
     prepareHeadlessProject(project, 0, 1);
     EXPECT_FALSE(ReadPatternImages(project, readFileBytes(out).bytes, {PatternReadUse::AllZones, 0}).problem) << c.what;
-    EXPECT_EQ(project.cell(0, kFirstChannelRow, kFirstFrameColumn), 0x0000FFu) << c.what << ": A1 red";
+    EXPECT_EQ(project.cell(0, 0, 0), 0x0000FFu) << c.what << ": A1 red";
   }
 }
 

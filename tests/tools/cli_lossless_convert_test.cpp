@@ -22,10 +22,10 @@ constexpr CellColor kRed = 0x0000FF, kGreen = 0x00FF00, kBlue = 0xFF0000;
 
 ProgramRun cli(const std::vector<std::string>& args) { return runProgram(HUELOOM_CLI_PATH, args); }
 
-// Paints cells given as channel and frame (from 0) of a zone.
+// Paints cells given as lamp and frame of a zone.
 using Painter = std::function<void(Project&)>;
-void paint(Project& project, int zone, int channel, int frame, CellColor colour) {
-  project.setCell(zone, kFirstChannelRow + channel, kFirstFrameColumn + frame, colour);
+void paint(Project& project, int zone, int lamp, int frame, CellColor colour) {
+  project.setCell(zone, lamp, frame, colour);
 }
 
 std::vector<std::string> lines(const std::string& text) {

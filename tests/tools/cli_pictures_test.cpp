@@ -36,13 +36,13 @@ TEST_F(CliPictures, AStillPictureIntoZoneKScaledToTheChannels) {
   EXPECT_EQ(run.out, "imported 3 frames x 2 channels\n");
   Project p;
   readBack(p, "out.Aled", 2);
-  EXPECT_EQ(p.cell(1, rowOfChannel(1), columnOfFrame(1)), 0x0000FF);
-  EXPECT_EQ(p.cell(1, rowOfChannel(2), columnOfFrame(3)), 0x204080);
-  EXPECT_EQ(p.frameTime(1, columnOfFrame(3)), (FrameTime{250, TimeUnit::Milliseconds}));
+  EXPECT_EQ(p.cell(1, 0, 0), 0x0000FF);
+  EXPECT_EQ(p.cell(1, 1, 2), 0x204080);
+  EXPECT_EQ(p.frameTime(1, 2), (FrameTime{250, TimeUnit::Milliseconds}));
 
   ASSERT_EQ(cli({"convert", fixture("still_3x2.png"), file("longest.Aled"), "--hold", "65535"}).status, 0);
   readBack(p, "longest.Aled", 2);
-  EXPECT_EQ(p.frameTime(0, columnOfFrame(1)), (FrameTime{65535, TimeUnit::Milliseconds})) << "the largest hold";
+  EXPECT_EQ(p.frameTime(0, 0), (FrameTime{65535, TimeUnit::Milliseconds})) << "the largest hold";
 
   const ProgramRun wider = cli({"convert", fixture("still_3x2.png"), file("wide.Aled"), "--channels", "4", "--frames", "9"});
   ASSERT_EQ(wider.status, 0) << wider.err;

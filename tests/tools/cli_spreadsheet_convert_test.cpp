@@ -37,11 +37,11 @@ TEST_F(CliSpreadsheetConvert, FirstSheetIntoZoneK) {
     ASSERT_EQ(run.status, 0) << name << ": " << run.err;
     Project p;
     readBack(p, out, 2);
-    EXPECT_EQ(p.cell(1, 3, 2), 0x0000FFu) << name << ": A1 red on channel 1, frame 1";
-    EXPECT_EQ(p.cell(1, 3, 5), 0x0099FFu) << name << ": D1 orange";
-    EXPECT_EQ(p.cell(1, 4, 3), 0xFFFF00u) << name << ": B2 cyan";
-    EXPECT_EQ(p.cell(1, 3, 10), 0u) << name << ": only 8 frames read";
-    EXPECT_EQ(p.cell(0, 3, 2), 0u) << name;
+    EXPECT_EQ(p.cell(1, 0, 0), 0x0000FFu) << name << ": A1 red on channel 1, frame 1";
+    EXPECT_EQ(p.cell(1, 0, 3), 0x0099FFu) << name << ": D1 orange";
+    EXPECT_EQ(p.cell(1, 1, 1), 0xFFFF00u) << name << ": B2 cyan";
+    EXPECT_EQ(p.cell(1, 0, 8), 0u) << name << ": only 8 frames read";
+    EXPECT_EQ(p.cell(0, 0, 0), 0u) << name;
   }
 }
 
@@ -65,7 +65,7 @@ TEST_F(CliSpreadsheetConvert, RefusesBadWorkbooksAndOptions) {
   }
 }
 
-// Model 11 keeps brightness levels in zone 1: three level rows per lamp.
+// Model 11 keeps brightness levels in zone 1: three levels per lamp.
 TEST_F(CliSpreadsheetConvert, SingleColourZoneTakesTheBrightness) {
   const std::string out = folder.file("levels.Aled");
   const ProgramRun run = cli({"convert", spreadsheetFixture("standard_colours.xlsx"), out, "--model", "11", "--lamps",
@@ -74,10 +74,10 @@ TEST_F(CliSpreadsheetConvert, SingleColourZoneTakesTheBrightness) {
   Project p;
   readBack(p, out, 2, 11);
   ASSERT_TRUE(p.isSingleColourZone(0));
-  EXPECT_EQ(p.cell(0, 3, 2), 76u) << "A1 red";
-  EXPECT_EQ(p.cell(0, 3, 8), 29u) << "G1 blue";
-  EXPECT_EQ(p.cell(0, 4, 3), 179u) << "B2 cyan";
-  EXPECT_EQ(p.cell(0, 3, 6), 0u) << "E1 has no fill";
+  EXPECT_EQ(p.cell(0, 0, 0), 76u) << "A1 red";
+  EXPECT_EQ(p.cell(0, 0, 6), 29u) << "G1 blue";
+  EXPECT_EQ(p.cell(0, 1, 1), 179u) << "B2 cyan";
+  EXPECT_EQ(p.cell(0, 0, 4), 0u) << "E1 has no fill";
 }
 
 TEST_F(CliSpreadsheetConvert, CutsWhatTheZoneDoesNotHoldWithANote) {
@@ -100,7 +100,7 @@ TEST_F(CliSpreadsheetConvert, CutsWhatTheZoneDoesNotHoldWithANote) {
   }
   Project p;
   readBack(p, folder.file("cut.Aled"), 30, 13);
-  EXPECT_EQ(p.cell(0, 3, 2), 0x0000FFu) << "A1 red";
+  EXPECT_EQ(p.cell(0, 0, 0), 0x0000FFu) << "A1 red";
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ struct CliUpload : ::testing::Test {
   void SetUp() override {
     prepareHeadlessProject(project, 0, 10);
     for (int zone = 0; zone < 10; ++zone)
-      for (int frame = 0; frame < 30; ++frame) project.setCell(zone, 3 + frame % 4, 2 + frame, 0x20 * zone + frame + 1);
+      for (int frame = 0; frame < 30; ++frame) project.setCell(zone, frame % 4, frame, 0x20 * zone + frame + 1);
     ASSERT_EQ(writePatternFile(file, encodeAllZonesFile(project, headlessInputs(0, 10))), "");
   }
   int upload(const std::vector<std::string>& extra) {
@@ -65,7 +65,7 @@ TEST_F(CliUpload, TakesTheModelAndLampCountFromTheFilesHeader) {
   // Model 8 sends packets of 1500 bytes and has two zones; the file says so.
   Project model8;
   prepareHeadlessProject(model8, 8, 12);
-  for (int frame = 0; frame < 300; ++frame) model8.setCell(1, 2 + frame % 12, 2 + frame, 0x010203 * (frame % 80 + 1));
+  for (int frame = 0; frame < 300; ++frame) model8.setCell(1, frame % 12, frame, 0x010203 * (frame % 80 + 1));
   const std::string file8 = dir.file("model8.Aled");
   ASSERT_EQ(writePatternFile(file8, encodeAllZonesFile(model8, headlessInputs(8, 12))), "");
   sim::PtyController controller;

@@ -28,9 +28,9 @@ struct PatternFileCommands : ::testing::Test {
   EncoderInputs inputs = headlessInputs(15, 4, 5, /*WS2814*/ 1);
   void SetUp() override {
     prepareHeadlessProject(project, 15, 4);
-    project.setCell(0, 3, 2, 0x0000FF);
-    project.setCell(0, 6, 3, 0x00FF00);
-    project.setCell(2, 4, 2, 0xFF0000);
+    project.setCell(0, 0, 0, 0x0000FF);
+    project.setCell(0, 3, 1, 0x00FF00);
+    project.setCell(2, 1, 0, 0xFF0000);
     project.zoneSettings(0).loopMode = LoopMode::Counted;
     project.zoneSettings(0).loopCount = 4;
     project.zoneSettings(2).endAction = EndAction::AllOff;
@@ -72,8 +72,8 @@ TEST_F(PatternFileCommands, ConvertWritesByTheExtensionOfOut) {
 TEST_F(PatternFileCommands, ConvertMergesPortPairsForTheController) {
   Project pairs;
   prepareHeadlessProject(pairs, 5, 2);
-  pairs.setCell(2, 3, 2, 0x0000FF);
-  pairs.setCell(3, 4, 3, 0x00FF00);
+  pairs.setCell(2, 0, 0, 0x0000FF);
+  pairs.setCell(3, 1, 1, 0x00FF00);
   ASSERT_EQ(writePatternFile(folder.file("pairs.Aled"), encodeAllZonesFile(pairs, headlessInputs(5, 2))), "");
   ASSERT_EQ(runCli({"convert", folder.file("pairs.Aled"), folder.file("p.ZKD"), "--zone", "4"}).status, 0);
   const auto expected = encodeExportFile(pairs, headlessInputs(5, 2), 2).front();

@@ -19,8 +19,8 @@ struct PatternInputFiles : ::testing::Test {
   void SetUp() override {
     Project project;
     prepareHeadlessProject(project, 15, 4);
-    project.setCell(0, 3, 2, 0x0000FF);
-    project.setCell(2, 4, 2, 0xFF0000);
+    project.setCell(0, 0, 0, 0x0000FF);
+    project.setCell(2, 1, 0, 0xFF0000);
     project.zoneSettings(2).endAction = static_cast<int>(EndAction::AllOff);
     const EncoderInputs inputs = headlessInputs(15, 4, 5, /*WS2814*/ 1);
     ASSERT_EQ(writePatternFile(folder.file("show.Aled"), encodeAllZonesFile(project, inputs)), "");
@@ -41,8 +41,8 @@ TEST_F(PatternInputFiles, ModelAndLampsComeFromTheFileUnlessGiven) {
     EXPECT_EQ(input.pixelChip, 1) << "the chip comes from the file";
     EXPECT_EQ(input.request.use, PatternReadUse::AllZones);
     EXPECT_EQ(input.headers.size(), 10u);
-    EXPECT_EQ(input.project.cell(0, 3, 2), 0x0000FFu);
-    EXPECT_EQ(input.project.cell(2, 4, 2), 0xFF0000u);
+    EXPECT_EQ(input.project.cell(0, 0, 0), 0x0000FFu);
+    EXPECT_EQ(input.project.cell(2, 1, 0), 0xFF0000u);
   }
 }
 
@@ -52,8 +52,8 @@ TEST_F(PatternInputFiles, OneZoneFileGoesIntoZoneK) {
   EXPECT_EQ(input.request.use, PatternReadUse::OneZone);
   EXPECT_EQ(input.request.firstZone, 6);
   ASSERT_EQ(input.headers.size(), 1u);
-  EXPECT_EQ(input.project.cell(6, 4, 2), 0xFF0000u);
-  EXPECT_EQ(input.project.cell(2, 4, 2), 0u) << "nothing in the zone the file was made from";
+  EXPECT_EQ(input.project.cell(6, 1, 0), 0xFF0000u);
+  EXPECT_EQ(input.project.cell(2, 1, 0), 0u) << "nothing in the zone the file was made from";
   EXPECT_EQ(input.project.zoneSettings(6).endAction, static_cast<int>(EndAction::AllOff));
   EXPECT_EQ(input.project.zoneSettings(2).endAction, 0);
 }
@@ -71,7 +71,7 @@ TEST_F(PatternInputFiles, FinishTakesEachZonesEndActionByteFromItsHeader) {
   cli::finishPatternInput(input);
   EXPECT_EQ(input.project.zoneSettings(4).endAction, 9);
   EXPECT_EQ(input.project.zoneSettings(2).endAction, 0);
-  EXPECT_EQ(input.project.cell(4, 4, 2), 0xFF0000u);
+  EXPECT_EQ(input.project.cell(4, 1, 0), 0xFF0000u);
 }
 
 TEST_F(PatternInputFiles, ModelByteOfNoModelNeedsAGivenModel) {
@@ -85,7 +85,7 @@ TEST_F(PatternInputFiles, ModelByteOfNoModelNeedsAGivenModel) {
   cli::PatternInput given;
   ASSERT_EQ(cli::readPatternInput(path, 0, 2, std::nullopt, given), "");
   EXPECT_EQ(given.model, 2);
-  EXPECT_EQ(given.project.cell(0, 4, 2), 0xFF0000u);
+  EXPECT_EQ(given.project.cell(0, 1, 0), 0xFF0000u);
 }
 
 }  // namespace

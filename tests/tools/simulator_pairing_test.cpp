@@ -76,7 +76,7 @@ TEST(SimulatorPairing, AnUploadOfAFilesZoneArrivesWholeOrFailsWithItsOutcome) {
   TempDir dir;
   Project project;
   prepareHeadlessProject(project, 0, 6);
-  for (int frame = 0; frame < 200; ++frame) project.setCell(0, 3 + frame % 6, 2 + frame, 0x0A0B0C + frame);
+  for (int frame = 0; frame < 200; ++frame) project.setCell(0, frame % 6, frame, 0x0A0B0C + frame);
   const std::string file = dir.file("pattern.Aled");
   ASSERT_EQ(writePatternFile(file, encodeAllZonesFile(project, headlessInputs(0, 6))), "");
   {

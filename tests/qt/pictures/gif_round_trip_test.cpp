@@ -7,6 +7,7 @@
 #include "editor/picture_import.h"
 #include "editor/grid_map.h"
 #include "editor/preview_export.h"
+#include "formats/pattern_image.h"
 #include "formats/gif_writer.h"
 #include "qt/pictures/picture_reader.h"
 #include "support/temp_dir.h"
@@ -37,7 +38,7 @@ class PreviewGif : public ::testing::Test {
     setGridFrameTime(project, 0, columnOfFrame(4), 2, TimeUnit::Default);
   }
   PictureRead exportAndRead(const PreviewRenderOptions& options) {
-    const PreviewExportResult result = exportPreviewGif(project, 0, columnOfFrame(4), options, gif);
+    const PreviewExportResult result = exportPreviewGif(project, 0, 3, options, gif);
     EXPECT_EQ(result.status, PreviewExportResult::Status::Written) << result.reason;
     EXPECT_EQ(result.frames, 4);
     return qt::readPictureFile(gif);
@@ -58,7 +59,8 @@ TEST_F(PreviewGif, ExportThenImportGivesBackTheColoursAndHoldTimes) {
 
   PictureImportRequest request;
   request.zone = 4;
-  request.extent = {rowOfChannel(3), columnOfFrame(100)};
+  request.zoneLamps = 3;
+  request.zoneFrames = 100;
   const PictureImportOutcome outcome = importPicture(project, read.picture, request);
   ASSERT_EQ(outcome.frames, 4);
   const int holdsMs[] = {20, 50, 1000, 800};
@@ -96,7 +98,8 @@ TEST_F(PreviewGif, LampsAreDrawnAsThePreviewDrawsThem) {
 }
 
 TEST_F(PreviewGif, AZoneWithNothingLitWritesNoFile) {
-  const PreviewExportResult result = exportPreviewGif(project, 3, 0, PreviewRenderOptions{}, gif);
+  const PreviewExportResult result =
+      exportPreviewGif(project, 3, lastUsedFrame(project, 3, 1), PreviewRenderOptions{}, gif);
   EXPECT_EQ(result.status, PreviewExportResult::Status::NothingToPlay);
   EXPECT_FALSE(std::filesystem::exists(gif));
 }

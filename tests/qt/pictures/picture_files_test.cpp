@@ -38,8 +38,10 @@ PictureImportOutcome importFile(Project& project, const ImportCase& c) {
   EXPECT_EQ(read.failure, PictureRead::Failure::None) << read.detail;
   PictureImportRequest request;
   request.zone = kZone;
-  request.anchor = {columnOfFrame(c.frame), rowOfChannel(c.channel)};
-  request.extent = {rowOfChannel(c.lamps), columnOfFrame(c.frames)};
+  request.lamp = c.channel - 1;
+  request.frame = c.frame - 1;
+  request.zoneLamps = c.lamps;
+  request.zoneFrames = c.frames;
   request.levels = c.levels;
   return importPicture(project, read.picture, request);
 }
