@@ -1,5 +1,9 @@
 #include "layout/layout.h"
 
+#include <algorithm>
+#include <type_traits>
+#include <variant>
+
 #include "layout/layout_builder.h"
 
 namespace hl {

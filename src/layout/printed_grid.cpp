@@ -67,4 +67,13 @@ PrintedGrid printedGrid(const Layout& layout) {
   return grid;
 }
 
+LampGeometry lampGeometry(const Layout& layout) {
+  const PrintedGrid grid = printedGrid(layout);
+  std::vector<std::optional<LampSpot>> spots(static_cast<std::size_t>(layout.lampCount()));
+  for (int row = 0; row < grid.height; ++row)
+    for (int column = 0; column < grid.width; ++column)
+      if (const int lamp = grid.at(column, row)) spots[static_cast<std::size_t>(lamp - 1)] = LampSpot{column, row};
+  return LampGeometry::placed(std::move(spots));
+}
+
 }  // namespace hl

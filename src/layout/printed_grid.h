@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "layout/layout.h"
+#include "model/lamp_geometry.h"
 
 namespace hl {
 
@@ -19,5 +20,9 @@ struct PrintedGrid {
 };
 
 PrintedGrid printedGrid(const Layout& layout);
+
+// The layout's lamps at the cells of its printed grid, for the preview and
+// the exports that place lamps through LampGeometry.
+LampGeometry lampGeometry(const Layout& layout);
 
 }  // namespace hl

@@ -14,6 +14,17 @@ LampGeometry LampGeometry::rows(int lampCount, int perRow) {
   return g;
 }
 
+LampGeometry LampGeometry::placed(std::vector<std::optional<LampSpot>> spots) {
+  LampGeometry g;
+  g.spots_ = std::move(spots);
+  for (const auto& spot : g.spots_) {
+    if (!spot) continue;
+    g.columns_ = std::max(g.columns_, spot->x + 1);
+    g.rows_ = std::max(g.rows_, spot->y + 1);
+  }
+  return g;
+}
+
 std::optional<LampSpot> LampGeometry::spot(int lamp) const {
   if (lamp < 0 || lamp >= lampCount()) return std::nullopt;
   return spots_[static_cast<std::size_t>(lamp)];

@@ -85,3 +85,25 @@ TEST(RingLayout, RefusesAnEmptyRingOrAnAngleThatIsNoNumber) {
 
 }  // namespace
 }  // namespace hl::test
+
+namespace hl::test {
+namespace {
+
+TEST(LayoutGeometry, LampsSitAtTheirPrintedCellsAndUnplacedLampsNowhere) {
+  const LayoutResult custom = buildLayout(CustomSpec{5, CustomGrid{3, 2, {0, 2, 0, 1, 0, 0}}});
+  ASSERT_TRUE(custom.ok());
+  const LampGeometry geometry = lampGeometry(*custom.layout);
+  EXPECT_EQ(geometry.lampCount(), 5);
+  EXPECT_EQ(geometry.spot(0), (LampSpot{0, 1}));
+  EXPECT_EQ(geometry.spot(1), (LampSpot{1, 0}));
+  EXPECT_EQ(geometry.spot(4), std::nullopt);
+  EXPECT_EQ(geometry.columns(), 2);  // the extent of the placed lamps
+  EXPECT_EQ(geometry.rowCount(), 2);
+
+  const LampGeometry ring = lampGeometry(*buildLayout(RingSpec{4, 0, true}).layout);
+  EXPECT_EQ(ring.spot(0), (LampSpot{1, 0}));
+  EXPECT_EQ(ring.spot(3), (LampSpot{0, 1}));
+}
+
+}  // namespace
+}  // namespace hl::test

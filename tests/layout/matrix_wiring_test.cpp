@@ -80,7 +80,9 @@ TEST(MatrixWiring, EachCornerWiringAndStringCountNumbersTheLampsAsWiredByHand) {
   for (const WiringCase& c : kWirings) {
     const LayoutResult result = buildLayout(MatrixSpec{c.width, c.height, c.start, c.wiring, c.serpentine, c.strings});
     EXPECT_EQ(gridText(result), c.expected) << describe(c);
-    if (result.ok()) EXPECT_EQ(result.layout->lampCount(), c.width * c.height) << describe(c);
+    if (result.ok()) {
+      EXPECT_EQ(result.layout->lampCount(), c.width * c.height) << describe(c);
+    }
   }
 }
 
