@@ -43,6 +43,7 @@ CustomGridRead parseLedMapGrid(std::string_view text) {
   if (!document.is_object() || !document.contains("map") || !document["map"].is_array())
     return refusedGrid("a ledmap.json is an object with a \"map\" array");
   const auto& map = document["map"];
+  if (map.empty()) return refusedGrid("the map is empty");
   CustomGrid grid;
   if (auto problem = mapShape(document, map.size(), grid); !problem.empty()) return refusedGrid(problem);
   grid.cells.reserve(map.size());

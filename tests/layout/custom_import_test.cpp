@@ -74,6 +74,7 @@ TEST(CustomImport, TextsThatAreRefusedSayWhy) {
        "lamp 1 lies outside the largest grid of 256 x 256 cells"},
       {CustomFileKind::LedMap, "{\"map\": [0, 1}", "not valid JSON: byte 14 is unexpected"},
       {CustomFileKind::LedMap, "[0, 1]", "a ledmap.json is an object with a \"map\" array"},
+      {CustomFileKind::LedMap, "{\"map\": []}", "the map is empty"},
       {CustomFileKind::LedMap, "{\"map\": [0, 1, 2], \"width\": 2, \"height\": 2}",
        "the map holds 3 cells, not width x height = 4"},
       {CustomFileKind::LedMap, "{\"map\": [0], \"width\": 1}", "the map gives a width without a height"},
