@@ -68,8 +68,8 @@ LayoutResult readLayoutFile(const std::string& path) {
   return buildLayout(*spec);
 }
 
-std::string writeLayoutFile(const std::string& path, const LayoutSpec& spec) {
-  return replaceFileContent(path, layoutFileText(spec));
+std::string writeLayoutFile(const std::string& path, const Layout& layout) {
+  return replaceFileContent(path, layoutFileText(layout.spec()));
 }
 
 std::string sidecarPath(const std::string& patternPath) {
@@ -98,12 +98,12 @@ SidecarLayoutRead readSidecarLayout(const std::string& patternPath) {
   return read;
 }
 
-std::string writeSidecarLayout(const std::string& patternPath, const LayoutSpec& spec) {
+std::string writeSidecarLayout(const std::string& patternPath, const Layout& layout) {
   const std::string path = sidecarPath(patternPath);
   JsonFile file = readJsonFile(path);
   if (file.missing) file.value = json::object();
   else if (!file.problem.empty()) return path + " is left as it is: " + file.problem;
-  file.value["layout"] = layoutJson(spec);
+  file.value["layout"] = layoutJson(layout.spec());
   return replaceFileContent(path, jsonText(file.value));
 }
 

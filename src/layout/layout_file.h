@@ -39,7 +39,8 @@ std::string layoutFileText(const LayoutSpec& spec);
 // Reads and builds a layout file. The problem names what is wrong (not the path).
 LayoutResult readLayoutFile(const std::string& path);
 // Writes a layout file whole through a temporary file: "" or the reason.
-std::string writeLayoutFile(const std::string& path, const LayoutSpec& spec);
+// It takes a built layout, so no file is written for a refused spec.
+std::string writeLayoutFile(const std::string& path, const Layout& layout);
 
 // NAME.hueloom.json in the folder of patternPath, NAME being its file name
 // without the last extension.
@@ -58,6 +59,6 @@ SidecarLayoutRead readSidecarLayout(const std::string& patternPath);
 // Sets the sidecar's layout member and writes the sidecar whole through a
 // temporary file, keeping its other members. A sidecar that cannot be read
 // as a JSON object is left as it is and the problem given. "" on success.
-std::string writeSidecarLayout(const std::string& patternPath, const LayoutSpec& spec);
+std::string writeSidecarLayout(const std::string& patternPath, const Layout& layout);
 
 }  // namespace hl

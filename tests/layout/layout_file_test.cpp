@@ -13,6 +13,12 @@
 namespace hl::test {
 namespace {
 
+Layout built(const LayoutSpec& spec) {
+  LayoutResult result = buildLayout(spec);
+  EXPECT_TRUE(result.ok()) << result.problem;
+  return result.ok() ? *result.layout : *buildLayout(LineSpec{}).layout;
+}
+
 TEST(LayoutFile, EachKindComesBackAsItWasWritten) {
   const LayoutSpec specs[] = {
       LineSpec{30, 8},
@@ -28,7 +34,7 @@ TEST(LayoutFile, EachKindComesBackAsItWasWritten) {
     ASSERT_TRUE(read.spec) << read.problem;
     EXPECT_EQ(*read.spec, spec) << layoutFileText(spec);
 
-    ASSERT_EQ(writeLayoutFile(dir.file("a.layout.json"), spec), "");
+    ASSERT_EQ(writeLayoutFile(dir.file("a.layout.json"), built(spec)), "");
     const LayoutResult fromFile = readLayoutFile(dir.file("a.layout.json"));
     ASSERT_TRUE(fromFile.ok()) << fromFile.problem;
     EXPECT_EQ(fromFile.layout->spec(), spec);
@@ -108,7 +114,7 @@ TEST(Sidecar, RewritingTheLayoutKeepsTheOtherMembers) {
   ASSERT_EQ(before.status, SidecarLayoutRead::Status::Ok) << before.problem;
   EXPECT_EQ(before.layout->spec(), LayoutSpec(LineSpec{3, 0}));
 
-  ASSERT_EQ(writeSidecarLayout(pattern, MatrixSpec{2, 2, Corner::TopRight}), "");
+  ASSERT_EQ(writeSidecarLayout(pattern, built(MatrixSpec{2, 2, Corner::TopRight})), "");
   const std::string text = dir.read("show.hueloom.json");
   EXPECT_NE(text.find(R"("tracks": [)"), std::string::npos) << text;
   EXPECT_NE(text.find(R"("file": "song.flac")"), std::string::npos) << text;
@@ -133,7 +139,7 @@ TEST(Sidecar, MissingOrWithoutALayoutOrDamaged) {
 
   // A sidecar that is not JSON is not overwritten: it may hold the user's work.
   dir.write("broken.hueloom.json", "{\"tracks\": [");
-  const std::string problem = writeSidecarLayout(dir.file("broken.led"), LineSpec{4, 0});
+  const std::string problem = writeSidecarLayout(dir.file("broken.led"), built(LineSpec{4, 0}));
   EXPECT_NE(problem.find("is left as it is: not valid JSON"), std::string::npos) << problem;
   EXPECT_EQ(dir.read("broken.hueloom.json"), "{\"tracks\": [");
   EXPECT_EQ(readSidecarLayout(dir.file("broken.led")).status, SidecarLayoutRead::Status::Refused);
@@ -144,7 +150,7 @@ TEST(Sidecar, AFirstLayoutMakesTheSidecarThroughOneWholeFileWrite) {
   replaced = 0;
   setFileReplacedObserver([](const std::string&) { ++replaced; });
   TempDir dir;
-  EXPECT_EQ(writeSidecarLayout(dir.file("new.led"), RingSpec{6, 0, true}), "");
+  EXPECT_EQ(writeSidecarLayout(dir.file("new.led"), built(RingSpec{6, 0, true})), "");
   setFileReplacedObserver(nullptr);
   EXPECT_EQ(replaced, 1);
   EXPECT_EQ(readSidecarLayout(dir.file("new.led")).status, SidecarLayoutRead::Status::Ok);

@@ -157,7 +157,7 @@ int layoutCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
   }
   const LayoutResult described = describedLayout(options);
   if (!described.ok()) return fail(err, described.problem);
-  if (auto problem = writeLayoutFile(options.output, described.layout->spec()); !problem.empty())
+  if (auto problem = writeLayoutFile(options.output, *described.layout); !problem.empty())
     return fail(err, options.output + ": " + problem);
   printLayout(*described.layout, out);
   return 0;
