@@ -23,7 +23,8 @@ std::string mapShape(const Json& document, std::size_t cells, CustomGrid& grid) 
   }
   const auto& width = document["width"];
   const auto& height = document["height"];
-  if (!width.is_number_integer() || !height.is_number_integer()) return "the map's width and height must be whole numbers";
+  if (!width.is_number_integer() || !height.is_number_integer())
+    return "the map's width and height must be whole numbers";
   const long long w = width.get<long long>(), h = height.get<long long>();
   if (w < 1 || h < 1 || w > kMaxGridSide || h > kMaxGridSide)
     return "the map's width and height must be 1 to " + std::to_string(kMaxGridSide);

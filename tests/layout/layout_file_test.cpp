@@ -43,7 +43,8 @@ TEST(LayoutFile, EachKindComesBackAsItWasWritten) {
 
 TEST(LayoutFile, ACustomGridIsWrittenOneRowALine) {
   EXPECT_EQ(layoutFileText(CustomSpec{0, CustomGrid{2, 2, {1, 0, 0, 2}}}),
-            "{\n  \"layout\": {\n    \"kind\": \"custom\",\n    \"grid\": [\n      [1, 0],\n      [0, 2]\n    ]\n  }\n}\n");
+            "{\n  \"layout\": {\n    \"kind\": \"custom\",\n    \"grid\": [\n"
+            "      [1, 0],\n      [0, 2]\n    ]\n  }\n}\n");
 }
 
 TEST(LayoutFile, MissingFieldsTakeTheirDefaults) {

@@ -79,12 +79,12 @@ std::string parse(Arguments args, Options& options) {
     args.erase(args.begin() + static_cast<std::ptrdiff_t>(i), args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
     break;
   }
-  const SplitArguments split =
-      splitArguments(args, {"--matrix", "--columns", "--serpentine"}, [&](const std::string& name, const std::string& value) {
-        const bool matrixOnly = name != "--matrix" && name != "--import" && name != "--lamps";
-        options.matrixDetail = options.matrixDetail || matrixOnly;
-        return takeOption(options, name, value);
-      });
+  const auto take = [&](const std::string& name, const std::string& value) {
+    const bool matrixOnly = name != "--matrix" && name != "--import" && name != "--lamps";
+    options.matrixDetail = options.matrixDetail || matrixOnly;
+    return takeOption(options, name, value);
+  };
+  const SplitArguments split = splitArguments(args, {"--matrix", "--columns", "--serpentine"}, take);
   options.files = split.files;
   if (options.strings) options.matrixSpec.strings = *options.strings;
   return split.problem;
@@ -130,10 +130,9 @@ std::string combinationProblem(const Options& options) {
   const bool writes = options.matrix || options.import;
   if (writes && options.output.empty()) return "-o OUT.layout.json is needed to write a layout";
   if (!writes && !options.output.empty()) return "-o needs --matrix or --import";
-  const std::size_t files = options.matrix ? 2 : options.import ? 0 : 1;
-  if (options.files.size() != files)
-    return std::string(options.matrix ? "--matrix takes W and H" : options.import ? "unexpected argument '" + options.files[0] + "'" : "expected FILE.layout.json") +
-           " (try --help)";
+  if (options.matrix && options.files.size() != 2) return "--matrix takes W and H (try --help)";
+  if (options.import && !options.files.empty()) return "unexpected argument '" + options.files[0] + "' (try --help)";
+  if (!writes && options.files.size() != 1) return "expected FILE.layout.json (try --help)";
   if (options.matrix)
     for (const std::string& side : options.files)
       if (!integerIn(side, 1, kMaxGridSide))
