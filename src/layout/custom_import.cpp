@@ -13,6 +13,10 @@ bool endsWith(std::string text, std::string_view ending) {
   return text.size() >= ending.size() && text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
 }
 
+std::string tooLargeProblem() {
+  return "the file is larger than " + std::to_string(kMaxCustomFileBytes / 1024) + " KiB";
+}
+
 }  // namespace
 
 CustomFileKind customFileKind(const std::string& path) {
@@ -23,6 +27,7 @@ CustomFileKind customFileKind(const std::string& path) {
 }
 
 CustomGridRead parseCustomGrid(CustomFileKind kind, std::string_view text) {
+  if (text.size() > kMaxCustomFileBytes) return {std::nullopt, tooLargeProblem()};
   switch (kind) {
     case CustomFileKind::Csv: return parseCsvGrid(text);
     case CustomFileKind::XModel: return parseXModelGrid(text);
@@ -37,7 +42,7 @@ LayoutResult importCustomLayout(const std::string& path, int lamps) {
   if (kind == CustomFileKind::Unknown) return {std::nullopt, parseCustomGrid(kind, {}).problem};
   const FileRead file = readFileBytes(path, kMaxCustomFileBytes);
   if (file.status == FileRead::Status::TooLarge)
-    return {std::nullopt, "the file is larger than " + std::to_string(kMaxCustomFileBytes / 1024) + " KiB"};
+    return {std::nullopt, tooLargeProblem()};
   if (file.status != FileRead::Status::Ok) return {std::nullopt, file.reason};
   const std::string_view text(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size());
   CustomGridRead read = parseCustomGrid(kind, text);

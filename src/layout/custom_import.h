@@ -35,9 +35,12 @@ struct CustomGridRead {
   std::string problem;  // "" when grid holds the cells
 };
 
+// Each format's text, of at most kMaxCustomFileBytes (the readers bound a
+// file's rows and cells, not the text's length: parseCustomGrid does).
 CustomGridRead parseCsvGrid(std::string_view text);
 CustomGridRead parseXModelGrid(std::string_view text);
 CustomGridRead parseLedMapGrid(std::string_view text);
+// The text of a file of kind; a longer text than kMaxCustomFileBytes is refused.
 CustomGridRead parseCustomGrid(CustomFileKind kind, std::string_view text);
 
 // Reads the file, parses it by its kind and builds a custom layout of lamps

@@ -17,6 +17,7 @@
 //                       lamp; lamps optional (the highest lamp in the grid)
 // A field the kind does not know is refused, so that a misspelt one is not
 // silently ignored. Reading never throws: every problem comes back in words.
+#include <cstdint>
 #include <optional>
 #include <string>
 
