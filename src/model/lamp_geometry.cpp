@@ -1,6 +1,7 @@
 #include "model/lamp_geometry.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace hl {
 
@@ -11,6 +12,17 @@ LampGeometry LampGeometry::rows(int lampCount, int perRow) {
   for (int j = 0; j < lampCount; ++j) g.spots_.push_back(LampSpot{j % perRow, j / perRow});
   g.columns_ = std::min(lampCount, perRow);
   g.rows_ = (lampCount + perRow - 1) / perRow;
+  return g;
+}
+
+LampGeometry LampGeometry::placed(std::vector<std::optional<LampSpot>> spots) {
+  LampGeometry g;
+  g.spots_ = std::move(spots);
+  for (const std::optional<LampSpot>& spot : g.spots_) {
+    if (!spot) continue;
+    g.columns_ = std::max(g.columns_, spot->x + 1);
+    g.rows_ = std::max(g.rows_, spot->y + 1);
+  }
   return g;
 }
 
