@@ -8,9 +8,8 @@
 #include "formats/picture_scale.h"
 
 namespace hl {
-namespace {
 
-PictureProblem problemOf(const Picture& picture) {
+PictureProblem pictureProblemOf(const Picture& picture) {
   if (picture.frames.empty()) return PictureProblem::Empty;
   for (const PictureFrame& frame : picture.frames) {
     if (frame.width <= 0 || frame.height <= 0) return PictureProblem::Empty;
@@ -18,6 +17,8 @@ PictureProblem problemOf(const Picture& picture) {
   }
   return PictureProblem::None;
 }
+
+namespace {
 
 // The cells one import writes: rows x columns colours, row by row.
 struct Block {
@@ -77,7 +78,7 @@ CellColor brightnessOf(CellColor colour) {
 
 PictureImportOutcome importPicture(Project& project, const Picture& picture, const PictureImportRequest& request) {
   PictureImportOutcome outcome;
-  if ((outcome.problem = problemOf(picture)) != PictureProblem::None) return outcome;
+  if ((outcome.problem = pictureProblemOf(picture)) != PictureProblem::None) return outcome;
   const int lastLamp = std::min(request.zoneLamps, kStoreLamps) - 1;
   const int lastFrame = std::min(request.zoneFrames, kStoreFrames) - 1;
   const int lamp = request.lamp, frame = request.frame;

@@ -65,6 +65,9 @@ PictureImportOutcome importPicture(Project& project, const Picture& picture, con
 // no delay counts as kUndelayedFrameMs.
 FrameTime frameTimeOfDelay(long long delayMs);
 
+// Why a picture cannot be imported, or None.
+PictureProblem pictureProblemOf(const Picture& picture);
+
 // The brightness of a colour, 0..255 (weights 0.299, 0.587, 0.114).
 CellColor brightnessOf(CellColor colour);
 

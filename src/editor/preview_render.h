@@ -2,6 +2,8 @@
 // The preview as pictures: each frame of a zone drawn as the preview's lamps
 // show it, with the time the frame is held, for animated output.
 #include "formats/picture.h"
+#include <optional>
+
 #include "model/lamp_geometry.h"
 #include "model/project.h"
 
@@ -18,7 +20,9 @@ struct PreviewRenderOptions {
   int lampsPerRow = 1;
   int scale = 1;        // every pixel drawn as scale x scale
   bool pixels = false;  // one pixel per lamp instead of the lamp field
-  LampGeometry geometry() const { return LampGeometry::rows(lampCount, lampsPerRow); }
+  // The lamps as they hang; without one, rows of lampsPerRow.
+  std::optional<LampGeometry> layout;
+  LampGeometry geometry() const { return layout ? *layout : LampGeometry::rows(lampCount, lampsPerRow); }
 };
 
 // The square of the panel where the lamp at a spot is drawn, in pixels.

@@ -1,6 +1,7 @@
 #include "model/lamp_geometry.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace hl {
 
@@ -17,7 +18,7 @@ LampGeometry LampGeometry::rows(int lampCount, int perRow) {
 LampGeometry LampGeometry::placed(std::vector<std::optional<LampSpot>> spots) {
   LampGeometry g;
   g.spots_ = std::move(spots);
-  for (const auto& spot : g.spots_) {
+  for (const std::optional<LampSpot>& spot : g.spots_) {
     if (!spot) continue;
     g.columns_ = std::max(g.columns_, spot->x + 1);
     g.rows_ = std::max(g.rows_, spot->y + 1);

@@ -19,8 +19,8 @@ class LampGeometry {
   // Lamps in rows of perRow from the top-left, wrapping: lamp j at
   // (j % perRow, j / perRow). No lamp for a count or row width below 1.
   static LampGeometry rows(int lampCount, int perRow);
-  // Lamp j at spots[j], or unplaced where it holds none; spots must not be
-  // negative.
+  // Lamp j at spots[j], or nowhere where it holds none. Spots have x and y
+  // of 0 or more.
   static LampGeometry placed(std::vector<std::optional<LampSpot>> spots);
 
   int lampCount() const { return static_cast<int>(spots_.size()); }

@@ -1,4 +1,4 @@
-// Where the lamps of a row geometry sit.
+// Where the lamps of a geometry sit: in rows, or placed one by one.
 #include <gtest/gtest.h>
 
 #include "model/lamp_geometry.h"
@@ -29,6 +29,20 @@ TEST(LampGeometryRows, EdgesAndNonsenseGiveNoLampRatherThanAFault) {
     EXPECT_FALSE(g.spot(-1));
     EXPECT_FALSE(g.spot(c.count));
   }
+}
+
+TEST(LampGeometryPlaced, TheExtentReachesThePlacedLampsAndAnUnplacedLampHasNoSpot) {
+  const LampGeometry g = LampGeometry::placed({LampSpot{4, 0}, std::nullopt, LampSpot{0, 2}});
+  EXPECT_EQ(g.lampCount(), 3);
+  EXPECT_EQ(g.columns(), 5);
+  EXPECT_EQ(g.rowCount(), 3);
+  EXPECT_EQ(g.spot(0), (LampSpot{4, 0}));
+  EXPECT_FALSE(g.spot(1)) << "in the chain, not placed";
+  EXPECT_EQ(g.spot(2), (LampSpot{0, 2}));
+  const LampGeometry none = LampGeometry::placed({std::nullopt, std::nullopt});
+  EXPECT_EQ(none.lampCount(), 2);
+  EXPECT_EQ(none.columns(), 0);
+  EXPECT_EQ(none.rowCount(), 0);
 }
 
 }  // namespace
