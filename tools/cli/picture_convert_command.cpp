@@ -7,11 +7,14 @@
 
 #include "cli/commands.h"
 #include "cli/convert_output.h"
+#include "cli/layout_option.h"
 #include "cli/options.h"
 #include "cli/pattern_file_kinds.h"
 #include "editor/picture_import.h"
 #include "editor/picture_import_text.h"
+#include "editor/picture_layout_import.h"
 #include "formats/headless_project.h"
+#include "layout/printed_grid.h"
 #include "model/controller_profiles.h"
 #include "qt/pictures/picture_reader.h"
 
@@ -20,7 +23,7 @@ namespace {
 
 constexpr const char* kHelp =
     "usage: hueloom-cli convert PICTURE OUT [--model N] [--zone K] [--channels C] [--frames F]\n"
-    "                                       [--hold MS]\n"
+    "                                       [--hold MS] [--layout L]\n"
     "\n"
     "Imports a picture (.png, .jpg, .jpeg, .bmp, .gif, .webp) into zone K of an\n"
     "empty pattern and writes OUT (.Aled, .led or .ZKD) as convert does.\n"
@@ -38,6 +41,11 @@ constexpr const char* kHelp =
     "                an animated picture\n"
     "  --hold MS     hold time of every frame in milliseconds (1-65535) instead\n"
     "                of the animated picture's delays\n"
+    "  --layout L    the lamps as they hang, from the layout file L: each lamp\n"
+    "                takes the colour of the picture over it (the picture fitted\n"
+    "                to the layout, aspect kept); a still picture makes frame 1,\n"
+    "                an animated one a frame per picture frame. The lamp count is\n"
+    "                the layout's; not with --channels or --frames\n"
     "Frames past what the model's memory holds are cut with a note; a pattern\n"
     "the output cannot hold whole is refused and nothing is written.\n";
 
@@ -46,6 +54,7 @@ struct Options {
   int model = 0;
   int zone = 0;  // 0-based
   std::optional<int> channels, frames, holdMs;
+  std::optional<std::string> layout;
 };
 
 std::string parse(const Arguments& args, Options& options) {
@@ -61,8 +70,14 @@ std::string parse(const Arguments& args, Options& options) {
     if (arg == "--frames") return takeNumber(arg, value, 1, kMaxFrames, options.frames);
     // What a frame's two-byte time field holds in milliseconds.
     if (arg == "--hold") return takeNumber(arg, value, 1, kMaxTwoByteValue, options.holdMs);
+    if (arg == "--layout") {
+      options.layout = value;
+      return std::string();
+    }
     return "unknown option " + arg;
   });
+  if (options.layout && (options.channels || options.frames))
+    return std::string("--layout gives the lamps: --channels and --frames cannot be given with it");
   return takeInAndOut(split, "PICTURE and OUT", options.in, options.out);
 }
 
@@ -92,21 +107,32 @@ int convertPictureCommand(const Arguments& args, std::ostream& out, std::ostream
   if (read.picture.frames.empty() || !read.picture.frames.front().wellFormed())
     return convertFailed(err, options.in + ": " + describePictureImportEnglish({PictureProblem::Empty}));
 
-  const int channels = options.channels.value_or(defaultChannels(read.picture));
+  std::optional<Layout> layout;
+  if (const std::string problem = readLayoutOption(options.layout, {}, layout); !problem.empty())
+    return convertFailed(err, problem);
+  const int channels = layout ? std::min(layout->lampCount(), kMaxLampCount)
+                              : options.channels.value_or(defaultChannels(read.picture));
   Project project;
   prepareHeadlessProject(project, options.model, channels);
   // The capacity of a SingleBank zone depends on the zone.
   applyHeadlessModel(project, options.model, channels, options.zone);
 
-  PictureImportRequest request;
-  request.zone = options.zone;
-  request.zoneLamps = channels;
-  request.zoneFrames = project.maxFrames;
-  request.levels = project.isSingleColourZone(options.zone);
-  request.channels = channels;
-  request.frames = options.frames;
-  request.holdMs = options.holdMs;
-  const PictureImportOutcome outcome = importPicture(project, read.picture, request);
+  const bool levels = project.isSingleColourZone(options.zone);
+  PictureImportOutcome outcome;
+  if (layout) {
+    outcome = importPictureThroughLayout(project, read.picture, lampGeometry(*layout),
+                                         {options.zone, 0, project.maxFrames, levels, options.holdMs});
+  } else {
+    PictureImportRequest request;
+    request.zone = options.zone;
+    request.zoneLamps = channels;
+    request.zoneFrames = project.maxFrames;
+    request.levels = levels;
+    request.channels = channels;
+    request.frames = options.frames;
+    request.holdMs = options.holdMs;
+    outcome = importPicture(project, read.picture, request);
+  }
   if (outcome.problem != PictureProblem::None) return convertFailed(err, options.in + ": " + describePictureImportEnglish(outcome));
 
   if (const std::string refusal = conversionLossRefusal(project, options.in, options.model, channels, output);

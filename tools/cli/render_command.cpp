@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "cli/layout_option.h"
 #include "cli/options.h"
 #include "cli/pattern_file_kinds.h"
 #include "editor/preview_export.h"
 #include "formats/headless_project.h"
 #include "formats/image_problem_text.h"
 #include "formats/pattern_reader.h"
+#include "layout/printed_grid.h"
 #include "model/controller_profiles.h"
 #include "platform/file_bytes.h"
 
@@ -23,17 +25,20 @@ constexpr int kDefaultLampsPerRow = 36;  // the preview's width at start-up
 constexpr int kMaxScale = 16;
 
 constexpr const char* kHelp =
-    "usage: hueloom-cli render FILE OUT.gif [--zone K] [--scale N] [--pixels] [--width W]\n"
+    "usage: hueloom-cli render FILE OUT.gif [--zone K] [--scale N] [--pixels] [--width W | --layout L]\n"
     "\n"
     "Writes zone K of the pattern file FILE (.Aled, .led or a working-pattern\n"
     "file) as an endlessly looping animated GIF: frame 1 to the zone's last lit\n"
-    "frame, each held for its hold time, drawn as the preview's lamps.\n"
+    "frame, each held for its hold time, drawn as the preview's lamps: where\n"
+    "the layout places them, or in rows without one.\n"
     "GIF keeps delays in steps of 10 ms; delays below 20 ms are written as 20 ms.\n"
     "\n"
     "  --zone K   zone 1-10 (default 1; a .led holds one zone)\n"
     "  --scale N  every pixel drawn N x N, 1-16 (default 1)\n"
     "  --pixels   one pixel per lamp instead of the preview's lamps\n"
-    "  --width W  lamps per row (default 36, at most the lamp count)\n";
+    "  --width W  lamps per row (default 36, at most the lamp count)\n"
+    "  --layout L the lamps as they hang, from the layout file L (default: the\n"
+    "             layout kept beside FILE in NAME.hueloom.json, if any)\n";
 
 struct Options {
   std::string in, out;
@@ -41,6 +46,7 @@ struct Options {
   int scale = 1;
   bool pixels = false;
   std::optional<int> width;
+  std::optional<std::string> layout;
 };
 
 std::string parse(const Arguments& args, Options& options) {
@@ -57,8 +63,13 @@ std::string parse(const Arguments& args, Options& options) {
       return problem;
     }
     if (arg == "--width") return takeNumber(arg, value, 1, kMaxLampCount, options.width);
+    if (arg == "--layout") {
+      options.layout = value;
+      return std::string();
+    }
     return "unknown option " + arg;
   });
+  if (options.width && options.layout) return std::string("--width and --layout cannot be given together");
   return takeInAndOut(split, "FILE and OUT.gif", options.in, options.out);
 }
 
@@ -96,6 +107,9 @@ int renderCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
   project.familyMode = familyOfImage(first, project.familyMode);
   const PatternReadResult read = ReadPatternImages(project, file.bytes, request);
   if (read.problem) return fail(err, options.in + ": " + describeProblemEnglish(*read.problem));
+  std::optional<Layout> layout;
+  if (const std::string problem = readLayoutOption(options.layout, options.in, layout); !problem.empty())
+    return fail(err, problem);
 
   // The zone's own capacity bounds its last frame (SingleBank zones differ).
   applyHeadlessModel(project, model, lamps, options.zone);
@@ -105,6 +119,7 @@ int renderCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
   render.lampsPerRow = std::min(options.width.value_or(kDefaultLampsPerRow), lamps);
   render.scale = options.scale;
   render.pixels = options.pixels;
+  if (layout) render.layout = lampGeometry(*layout);
   const int lastFrame = lastUsedFrame(project, options.zone, lamps);
   const PreviewExportResult result = exportPreviewGif(project, options.zone, lastFrame, render, options.out);
   switch (result.status) {
