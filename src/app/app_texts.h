@@ -25,6 +25,9 @@ inline constexpr TextId kPatternFileFaulty{"Msg.PatternFileFaulty", "花样文�
 inline constexpr TextId kPathAbove{"", "{path}\n{message}"};
 inline constexpr TextId kNoPictureReader{"Msg.NoPictureReader", "此版本不能读取图片"};
 inline constexpr TextId kExportedFrames{"Msg.ExportedFrames", "已导出 {frames} 帧动画"};
+// Lamp layouts; {reason} in the layout reader's words.
+inline constexpr TextId kLayoutRefused{"Msg.LayoutRefused", "布局文件未采用：\n{path}\n{reason}"};
+inline constexpr TextId kLayoutInUse{"Msg.LayoutInUse", "布局：{kind}，{lamps} 灯"};
 
 // Frame files and text lists.
 inline constexpr TextId kFrameFileMissing{"Msg.FrameFileMissing", "找不到帧文件：{path}"};
@@ -64,7 +67,7 @@ inline constexpr TextId kCannotKeepLanguage{"Msg.CannotKeepLanguage", "Unable to
 
 inline constexpr std::array kAll = {
     kWelcome,          kNoPorts,          kZoneSendButton,   kFrameCapacity,    kZoneTitleIdle,          kPreviewLength,     kPacketProgress,   kNothingToSave,
-    kNothingToExport,  kCannotSaveFile,   kPatternFileFaulty, kNoPictureReader,  kExportedFrames,
+    kNothingToExport,  kCannotSaveFile,   kPatternFileFaulty, kNoPictureReader,  kExportedFrames, kLayoutRefused, kLayoutInUse,
     kFrameFileMissing, kFrameFileUnreadable, kFrameFileEmpty, kFramesPastCapacity, kNameWithNote,
     kFileOpenFailed,   kLongLine,         kOnlyFirstLines,    kInvalidChannelLines, kSettingReplaced,
     kSettingsReadFailed, kSettingsReadTitle, kSettingsWriteFailed, kProgramTitle, kWorkingPatternDamaged,

@@ -18,6 +18,7 @@ enum class FileDialogUse {
   ImportTextList,
   ImportPicture,
   ImportWorkbook,
+  OpenLayout,
 };
 
 struct DialogStartFacts {

@@ -22,6 +22,8 @@
 #include "editor/preview.h"
 #include "formats/pattern_image.h"
 #include "formats/picture.h"
+#include "layout/layout.h"
+#include "model/lamp_geometry.h"
 #include "model/controller_profiles.h"
 #include "model/display_tables.h"
 #include "model/project.h"
@@ -62,6 +64,13 @@ class TForm2 : public Form2Controls {
   bool fillAfterCopy = false;
   // Lamps of the preview field, one per channel, owned by the window.
   std::vector<TShape*> previewLamps;
+  // The lamps as they hang, for the whole pattern; none: rows of the preview
+  // width. The preview, the picture import and the animation export use it.
+  std::optional<Layout> lampLayout;
+  // The layout of the pattern as it hangs, applied at once to the preview.
+  void useLampLayout(std::optional<Layout> layout);
+  // The lamps as the preview and the exports place them.
+  LampGeometry lampGeometryInUse(int lampCount, int lampsPerRow) const;
   // Frame on show and its hold while the preview plays.
   PreviewState preview;
   // The gradient box writes along a channel or a frame; the custom copy

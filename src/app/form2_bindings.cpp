@@ -175,6 +175,7 @@ void bindFiles(TForm2& f, const Binder& on) {
   on(f.BitBtn15->OnClick, &TForm2::BitBtn15Click);
   on(f.Picture1->OnClick, &TForm2::Picture1Click);
   on(f.BitBtnGif->OnClick, &TForm2::BitBtnGifClick);
+  on(f.BitBtnLayout->OnClick, &TForm2::BitBtnLayoutClick);
 }
 
 void bindLink(TForm2& f, const Binder& on) {

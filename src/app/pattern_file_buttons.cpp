@@ -5,8 +5,10 @@
 #include "app/app_texts.h"
 #include "app/file_dialog_start.h"
 #include "app/form2.h"
+#include "app/working_layout.h"
 #include "formats/format_texts.h"
 #include "formats/project_files.h"
+#include "layout/layout_file.h"
 #include "model/problem_messages.h"
 
 namespace hl {
@@ -74,6 +76,7 @@ void TForm2::BitBtn6Click(TObject*) {
   const std::string path = withExtension(chosen, kAllZonesExtension);
   Memo1->clearLines();
   reportSave(*this, path, writeAllZonesFile(path, project, encoderInputs()));
+  reportSave(*this, sidecarPath(path), writeLayoutBeside(*this, path));
 }
 
 void TForm2::BitBtn8Click(TObject*) {
@@ -82,6 +85,7 @@ void TForm2::BitBtn8Click(TObject*) {
   if (chosen.empty()) return;
   const std::string path = withExtension(chosen, kOneZoneExtension);
   reportSave(*this, path, writeOneZoneFile(path, project, encoderInputs(), editor.zone));
+  reportSave(*this, sidecarPath(path), writeLayoutBeside(*this, path));
 }
 
 void TForm2::BitBtn17Click(TObject*) {
@@ -98,6 +102,7 @@ void TForm2::BitBtn4Click(TObject*) {
   if (chosen.empty()) return;
   std::vector<ImageHeader> headers;
   if (!readChosenFile(*this, chosen, {PatternReadUse::AllZones, 0}, headers)) return;
+  readLayoutBeside(*this, chosen);
   Label13->setCaption("");  // a message about what was imported no longer holds
   TabControl1Change(this);
   StringGrid1->repaint();
@@ -109,6 +114,7 @@ void TForm2::BitBtn9Click(TObject*) {
   if (chosen.empty()) return;
   std::vector<ImageHeader> headers;
   if (!readChosenFile(*this, chosen, {PatternReadUse::OneZone, editor.zone}, headers)) return;
+  readLayoutBeside(*this, chosen);
   // The default-time fields show what the file holds, then the panel shows
   // the zone's record (which in PortPairs is the pair's even record).
   showDefaultTimes(headers.front().defaultTimes);

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <string>
 
+#include "editor/picture_layout_import.h"
+#include "layout/printed_grid.h"
 #include "app/app_texts.h"
 #include "app/file_dialog_start.h"
 #include "app/form2.h"
@@ -33,12 +35,23 @@ PictureImportRequest importRequestOf(const TForm2& form) {
   return request;
 }
 
+// A picture into the zone from the anchor cell: through the layout when
+// the lamps hang as a panel, ring or custom grid, else along the channels.
+PictureImportOutcome importPictureAtAnchor(TForm2& form, const Picture& picture) {
+  const PictureImportRequest request = importRequestOf(form);
+  if (!form.lampLayout || std::holds_alternative<LineSpec>(form.lampLayout->spec()))
+    return importPicture(form.project, picture, request);
+  return importPictureThroughLayout(form.project, picture, lampGeometry(*form.lampLayout),
+                                    {request.zone, request.frame, request.zoneFrames, request.levels, std::nullopt});
+}
+
 // The lamps as the preview lays them out.
 PreviewRenderOptions previewLayoutOf(const TForm2& form) {
   PreviewRenderOptions options;
   options.lampCount = form.previewLamps.empty() ? std::max(StrToInt(form.ComboBox4->text()), 1)
                                                 : static_cast<int>(form.previewLamps.size());
   options.lampsPerRow = form.project.pattern.previewWidth > 0 ? form.project.pattern.previewWidth : options.lampCount;
+  if (form.lampLayout) options.layout = lampGeometry(*form.lampLayout);
   return options;
 }
 
@@ -57,7 +70,7 @@ void TForm2::Picture1Click(TObject*) {
     return;
   }
   const GridEdit edit{*this};
-  const PictureImportOutcome outcome = importPicture(project, read.picture, importRequestOf(*this));
+  const PictureImportOutcome outcome = importPictureAtAnchor(*this, read.picture);
   const Phrase text = pictureImportPhrase(outcome);
   if (outcome.problem != PictureProblem::None || outcome.framesCut > 0 || outcome.channelsCut > 0) showInfo(text);
   showStatus(text);

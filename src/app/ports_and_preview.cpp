@@ -22,15 +22,19 @@ void TForm2::LayoutPreviewLamps(int lampCount, int lampsPerRow) {
   if (lampsPerRow <= 0) return;
   project.pattern.previewWidth = lampsPerRow;
   previewLamps.reserve(static_cast<std::size_t>(std::max(lampCount, 0)));
-  const LampGeometry geometry = LampGeometry::rows(lampCount, lampsPerRow);
-  for (int j = 0; j < geometry.lampCount(); ++j) {
+  // One shape per channel, so that lamp j is previewLamps[j]; a lamp the
+  // layout does not place is not shown.
+  const LampGeometry geometry = lampGeometryInUse(lampCount, lampsPerRow);
+  for (int j = 0; j < std::max(lampCount, 0); ++j) {
     TShape* lamp = create<TShape>("");
     lamp->setShape(TShapeType::stRoundSquare);
     lamp->setBrushColor(clWhite);
     lamp->setPenColor(clInactiveCaptionText);
-    const LampSquare square = previewLampSquare(geometry.spot(j).value_or(LampSpot{}));
+    const std::optional<LampSpot> spot = geometry.spot(j);
+    const LampSquare square = previewLampSquare(spot.value_or(LampSpot{}));
     lamp->setBounds(square.left, square.top, square.size, square.size);
     lamp->setParent(Panel1);
+    if (!spot) lamp->hide();
     previewLamps.push_back(lamp);
   }
 }

@@ -1,6 +1,7 @@
 // Start-up and shutdown of the main window, and its window-level handlers.
 #include <initializer_list>
 
+#include "app/working_layout.h"
 #include "app/app_texts.h"
 #include "app/form2.h"
 #include "app/list_fill.h"
@@ -54,6 +55,8 @@ void TForm2::FormCreate(TObject*) {
   // Settings and working pattern, first reading: the stored model and lamp
   // count decide the grid and the preview below.
   LoadSettings();
+  // The working pattern's layout, before the preview places its lamps.
+  readWorkingLayout(*this);
   // Preview lamps, 36 a row until the stored preview width is applied.
   LayoutPreviewLamps(StrToInt(ComboBox4->text()), 36);
   // Zone 1 of the first zone pair is shown: grid, zone panel and preview

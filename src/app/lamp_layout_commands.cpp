@@ -1,0 +1,98 @@
+// The lamps as they hang, in the window: "布局…" chooses a layout file (our
+// own, or a custom grid from a CSV, .xmodel or ledmap.json file); the
+// preview places its lamps by it at once. The working pattern's layout is
+// kept in the user's own settings folder, a pattern file's beside it.
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "app/app_texts.h"
+#include "app/file_dialog_start.h"
+#include "app/form2.h"
+#include "app/working_layout.h"
+#include "layout/custom_import.h"
+#include "layout/layout_file.h"
+#include "layout/printed_grid.h"
+#include "platform/paths.h"
+
+namespace hl {
+namespace {
+
+constexpr const char* kLayoutFilter =
+    "Layouts (*.layout.json;*.csv;*.xmodel;*.json)|*.layout.json;*.csv;*.xmodel;*.json|All files (*.*)|*.*";
+constexpr const char* kWorkingLayoutName = "working.layout.json";
+
+bool endsWith(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// Our own layout file, or a custom grid read from another tool's file.
+LayoutResult readChosenLayout(const std::string& path) {
+  return endsWith(path, ".layout.json") ? readLayoutFile(path) : importCustomLayout(path);
+}
+
+}  // namespace
+
+std::string workingLayoutPath(const TForm2& form) {
+  const std::string& folder = form.environment.userConfigDir;
+  return folder.empty() ? std::string() : joinPath(folder, kWorkingLayoutName);
+}
+
+std::string keepWorkingLayout(const TForm2& form, const Layout& layout) {
+  const std::string path = workingLayoutPath(form);
+  if (path.empty()) return {};  // no settings folder of the user's: nothing is kept
+  std::error_code ec;
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+  if (ec) return ec.message();
+  return writeLayoutFile(path, layout);
+}
+
+void readWorkingLayout(TForm2& form) {
+  const std::string path = workingLayoutPath(form);
+  std::error_code ec;
+  if (path.empty() || !std::filesystem::exists(path, ec)) return;
+  LayoutResult read = readLayoutFile(path);
+  if (read.ok()) form.lampLayout = std::move(read.layout);
+  else form.showStatus(Phrase(app_text::kLayoutRefused).with("path", path).with("reason", read.problem));
+}
+
+void readLayoutBeside(TForm2& form, const std::string& patternPath) {
+  SidecarLayoutRead read = readSidecarLayout(patternPath);
+  if (read.status == SidecarLayoutRead::Status::Refused) {
+    form.showInfo(Phrase(app_text::kLayoutRefused).with("path", sidecarPath(patternPath)).with("reason", read.problem));
+    return;
+  }
+  if (read.status != SidecarLayoutRead::Status::Ok) return;  // the layout in use stays
+  form.useLampLayout(std::move(read.layout));
+  keepWorkingLayout(form, *form.lampLayout);
+}
+
+std::string writeLayoutBeside(const TForm2& form, const std::string& patternPath) {
+  return form.lampLayout ? writeSidecarLayout(patternPath, *form.lampLayout) : std::string();
+}
+
+LampGeometry TForm2::lampGeometryInUse(int lampCount, int lampsPerRow) const {
+  return lampLayout ? lampGeometry(*lampLayout) : LampGeometry::rows(lampCount, lampsPerRow);
+}
+
+void TForm2::useLampLayout(std::optional<Layout> layout) {
+  lampLayout = std::move(layout);
+  LayoutPreviewLamps(static_cast<int>(previewLamps.size()), project.pattern.previewWidth);
+  if (lampLayout)
+    showStatus(Phrase(app_text::kLayoutInUse).with("kind", kindName(lampLayout->spec())).with("lamps", lampLayout->lampCount()));
+}
+
+void TForm2::BitBtnLayoutClick(TObject*) {
+  const std::string path = chooseFileToOpen(*this, FileDialogUse::OpenLayout, kLayoutFilter, 1);
+  if (path.empty()) return;
+  LayoutResult read = readChosenLayout(path);
+  if (!read.ok()) {
+    showInfo(Phrase(app_text::kLayoutRefused).with("path", path).with("reason", read.problem));
+    return;
+  }
+  useLampLayout(std::move(read.layout));
+  if (const std::string failure = keepWorkingLayout(*this, *lampLayout); !failure.empty())
+    showStatus(Phrase(app_text::kCannotWriteFile).with("path", workingLayoutPath(*this)).with("reason", failure));
+}
+
+}  // namespace hl
