@@ -111,5 +111,22 @@ TEST_F(LampLayoutWindow, ASavedPatternKeepsItsLayoutBesideItAndOpeningReadsItBac
   EXPECT_EQ(errorBoxes(), 0u);
 }
 
+TEST_F(LampLayoutWindow, ASidecarThatCannotBeReadIsSaidAndThePatternStillOpens) {
+  form->project.setCell(0, 0, 1, kRed);
+  dialogs.queueSaveFile(files.file("show.Aled"));
+  form->BitBtn6->userClick();
+  ASSERT_TRUE(std::filesystem::exists(files.file("show.Aled")));
+  ASSERT_FALSE(std::filesystem::exists(files.file("show.hueloom.json"))) << "no layout in use: no sidecar";
+  write("show.hueloom.json", R"({"layout": {"kind": "custom", "grid": [[1, 1]]}})");
+  form->project.clearZone(0);
+  dialogs.queueOpenFile(files.file("show.Aled"));
+  form->BitBtn4->userClick();
+  EXPECT_EQ(form->project.cell(0, 0, 1), kRed) << "the pattern opened";
+  EXPECT_FALSE(form->lampLayout);
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_NE(messages()[0].find("show.hueloom.json"), std::string::npos) << messages()[0];
+  EXPECT_FALSE(std::filesystem::exists(config.file("working.layout.json")));
+}
+
 }  // namespace
 }  // namespace hl::test
