@@ -28,6 +28,12 @@ inline constexpr TextId kExportedFrames{"Msg.ExportedFrames", "已导出 {frames
 // Lamp layouts; {reason} in the layout reader's words.
 inline constexpr TextId kLayoutRefused{"Msg.LayoutRefused", "布局文件未采用：\n{path}\n{reason}"};
 inline constexpr TextId kLayoutInUse{"Msg.LayoutInUse", "布局：{kind}，{lamps} 灯"};
+// The kinds of layout, by the index of LayoutSpec's alternatives.
+inline constexpr TextId kLayoutKindLine{"Msg.LayoutKindLine", "直线"};
+inline constexpr TextId kLayoutKindMatrix{"Msg.LayoutKindMatrix", "矩阵"};
+inline constexpr TextId kLayoutKindRing{"Msg.LayoutKindRing", "圆环"};
+inline constexpr TextId kLayoutKindCustom{"Msg.LayoutKindCustom", "自定义"};
+inline constexpr std::array kLayoutKinds = {kLayoutKindLine, kLayoutKindMatrix, kLayoutKindRing, kLayoutKindCustom};
 
 // Frame files and text lists.
 inline constexpr TextId kFrameFileMissing{"Msg.FrameFileMissing", "找不到帧文件：{path}"};
@@ -68,6 +74,7 @@ inline constexpr TextId kCannotKeepLanguage{"Msg.CannotKeepLanguage", "Unable to
 inline constexpr std::array kAll = {
     kWelcome,          kNoPorts,          kZoneSendButton,   kFrameCapacity,    kZoneTitleIdle,          kPreviewLength,     kPacketProgress,   kNothingToSave,
     kNothingToExport,  kCannotSaveFile,   kPatternFileFaulty, kNoPictureReader,  kExportedFrames, kLayoutRefused, kLayoutInUse,
+    kLayoutKindLine, kLayoutKindMatrix, kLayoutKindRing, kLayoutKindCustom,
     kFrameFileMissing, kFrameFileUnreadable, kFrameFileEmpty, kFramesPastCapacity, kNameWithNote,
     kFileOpenFailed,   kLongLine,         kOnlyFirstLines,    kInvalidChannelLines, kSettingReplaced,
     kSettingsReadFailed, kSettingsReadTitle, kSettingsWriteFailed, kProgramTitle, kWorkingPatternDamaged,

@@ -31,6 +31,8 @@ LayoutResult readChosenLayout(const std::string& path) {
   return endsWith(path, ".layout.json") ? readLayoutFile(path) : importCustomLayout(path);
 }
 
+static_assert(std::variant_size_v<LayoutSpec> == app_text::kLayoutKinds.size(), "a caption for every kind of layout");
+
 }  // namespace
 
 std::string workingLayoutPath(const TForm2& form) {
@@ -79,7 +81,9 @@ void TForm2::useLampLayout(std::optional<Layout> layout) {
   lampLayout = std::move(layout);
   LayoutPreviewLamps(static_cast<int>(previewLamps.size()), project.pattern.previewWidth);
   if (lampLayout)
-    showStatus(Phrase(app_text::kLayoutInUse).with("kind", kindName(lampLayout->spec())).with("lamps", lampLayout->lampCount()));
+    showStatus(Phrase(app_text::kLayoutInUse)
+                   .withPhrase("kind", Phrase(app_text::kLayoutKinds.at(lampLayout->spec().index())))
+                   .with("lamps", lampLayout->lampCount()));
 }
 
 void TForm2::BitBtnLayoutClick(TObject*) {

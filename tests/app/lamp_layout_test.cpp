@@ -62,7 +62,7 @@ TEST_F(LampLayoutWindow, AChosenLayoutPlacesThePreviewLampsAndIsKeptForTheNextSt
   EXPECT_EQ(lampAt(3), (TPoint{18, 12})) << "the serpentine turns back under lamp 2";
   EXPECT_EQ(lampAt(5), (TPoint{6, 12}));
   EXPECT_NE(inARow, lampAt(3));
-  EXPECT_EQ(form->Label13->caption(), "布局：matrix，6 灯");
+  EXPECT_EQ(form->Label13->caption(), "布局：矩阵，6 灯");
   EXPECT_TRUE(std::filesystem::exists(config.file("working.layout.json")));
 
   restart();
