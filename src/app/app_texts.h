@@ -28,7 +28,7 @@ inline constexpr TextId kExportedFrames{"Msg.ExportedFrames", "已导出 {frames
 // Lamp layouts; {reason} in the layout reader's words.
 inline constexpr TextId kLayoutRefused{"Msg.LayoutRefused", "布局文件未采用：\n{path}\n{reason}"};
 inline constexpr TextId kLayoutInUse{"Msg.LayoutInUse", "布局：{kind}，{lamps} 灯"};
-// The kinds of layout, by the index of LayoutSpec's alternatives.
+// The kinds of layout, by the index of LayoutPlan's alternatives.
 inline constexpr TextId kLayoutKindLine{"Msg.LayoutKindLine", "直线"};
 inline constexpr TextId kLayoutKindMatrix{"Msg.LayoutKindMatrix", "矩阵"};
 inline constexpr TextId kLayoutKindRing{"Msg.LayoutKindRing", "圆环"};

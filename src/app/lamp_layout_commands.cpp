@@ -31,7 +31,7 @@ LayoutResult readChosenLayout(const std::string& path) {
   return endsWith(path, ".layout.json") ? readLayoutFile(path) : importCustomLayout(path);
 }
 
-static_assert(std::variant_size_v<LayoutSpec> == app_text::kLayoutKinds.size(), "a caption for every kind of layout");
+static_assert(std::variant_size_v<LayoutPlan> == app_text::kLayoutKinds.size(), "a caption for every kind of layout");
 
 }  // namespace
 
@@ -82,7 +82,7 @@ void TForm2::useLampLayout(std::optional<Layout> layout) {
   LayoutPreviewLamps(static_cast<int>(previewLamps.size()), project.pattern.previewWidth);
   if (lampLayout)
     showStatus(Phrase(app_text::kLayoutInUse)
-                   .withPhrase("kind", Phrase(app_text::kLayoutKinds.at(lampLayout->spec().index())))
+                   .withPhrase("kind", Phrase(app_text::kLayoutKinds.at(lampLayout->plan().index())))
                    .with("lamps", lampLayout->lampCount()));
 }
 

@@ -39,7 +39,7 @@ PictureImportRequest importRequestOf(const TForm2& form) {
 // the lamps hang as a panel, ring or custom grid, else along the channels.
 PictureImportOutcome importPictureAtAnchor(TForm2& form, const Picture& picture) {
   const PictureImportRequest request = importRequestOf(form);
-  if (!form.lampLayout || std::holds_alternative<LineSpec>(form.lampLayout->spec()))
+  if (!form.lampLayout || std::holds_alternative<LinePlan>(form.lampLayout->plan()))
     return importPicture(form.project, picture, request);
   return importPictureThroughLayout(form.project, picture, lampGeometry(*form.lampLayout),
                                     {request.zone, request.frame, request.zoneFrames, request.levels, std::nullopt});

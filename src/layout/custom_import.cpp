@@ -47,7 +47,7 @@ LayoutResult importCustomLayout(const std::string& path, int lamps) {
   const std::string_view text(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size());
   CustomGridRead read = parseCustomGrid(kind, text);
   if (!read.grid) return {std::nullopt, read.problem};
-  return buildLayout(CustomSpec{lamps, std::move(*read.grid)});
+  return buildLayout(CustomPlan{lamps, std::move(*read.grid)});
 }
 
 }  // namespace hl

@@ -21,25 +21,25 @@ std::string gridShapeProblem(const CustomGrid& grid) {
   return {};
 }
 
-// The lamp count: the spec's, or the highest lamp named.
-int chainLength(const CustomSpec& spec) {
-  if (spec.lamps > 0) return spec.lamps;
-  const auto highest = std::max_element(spec.grid.cells.begin(), spec.grid.cells.end());
-  return highest == spec.grid.cells.end() ? 0 : std::max(0, *highest);
+// The lamp count: the plan's, or the highest lamp named.
+int chainLength(const CustomPlan& plan) {
+  if (plan.lamps > 0) return plan.lamps;
+  const auto highest = std::max_element(plan.grid.cells.begin(), plan.grid.cells.end());
+  return highest == plan.grid.cells.end() ? 0 : std::max(0, *highest);
 }
 
 }  // namespace
 
-LayoutResult LayoutBuilder::custom(const CustomSpec& spec) {
-  const CustomGrid& grid = spec.grid;
+LayoutResult LayoutBuilder::custom(const CustomPlan& plan) {
+  const CustomGrid& grid = plan.grid;
   if (auto problem = gridShapeProblem(grid); !problem.empty()) return refused(problem);
-  if (auto problem = rangeProblem("the lamp count", spec.lamps, 0, kMaxLayoutLamps); !problem.empty())
+  if (auto problem = rangeProblem("the lamp count", plan.lamps, 0, kMaxLayoutLamps); !problem.empty())
     return refused(problem);
-  const int lamps = chainLength(spec);
-  const int limit = spec.lamps > 0 ? spec.lamps : kMaxLayoutLamps;
-  const std::string countName = spec.lamps > 0 ? "the lamp count" : "the largest lamp count";
+  const int lamps = chainLength(plan);
+  const int limit = plan.lamps > 0 ? plan.lamps : kMaxLayoutLamps;
+  const std::string countName = plan.lamps > 0 ? "the lamp count" : "the largest lamp count";
 
-  Layout layout = make(spec, std::min(lamps, limit), grid.width, grid.height);
+  Layout layout = make(plan, std::min(lamps, limit), grid.width, grid.height);
   std::vector<bool> seen(static_cast<std::size_t>(limit) + 1, false);
   bool anyPlaced = false;
   for (int row = 0; row < grid.height; ++row) {

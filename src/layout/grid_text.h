@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "layout/layout_spec.h"
+#include "layout/layout_plan.h"
 
 namespace hl {
 

@@ -8,9 +8,9 @@
 
 namespace hl {
 
-std::string kindName(const LayoutSpec& spec) {
+std::string kindName(const LayoutPlan& plan) {
   static const char* const kNames[] = {"line", "matrix", "ring", "custom"};
-  return kNames[spec.index()];
+  return kNames[plan.index()];
 }
 
 std::optional<LampPoint> Layout::position(int lamp) const {
@@ -18,9 +18,9 @@ std::optional<LampPoint> Layout::position(int lamp) const {
   return points_[static_cast<std::size_t>(lamp)];
 }
 
-Layout LayoutBuilder::make(const LayoutSpec& spec, int lamps, double width, double height) {
+Layout LayoutBuilder::make(const LayoutPlan& plan, int lamps, double width, double height) {
   Layout layout;
-  layout.spec_ = spec;
+  layout.plan_ = plan;
   layout.points_.assign(static_cast<std::size_t>(lamps), std::nullopt);
   layout.width_ = width;
   layout.height_ = height;
@@ -37,31 +37,31 @@ std::string rangeProblem(const char* what, long long value, long long low, long 
          std::to_string(value);
 }
 
-LayoutResult LayoutBuilder::line(const LineSpec& spec) {
-  if (auto problem = rangeProblem("the lamp count", spec.lamps, 1, kMaxLayoutLamps); !problem.empty())
+LayoutResult LayoutBuilder::line(const LinePlan& plan) {
+  if (auto problem = rangeProblem("the lamp count", plan.lamps, 1, kMaxLayoutLamps); !problem.empty())
     return refused(problem);
-  if (auto problem = rangeProblem("the line's width", spec.width, 0, kMaxLayoutLamps); !problem.empty())
+  if (auto problem = rangeProblem("the line's width", plan.width, 0, kMaxLayoutLamps); !problem.empty())
     return refused(problem);
-  const int width = spec.width == 0 ? spec.lamps : spec.width;
-  const int columns = std::min(width, spec.lamps);
-  const int rows = (spec.lamps + width - 1) / width;
-  Layout layout = make(spec, spec.lamps, columns, rows);
-  for (int i = 0; i < spec.lamps; ++i) place(layout, i, i % width, i / width);
+  const int width = plan.width == 0 ? plan.lamps : plan.width;
+  const int columns = std::min(width, plan.lamps);
+  const int rows = (plan.lamps + width - 1) / width;
+  Layout layout = make(plan, plan.lamps, columns, rows);
+  for (int i = 0; i < plan.lamps; ++i) place(layout, i, i % width, i / width);
   return {std::move(layout), {}};
 }
 
-LayoutResult buildLayout(const LayoutSpec& spec) {
+LayoutResult buildLayout(const LayoutPlan& plan) {
   return std::visit(
       [](const auto& kind) {
         using Kind = std::decay_t<decltype(kind)>;
-        if constexpr (std::is_same_v<Kind, LineSpec>) return LayoutBuilder::line(kind);
-        else if constexpr (std::is_same_v<Kind, MatrixSpec>) return LayoutBuilder::matrix(kind);
-        else if constexpr (std::is_same_v<Kind, RingSpec>) return LayoutBuilder::ring(kind);
+        if constexpr (std::is_same_v<Kind, LinePlan>) return LayoutBuilder::line(kind);
+        else if constexpr (std::is_same_v<Kind, MatrixPlan>) return LayoutBuilder::matrix(kind);
+        else if constexpr (std::is_same_v<Kind, RingPlan>) return LayoutBuilder::ring(kind);
         else return LayoutBuilder::custom(kind);
       },
-      spec);
+      plan);
 }
 
-LayoutSpec defaultLayoutSpec(int lamps, int width) { return LineSpec{lamps, width}; }
+LayoutPlan defaultLayoutPlan(int lamps, int width) { return LinePlan{lamps, width}; }
 
 }  // namespace hl

@@ -1,5 +1,5 @@
 #pragma once
-// Where each lamp hangs, worked out from a LayoutSpec: for each lamp
+// Where each lamp hangs, worked out from a LayoutPlan: for each lamp
 // 0..N-1 a position in layout units, or none (in the chain but not placed).
 // Line, matrix and custom layouts place lamps on whole cells (one unit per
 // cell, x to the right, y down, from the top-left). A ring places them on a
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "layout/layout_spec.h"
+#include "layout/layout_plan.h"
 
 namespace hl {
 
@@ -21,7 +21,7 @@ struct LampPoint {
 
 class Layout {
  public:
-  const LayoutSpec& spec() const { return spec_; }
+  const LayoutPlan& plan() const { return plan_; }
   int lampCount() const { return static_cast<int>(points_.size()); }
   // The position of lamp (0-based); none outside the chain or when unplaced.
   std::optional<LampPoint> position(int lamp) const;
@@ -32,13 +32,13 @@ class Layout {
 
  private:
   friend struct LayoutBuilder;
-  LayoutSpec spec_;
+  LayoutPlan plan_;
   std::vector<std::optional<LampPoint>> points_;
   double width_ = 0;
   double height_ = 0;
 };
 
-// A layout, or the problem that refuses its spec in words (then layout is
+// A layout, or the problem that refuses its plan in words (then layout is
 // empty). Refused: fields out of range, a lamp past the lamp count, a lamp
 // named twice, or no placed lamp.
 struct LayoutResult {
@@ -47,10 +47,10 @@ struct LayoutResult {
   bool ok() const { return layout.has_value(); }
 };
 
-LayoutResult buildLayout(const LayoutSpec& spec);
+LayoutResult buildLayout(const LayoutPlan& plan);
 
 // The layout of a pattern with no layout of its own: one line of lamps
 // wrapping at width (the preview's row width).
-LayoutSpec defaultLayoutSpec(int lamps, int width);
+LayoutPlan defaultLayoutPlan(int lamps, int width);
 
 }  // namespace hl

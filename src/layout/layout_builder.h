@@ -1,5 +1,5 @@
 #pragma once
-// Inside the layout library: each kind's placement. Each checks its spec
+// Inside the layout library: each kind's placement. Each checks its plan
 // and fills a Layout, or gives the problem.
 #include <string>
 
@@ -8,12 +8,12 @@
 namespace hl {
 
 struct LayoutBuilder {
-  static LayoutResult line(const LineSpec& spec);
-  static LayoutResult matrix(const MatrixSpec& spec);
-  static LayoutResult ring(const RingSpec& spec);
-  static LayoutResult custom(const CustomSpec& spec);
+  static LayoutResult line(const LinePlan& plan);
+  static LayoutResult matrix(const MatrixPlan& plan);
+  static LayoutResult ring(const RingPlan& plan);
+  static LayoutResult custom(const CustomPlan& plan);
 
-  static Layout make(const LayoutSpec& spec, int lamps, double width, double height);
+  static Layout make(const LayoutPlan& plan, int lamps, double width, double height);
   static void place(Layout& layout, int lamp, double x, double y);
   static LayoutResult refused(std::string problem) { return {std::nullopt, std::move(problem)}; }
 };

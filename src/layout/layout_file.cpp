@@ -40,8 +40,8 @@ JsonFile readJsonFile(const std::string& path) {
 
 }  // namespace
 
-LayoutSpecRead parseLayoutFileText(std::string_view text) {
-  LayoutSpecRead read;
+LayoutPlanRead parseLayoutFileText(std::string_view text) {
+  LayoutPlanRead read;
   JsonRead parsed = parseJsonText(text);
   if (!parsed.problem.empty()) {
     read.problem = parsed.problem;
@@ -51,11 +51,11 @@ LayoutSpecRead parseLayoutFileText(std::string_view text) {
     read.problem = "a layout file is an object with a \"layout\" member";
     return read;
   }
-  read.spec = layoutFromJson(parsed.value["layout"], read.problem);
+  read.plan = layoutFromJson(parsed.value["layout"], read.problem);
   return read;
 }
 
-std::string layoutFileText(const LayoutSpec& spec) { return jsonText(json{{"layout", layoutJson(spec)}}); }
+std::string layoutFileText(const LayoutPlan& plan) { return jsonText(json{{"layout", layoutJson(plan)}}); }
 
 LayoutResult readLayoutFile(const std::string& path) {
   const JsonFile file = readJsonFile(path);
@@ -63,13 +63,13 @@ LayoutResult readLayoutFile(const std::string& path) {
   std::string problem = "a layout file is an object with a \"layout\" member";
   if (!file.value.contains("layout")) return {std::nullopt, problem};
   problem.clear();
-  const auto spec = layoutFromJson(file.value["layout"], problem);
-  if (!spec) return {std::nullopt, problem};
-  return buildLayout(*spec);
+  const auto plan = layoutFromJson(file.value["layout"], problem);
+  if (!plan) return {std::nullopt, problem};
+  return buildLayout(*plan);
 }
 
 std::string writeLayoutFile(const std::string& path, const Layout& layout) {
-  return replaceFileContent(path, layoutFileText(layout.spec()));
+  return replaceFileContent(path, layoutFileText(layout.plan()));
 }
 
 std::string sidecarPath(const std::string& patternPath) {
@@ -88,9 +88,9 @@ SidecarLayoutRead readSidecarLayout(const std::string& patternPath) {
     read.status = SidecarLayoutRead::Status::NoLayout;
     return read;
   }
-  const auto spec = layoutFromJson(file.value["layout"], read.problem);
-  if (!spec) return read;
-  LayoutResult built = buildLayout(*spec);
+  const auto plan = layoutFromJson(file.value["layout"], read.problem);
+  if (!plan) return read;
+  LayoutResult built = buildLayout(*plan);
   read.problem = built.problem;
   if (!built.ok()) return read;
   read.status = SidecarLayoutRead::Status::Ok;
@@ -103,7 +103,7 @@ std::string writeSidecarLayout(const std::string& patternPath, const Layout& lay
   JsonFile file = readJsonFile(path);
   if (file.missing) file.value = json::object();
   else if (!file.problem.empty()) return path + " is left as it is: " + file.problem;
-  file.value["layout"] = layoutJson(layout.spec());
+  file.value["layout"] = layoutJson(layout.plan());
   return replaceFileContent(path, jsonText(file.value));
 }
 

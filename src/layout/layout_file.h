@@ -27,20 +27,20 @@ namespace hl {
 
 inline constexpr std::uint64_t kMaxLayoutFileBytes = 1 << 20;
 
-struct LayoutSpecRead {
-  std::optional<LayoutSpec> spec;
-  std::string problem;  // "" when spec holds the layout
+struct LayoutPlanRead {
+  std::optional<LayoutPlan> plan;
+  std::string problem;  // "" when plan holds the layout
 };
 
-// A layout file's text to its spec (checked only for its schema, not yet
-// placed), and a spec to a layout file's text.
-LayoutSpecRead parseLayoutFileText(std::string_view text);
-std::string layoutFileText(const LayoutSpec& spec);
+// A layout file's text to its plan (checked only for its schema, not yet
+// placed), and a plan to a layout file's text.
+LayoutPlanRead parseLayoutFileText(std::string_view text);
+std::string layoutFileText(const LayoutPlan& plan);
 
 // Reads and builds a layout file. The problem names what is wrong (not the path).
 LayoutResult readLayoutFile(const std::string& path);
 // Writes a layout file whole through a temporary file: "" or the reason.
-// It takes a built layout, so no file is written for a refused spec.
+// It takes a built layout, so no file is written for a refused plan.
 std::string writeLayoutFile(const std::string& path, const Layout& layout);
 
 // NAME.hueloom.json in the folder of patternPath, NAME being its file name

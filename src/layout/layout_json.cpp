@@ -106,15 +106,15 @@ std::optional<CustomGrid> gridFromJson(const json* rows, FieldReader& fields) {
   return grid;
 }
 
-LayoutSpec lineFromJson(FieldReader& fields) {
-  LineSpec line;
+LayoutPlan lineFromJson(FieldReader& fields) {
+  LinePlan line;
   fields.integer("lamps", line.lamps, true);
   fields.integer("width", line.width, false);
   return line;
 }
 
-LayoutSpec matrixFromJson(FieldReader& fields) {
-  MatrixSpec matrix;
+LayoutPlan matrixFromJson(FieldReader& fields) {
+  MatrixPlan matrix;
   fields.integer("width", matrix.width, true);
   fields.integer("height", matrix.height, true);
   int start = 0, wiring = 0;
@@ -127,8 +127,8 @@ LayoutSpec matrixFromJson(FieldReader& fields) {
   return matrix;
 }
 
-LayoutSpec ringFromJson(FieldReader& fields) {
-  RingSpec ring;
+LayoutPlan ringFromJson(FieldReader& fields) {
+  RingPlan ring;
   fields.integer("lamps", ring.lamps, true);
   fields.number("startAngle", ring.startDegrees);
   int direction = 0;
@@ -137,8 +137,8 @@ LayoutSpec ringFromJson(FieldReader& fields) {
   return ring;
 }
 
-LayoutSpec customFromJson(FieldReader& fields) {
-  CustomSpec custom;
+LayoutPlan customFromJson(FieldReader& fields) {
+  CustomPlan custom;
   fields.integer("lamps", custom.lamps, false);
   if (auto grid = gridFromJson(fields.field("grid", true), fields)) custom.grid = std::move(*grid);
   return custom;
@@ -147,7 +147,7 @@ LayoutSpec customFromJson(FieldReader& fields) {
 struct KindReader {
   const char* name;
   std::set<std::string> fields;
-  LayoutSpec (*read)(FieldReader&);
+  LayoutPlan (*read)(FieldReader&);
 };
 
 const KindReader kKindReaders[] = {
@@ -159,24 +159,24 @@ const KindReader kKindReaders[] = {
 
 }  // namespace
 
-json layoutJson(const LayoutSpec& spec) {
+json layoutJson(const LayoutPlan& plan) {
   json out = json::object();
-  out["kind"] = kindName(spec);
-  if (const auto* line = std::get_if<LineSpec>(&spec)) {
+  out["kind"] = kindName(plan);
+  if (const auto* line = std::get_if<LinePlan>(&plan)) {
     out["lamps"] = line->lamps;
     if (line->width > 0) out["width"] = line->width;
-  } else if (const auto* matrix = std::get_if<MatrixSpec>(&spec)) {
+  } else if (const auto* matrix = std::get_if<MatrixPlan>(&plan)) {
     out["width"] = matrix->width;
     out["height"] = matrix->height;
     out["start"] = kCornerNames[static_cast<std::size_t>(matrix->start)];
     out["wiring"] = matrix->wiring == Wiring::Rows ? "rows" : "columns";
     out["serpentine"] = matrix->serpentine;
     out["strings"] = matrix->strings;
-  } else if (const auto* ring = std::get_if<RingSpec>(&spec)) {
+  } else if (const auto* ring = std::get_if<RingPlan>(&plan)) {
     out["lamps"] = ring->lamps;
     out["startAngle"] = ring->startDegrees;
     out["direction"] = ring->clockwise ? "clockwise" : "anticlockwise";
-  } else if (const auto* custom = std::get_if<CustomSpec>(&spec)) {
+  } else if (const auto* custom = std::get_if<CustomPlan>(&plan)) {
     if (custom->lamps > 0) out["lamps"] = custom->lamps;
     json rows = json::array();
     for (int row = 0; row < custom->grid.height; ++row) {
@@ -189,7 +189,7 @@ json layoutJson(const LayoutSpec& spec) {
   return out;
 }
 
-std::optional<LayoutSpec> layoutFromJson(const json& object, std::string& problem) {
+std::optional<LayoutPlan> layoutFromJson(const json& object, std::string& problem) {
   if (!object.is_object()) {
     problem = "\"layout\" must be an object";
     return std::nullopt;
@@ -202,10 +202,10 @@ std::optional<LayoutSpec> layoutFromJson(const json& object, std::string& proble
   for (const KindReader& reader : kKindReaders) {
     if (kind != reader.name) continue;
     FieldReader fields(object, kind, reader.fields);
-    LayoutSpec spec = reader.read(fields);
+    LayoutPlan plan = reader.read(fields);
     problem = fields.problem();
     if (!problem.empty()) return std::nullopt;
-    return spec;
+    return plan;
   }
   problem = "unknown layout kind \"" + kind.substr(0, 40) + "\" (line, matrix, ring or custom)";
   return std::nullopt;

@@ -1,18 +1,18 @@
 #pragma once
-// Inside the layout library: a LayoutSpec as the JSON object that
+// Inside the layout library: a LayoutPlan as the JSON object that
 // layout_file.h describes, and back.
 #include "layout/json_text.h"
 
 #include <optional>
 #include <string>
 
-#include "layout/layout_spec.h"
+#include "layout/layout_plan.h"
 
 namespace hl {
 
-Json layoutJson(const LayoutSpec& spec);
+Json layoutJson(const LayoutPlan& plan);
 
-// The spec of a layout object, or the problem (then spec is empty).
-std::optional<LayoutSpec> layoutFromJson(const Json& object, std::string& problem);
+// The plan of a layout object, or the problem (then plan is empty).
+std::optional<LayoutPlan> layoutFromJson(const Json& object, std::string& problem);
 
 }  // namespace hl

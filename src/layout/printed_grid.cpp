@@ -49,7 +49,7 @@ RingPlacement ringPlacement(const Layout& layout) {
 
 PrintedGrid printedGrid(const Layout& layout) {
   PrintedGrid grid;
-  const bool onCells = !std::holds_alternative<RingSpec>(layout.spec());
+  const bool onCells = !std::holds_alternative<RingPlan>(layout.plan());
   const RingPlacement ring = onCells ? RingPlacement{} : ringPlacement(layout);
   auto cellOf = [&](double value) {
     return onCells ? roundedCell(value) : roundedCell(ring.centreCell + (value - ring.centre) * ring.scale);

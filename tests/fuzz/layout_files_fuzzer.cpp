@@ -2,7 +2,7 @@
 // .xmodel, a ledmap.json or a layout file; the rest is its text. Any text
 // gives a grid or a problem, never both; a grid stays within its bounds; a
 // layout built from it prints each placed lamp in a cell of its own, and
-// a layout file written from a spec reads back as the same spec.
+// a layout file written from a plan reads back as the same plan.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -14,8 +14,8 @@
 
 namespace {
 
-void checkLayout(const hl::LayoutSpec& spec) {
-  const hl::LayoutResult built = hl::buildLayout(spec);
+void checkLayout(const hl::LayoutPlan& plan) {
+  const hl::LayoutResult built = hl::buildLayout(plan);
   if (built.ok() == !built.problem.empty()) std::abort();
   if (!built.ok()) return;
   const hl::PrintedGrid grid = hl::printedGrid(*built.layout);
@@ -23,8 +23,8 @@ void checkLayout(const hl::LayoutSpec& spec) {
   for (int lamp = 0; lamp < built.layout->lampCount(); ++lamp) placed += built.layout->position(lamp) ? 1 : 0;
   for (const int cell : grid.cells) printed += cell ? 1 : 0;
   if (placed == 0 || placed != printed || built.layout->lampCount() > hl::kMaxLayoutLamps) std::abort();
-  const hl::LayoutSpecRead again = hl::parseLayoutFileText(hl::layoutFileText(spec));
-  if (!again.spec || !(*again.spec == spec)) std::abort();
+  const hl::LayoutPlanRead again = hl::parseLayoutFileText(hl::layoutFileText(plan));
+  if (!again.plan || !(*again.plan == plan)) std::abort();
 }
 
 }  // namespace
@@ -33,9 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size == 0) return 0;
   const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
   if (data[0] % 4 == 3) {
-    const hl::LayoutSpecRead read = hl::parseLayoutFileText(text);
-    if (read.spec.has_value() == !read.problem.empty()) std::abort();
-    if (read.spec) checkLayout(*read.spec);
+    const hl::LayoutPlanRead read = hl::parseLayoutFileText(text);
+    if (read.plan.has_value() == !read.problem.empty()) std::abort();
+    if (read.plan) checkLayout(*read.plan);
     return 0;
   }
   const auto kind = static_cast<hl::CustomFileKind>(data[0] % 4);
@@ -46,6 +46,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (grid.width < 1 || grid.height < 1 || grid.width > hl::kMaxGridSide || grid.height > hl::kMaxGridSide ||
       grid.cells.size() != static_cast<std::size_t>(grid.width * grid.height))
     std::abort();
-  checkLayout(hl::CustomSpec{0, grid});
+  checkLayout(hl::CustomPlan{0, grid});
   return 0;
 }

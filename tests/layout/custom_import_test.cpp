@@ -104,7 +104,7 @@ TEST(CustomImport, AGridWithNoLampOrANumberPastTheLimitIsRefused) {
   for (const auto& c : cases) {
     CustomGridRead read = parseCsvGrid(c.text);
     ASSERT_TRUE(read.grid) << read.problem;
-    EXPECT_EQ(gridText(buildLayout(CustomSpec{0, *read.grid})), c.expected);
+    EXPECT_EQ(gridText(buildLayout(CustomPlan{0, *read.grid})), c.expected);
   }
 }
 

@@ -13,47 +13,47 @@
 namespace hl::test {
 namespace {
 
-Layout built(const LayoutSpec& spec) {
-  LayoutResult result = buildLayout(spec);
+Layout built(const LayoutPlan& plan) {
+  LayoutResult result = buildLayout(plan);
   EXPECT_TRUE(result.ok()) << result.problem;
-  return result.ok() ? *result.layout : *buildLayout(LineSpec{}).layout;
+  return result.ok() ? *result.layout : *buildLayout(LinePlan{}).layout;
 }
 
 TEST(LayoutFile, EachKindComesBackAsItWasWritten) {
-  const LayoutSpec specs[] = {
-      LineSpec{30, 8},
-      LineSpec{5, 0},
-      MatrixSpec{16, 8, Corner::BottomRight, Wiring::Columns, true, 4},
-      RingSpec{24, 22.5, false},
-      CustomSpec{9, CustomGrid{3, 2, {1, 0, 2, 0, 3, 0}}},
-      CustomSpec{0, CustomGrid{1, 1, {1}}},
+  const LayoutPlan plans[] = {
+      LinePlan{30, 8},
+      LinePlan{5, 0},
+      MatrixPlan{16, 8, Corner::BottomRight, Wiring::Columns, true, 4},
+      RingPlan{24, 22.5, false},
+      CustomPlan{9, CustomGrid{3, 2, {1, 0, 2, 0, 3, 0}}},
+      CustomPlan{0, CustomGrid{1, 1, {1}}},
   };
   TempDir dir;
-  for (const LayoutSpec& spec : specs) {
-    const LayoutSpecRead read = parseLayoutFileText(layoutFileText(spec));
-    ASSERT_TRUE(read.spec) << read.problem;
-    EXPECT_EQ(*read.spec, spec) << layoutFileText(spec);
+  for (const LayoutPlan& plan : plans) {
+    const LayoutPlanRead read = parseLayoutFileText(layoutFileText(plan));
+    ASSERT_TRUE(read.plan) << read.problem;
+    EXPECT_EQ(*read.plan, plan) << layoutFileText(plan);
 
-    ASSERT_EQ(writeLayoutFile(dir.file("a.layout.json"), built(spec)), "");
+    ASSERT_EQ(writeLayoutFile(dir.file("a.layout.json"), built(plan)), "");
     const LayoutResult fromFile = readLayoutFile(dir.file("a.layout.json"));
     ASSERT_TRUE(fromFile.ok()) << fromFile.problem;
-    EXPECT_EQ(fromFile.layout->spec(), spec);
+    EXPECT_EQ(fromFile.layout->plan(), plan);
   }
 }
 
 TEST(LayoutFile, ACustomGridIsWrittenOneRowALine) {
-  EXPECT_EQ(layoutFileText(CustomSpec{0, CustomGrid{2, 2, {1, 0, 0, 2}}}),
+  EXPECT_EQ(layoutFileText(CustomPlan{0, CustomGrid{2, 2, {1, 0, 0, 2}}}),
             "{\n  \"layout\": {\n    \"kind\": \"custom\",\n    \"grid\": [\n"
             "      [1, 0],\n      [0, 2]\n    ]\n  }\n}\n");
 }
 
 TEST(LayoutFile, MissingFieldsTakeTheirDefaults) {
-  const LayoutSpecRead read = parseLayoutFileText(R"({"layout": {"kind": "matrix", "width": 4, "height": 3}})");
-  ASSERT_TRUE(read.spec) << read.problem;
-  EXPECT_EQ(*read.spec, LayoutSpec(MatrixSpec{4, 3, Corner::TopLeft, Wiring::Rows, false, 1}));
-  const LayoutSpecRead nulls = parseLayoutFileText(R"({"layout": {"kind": "custom", "grid": [[null, 1]]}})");
-  ASSERT_TRUE(nulls.spec) << nulls.problem;
-  EXPECT_EQ(*nulls.spec, LayoutSpec(CustomSpec{0, CustomGrid{2, 1, {0, 1}}}));
+  const LayoutPlanRead read = parseLayoutFileText(R"({"layout": {"kind": "matrix", "width": 4, "height": 3}})");
+  ASSERT_TRUE(read.plan) << read.problem;
+  EXPECT_EQ(*read.plan, LayoutPlan(MatrixPlan{4, 3, Corner::TopLeft, Wiring::Rows, false, 1}));
+  const LayoutPlanRead nulls = parseLayoutFileText(R"({"layout": {"kind": "custom", "grid": [[null, 1]]}})");
+  ASSERT_TRUE(nulls.plan) << nulls.problem;
+  EXPECT_EQ(*nulls.plan, LayoutPlan(CustomPlan{0, CustomGrid{2, 1, {0, 1}}}));
 }
 
 TEST(LayoutFile, WrongSchemaOrJsonIsRefusedInWords) {
@@ -85,8 +85,8 @@ TEST(LayoutFile, WrongSchemaOrJsonIsRefusedInWords) {
       {"{\"layout\": {\"kind\": \"custom\", \"grid\": []}}", "\"grid\" must be a list of 1 to 256 rows"},
   };
   for (const auto& c : cases) {
-    const LayoutSpecRead read = parseLayoutFileText(c.text);
-    EXPECT_FALSE(read.spec.has_value()) << c.text;
+    const LayoutPlanRead read = parseLayoutFileText(c.text);
+    EXPECT_FALSE(read.plan.has_value()) << c.text;
     EXPECT_EQ(read.problem, c.problem) << c.text;
   }
 }
@@ -113,9 +113,9 @@ TEST(Sidecar, RewritingTheLayoutKeepsTheOtherMembers) {
             R"({"tracks": [{"zone": 1, "file": "song.flac"}], "layout": {"kind": "line", "lamps": 3}, "z": "last"})");
   const SidecarLayoutRead before = readSidecarLayout(pattern);
   ASSERT_EQ(before.status, SidecarLayoutRead::Status::Ok) << before.problem;
-  EXPECT_EQ(before.layout->spec(), LayoutSpec(LineSpec{3, 0}));
+  EXPECT_EQ(before.layout->plan(), LayoutPlan(LinePlan{3, 0}));
 
-  ASSERT_EQ(writeSidecarLayout(pattern, built(MatrixSpec{2, 2, Corner::TopRight})), "");
+  ASSERT_EQ(writeSidecarLayout(pattern, built(MatrixPlan{2, 2, Corner::TopRight})), "");
   const std::string text = dir.read("show.hueloom.json");
   EXPECT_NE(text.find(R"("tracks": [)"), std::string::npos) << text;
   EXPECT_NE(text.find(R"("file": "song.flac")"), std::string::npos) << text;
@@ -140,7 +140,7 @@ TEST(Sidecar, MissingOrWithoutALayoutOrDamaged) {
 
   // A sidecar that is not JSON is not overwritten: it may hold the user's work.
   dir.write("broken.hueloom.json", "{\"tracks\": [");
-  const std::string problem = writeSidecarLayout(dir.file("broken.led"), built(LineSpec{4, 0}));
+  const std::string problem = writeSidecarLayout(dir.file("broken.led"), built(LinePlan{4, 0}));
   EXPECT_NE(problem.find("is left as it is: not valid JSON"), std::string::npos) << problem;
   EXPECT_EQ(dir.read("broken.hueloom.json"), "{\"tracks\": [");
   EXPECT_EQ(readSidecarLayout(dir.file("broken.led")).status, SidecarLayoutRead::Status::Refused);
@@ -151,7 +151,7 @@ TEST(Sidecar, AFirstLayoutMakesTheSidecarThroughOneWholeFileWrite) {
   replaced = 0;
   setFileReplacedObserver([](const std::string&) { ++replaced; });
   TempDir dir;
-  EXPECT_EQ(writeSidecarLayout(dir.file("new.led"), built(RingSpec{6, 0, true})), "");
+  EXPECT_EQ(writeSidecarLayout(dir.file("new.led"), built(RingPlan{6, 0, true})), "");
   setFileReplacedObserver(nullptr);
   EXPECT_EQ(replaced, 1);
   EXPECT_EQ(readSidecarLayout(dir.file("new.led")).status, SidecarLayoutRead::Status::Ok);

@@ -78,7 +78,7 @@ std::string describe(const WiringCase& c) {
 
 TEST(MatrixWiring, EachCornerWiringAndStringCountNumbersTheLampsAsWiredByHand) {
   for (const WiringCase& c : kWirings) {
-    const LayoutResult result = buildLayout(MatrixSpec{c.width, c.height, c.start, c.wiring, c.serpentine, c.strings});
+    const LayoutResult result = buildLayout(MatrixPlan{c.width, c.height, c.start, c.wiring, c.serpentine, c.strings});
     EXPECT_EQ(gridText(result), c.expected) << describe(c);
     if (result.ok()) {
       EXPECT_EQ(result.layout->lampCount(), c.width * c.height) << describe(c);
@@ -87,7 +87,7 @@ TEST(MatrixWiring, EachCornerWiringAndStringCountNumbersTheLampsAsWiredByHand) {
 }
 
 TEST(MatrixWiring, LampPositionsAreCellsFromTheTopLeft) {
-  const LayoutResult result = buildLayout(MatrixSpec{4, 3, BR, Rows, true, 1});
+  const LayoutResult result = buildLayout(MatrixPlan{4, 3, BR, Rows, true, 1});
   ASSERT_TRUE(result.ok());
   EXPECT_EQ(result.layout->position(0), (LampPoint{3, 2}));  // lamp 1 at the bottom-right corner
   EXPECT_EQ(result.layout->position(4), (LampPoint{0, 1}));  // lamp 5 turns back at the left
@@ -98,7 +98,7 @@ TEST(MatrixWiring, LampPositionsAreCellsFromTheTopLeft) {
 
 TEST(MatrixWiring, RefusesSizesAndStringsThatDoNotFit) {
   const struct {
-    MatrixSpec spec;
+    MatrixPlan plan;
     const char* problem;
   } cases[] = {
       {{4, 3, TL, Rows, false, 2}, "the matrix's 3 rows do not split into 2 equal strings"},
@@ -108,7 +108,7 @@ TEST(MatrixWiring, RefusesSizesAndStringsThatDoNotFit) {
       {{4, 257}, "the matrix's height must be 1 to 256, not 257"},
       {{33, 32}, "the matrix has 1056 lamps, more than 1024"},
   };
-  for (const auto& c : cases) EXPECT_EQ(gridText(buildLayout(c.spec)), std::string("refused: ") + c.problem);
+  for (const auto& c : cases) EXPECT_EQ(gridText(buildLayout(c.plan)), std::string("refused: ") + c.problem);
 }
 
 }  // namespace

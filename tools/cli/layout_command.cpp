@@ -42,7 +42,7 @@ struct Options {
   std::string output;
   std::optional<std::string> import;
   bool matrix = false;
-  MatrixSpec matrixSpec;
+  MatrixPlan matrixPlan;
   std::optional<int> lamps, strings;
   bool matrixDetail = false;  // an option that only a matrix takes
 };
@@ -60,9 +60,9 @@ std::string takeCorner(const std::string& value, Corner& into) {
 
 std::string takeOption(Options& options, const std::string& name, const std::string& value) {
   if (name == "--matrix") options.matrix = true;
-  else if (name == "--columns") options.matrixSpec.wiring = Wiring::Columns;
-  else if (name == "--serpentine") options.matrixSpec.serpentine = true;
-  else if (name == "--start") return takeCorner(value, options.matrixSpec.start);
+  else if (name == "--columns") options.matrixPlan.wiring = Wiring::Columns;
+  else if (name == "--serpentine") options.matrixPlan.serpentine = true;
+  else if (name == "--start") return takeCorner(value, options.matrixPlan.start);
   else if (name == "--strings") return takeNumber(name, value, 1, kMaxGridSide, options.strings);
   else if (name == "--import") options.import = value;
   else if (name == "--lamps") return takeNumber(name, value, 1, kMaxLayoutLamps, options.lamps);
@@ -86,7 +86,7 @@ std::string parse(Arguments args, Options& options) {
   };
   const SplitArguments split = splitArguments(args, {"--matrix", "--columns", "--serpentine"}, take);
   options.files = split.files;
-  if (options.strings) options.matrixSpec.strings = *options.strings;
+  if (options.strings) options.matrixPlan.strings = *options.strings;
   return split.problem;
 }
 
@@ -97,7 +97,7 @@ int fail(std::ostream& err, const std::string& message) {
 
 void printLayout(const Layout& layout, std::ostream& out) {
   const PrintedGrid grid = printedGrid(layout);
-  out << kindName(layout.spec()) << ' ' << layout.lampCount() << ' ' << grid.width << ' ' << grid.height << '\n';
+  out << kindName(layout.plan()) << ' ' << layout.lampCount() << ' ' << grid.width << ' ' << grid.height << '\n';
   for (int row = 0; row < grid.height; ++row) {
     for (int column = 0; column < grid.width; ++column) {
       if (column) out << ' ';
@@ -116,10 +116,10 @@ LayoutResult describedLayout(const Options& options) {
     if (!imported.ok()) imported.problem = *options.import + ": " + imported.problem;
     return imported;
   }
-  MatrixSpec spec = options.matrixSpec;
-  spec.width = *integerIn(options.files[0], 1, kMaxGridSide);
-  spec.height = *integerIn(options.files[1], 1, kMaxGridSide);
-  return buildLayout(spec);
+  MatrixPlan plan = options.matrixPlan;
+  plan.width = *integerIn(options.files[0], 1, kMaxGridSide);
+  plan.height = *integerIn(options.files[1], 1, kMaxGridSide);
+  return buildLayout(plan);
 }
 
 // "" or what is wrong with the combination of options.

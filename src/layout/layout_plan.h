@@ -1,6 +1,6 @@
 #pragma once
 // What the user says about how the lamps hang: one of four kinds, each from
-// a handful of fields. A spec is only a description; buildLayout
+// a handful of fields. A plan is only a description; buildLayout
 // (layout.h) checks it and places the lamps.
 #include <string>
 #include <variant>
@@ -14,10 +14,10 @@ inline constexpr int kMaxGridSide = 256;      // columns or rows of a matrix or 
 
 // Lamps in a row of width lamps, wrapping: lamp i at (i % width, i / width).
 // A width of 0 means one row of all the lamps.
-struct LineSpec {
+struct LinePlan {
   int lamps = 1;
   int width = 0;
-  bool operator==(const LineSpec&) const = default;
+  bool operator==(const LinePlan&) const = default;
 };
 
 enum class Corner { TopLeft, TopRight, BottomLeft, BottomRight };
@@ -31,23 +31,23 @@ enum class Wiring { Rows, Columns };
 // width/strings columns numbered left to right (columns wiring). Each band is
 // wired like a panel of its own from its own corner on the start corner's
 // side, and the lamps are numbered band after band.
-struct MatrixSpec {
+struct MatrixPlan {
   int width = 1;
   int height = 1;
   Corner start = Corner::TopLeft;
   Wiring wiring = Wiring::Rows;
   bool serpentine = false;
   int strings = 1;
-  bool operator==(const MatrixSpec&) const = default;
+  bool operator==(const MatrixPlan&) const = default;
 };
 
 // Lamps evenly on a circle. Angles in degrees, 0 at 12 o'clock; lamp 0 at
 // startDegrees, the next ones clockwise (or anticlockwise) from it.
-struct RingSpec {
+struct RingPlan {
   int lamps = 1;
   double startDegrees = 0;
   bool clockwise = true;
-  bool operator==(const RingSpec&) const = default;
+  bool operator==(const RingPlan&) const = default;
 };
 
 // A grid of cells in row order, each 0 (no lamp) or a 1-based lamp number.
@@ -62,16 +62,16 @@ struct CustomGrid {
 // A custom grid and the lamp count of the chain; lamps 0 means as many as
 // the highest lamp number in the grid. Lamps of the chain missing from the
 // grid are in the chain but not placed.
-struct CustomSpec {
+struct CustomPlan {
   int lamps = 0;
   CustomGrid grid;
-  bool operator==(const CustomSpec&) const = default;
+  bool operator==(const CustomPlan&) const = default;
 };
 
-using LayoutSpec = std::variant<LineSpec, MatrixSpec, RingSpec, CustomSpec>;
+using LayoutPlan = std::variant<LinePlan, MatrixPlan, RingPlan, CustomPlan>;
 
 // "line", "matrix", "ring" or "custom": the names the files and the command
 // line use.
-std::string kindName(const LayoutSpec& spec);
+std::string kindName(const LayoutPlan& plan);
 
 }  // namespace hl
