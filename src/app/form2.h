@@ -20,6 +20,7 @@
 #include "editor/editor_state.h"
 #include "editor/generators.h"
 #include "editor/preview.h"
+#include "editor/preview_field.h"
 #include "formats/pattern_image.h"
 #include "formats/picture.h"
 #include "layout/layout.h"
@@ -62,13 +63,26 @@ class TForm2 : public Form2Controls {
   std::string text(const Phrase& phrase) const { return wordings.text(phrase); }
   bool deleteAfterCopy = false;
   bool fillAfterCopy = false;
-  // Lamps of the preview field, one per channel, owned by the window.
-  std::vector<TShape*> previewLamps;
+  // The preview's lamps: where each channel's lamp sits and the colour it
+  // shows, and how the user looks at them (zoom, pan, boost, picture behind).
+  LampField previewField;
+  PreviewView previewView;
+  // Lamps of the preview, one per channel of the lamp count it was laid out for.
+  int previewLampCount() const { return static_cast<int>(previewField.colours.size()); }
+  // Where lamp j is drawn, in Panel1's pixels; none for a lamp not shown.
+  std::optional<TRect> previewLampRect(int lamp) const;
+  // Where a drag that moves the lamps last was, in the field's pixels.
+  std::optional<TPoint> previewDragFrom;
+  // The + and - keys zoom the preview while the pointer is over its lamps.
+  bool pointerOverPreview = false;
   // The lamps as they hang, for the whole pattern; none: rows of the preview
   // width. The preview, the picture import and the animation export use it.
   std::optional<Layout> lampLayout;
   // The layout of the pattern as it hangs, applied at once to the preview.
   void useLampLayout(std::optional<Layout> layout);
+  // Whether the layout in use places lamps as a panel, ring or custom grid
+  // (pictures are then sampled through it, the preview fitted to it).
+  bool layoutPlacesLamps() const;
   // The lamps as the preview and the exports place them.
   LampGeometry lampGeometryInUse(int lampCount, int lampsPerRow) const;
   // Frame on show and its hold while the preview plays.

@@ -176,6 +176,19 @@ void bindFiles(TForm2& f, const Binder& on) {
   on(f.Picture1->OnClick, &TForm2::Picture1Click);
   on(f.BitBtnGif->OnClick, &TForm2::BitBtnGifClick);
   on(f.BitBtnLayout->OnClick, &TForm2::BitBtnLayoutClick);
+  on(f.PaintBoxLamps->OnPaint, &TForm2::PaintBoxLampsPaint);
+  on(f.PaintBoxLamps->OnMouseWheel, &TForm2::PaintBoxLampsMouseWheel);
+  on(f.PaintBoxLamps->OnMouseDown, &TForm2::PaintBoxLampsMouseDown);
+  on(f.PaintBoxLamps->OnMouseMove, &TForm2::PaintBoxLampsMouseMove);
+  on(f.PaintBoxLamps->OnMouseUp, &TForm2::PaintBoxLampsMouseUp);
+  on(f.PaintBoxLamps->OnMouseLeave, &TForm2::PaintBoxLampsMouseLeave);
+  on(f.PreviewZoomIn->OnClick, &TForm2::PreviewZoomInClick);
+  on(f.PreviewZoomOut->OnClick, &TForm2::PreviewZoomOutClick);
+  on(f.PreviewFit->OnClick, &TForm2::PreviewFitClick);
+  on(f.PreviewBackground->OnClick, &TForm2::PreviewBackgroundClick);
+  on(f.PreviewNoBackground->OnClick, &TForm2::PreviewNoBackgroundClick);
+  for (TMenuItem* item : f.PreviewOpacities) on(item->OnClick, &TForm2::PreviewOpacityClick);
+  for (TMenuItem* item : f.PreviewBoosts) on(item->OnClick, &TForm2::PreviewBoostClick);
 }
 
 void bindLink(TForm2& f, const Binder& on) {

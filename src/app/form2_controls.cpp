@@ -29,6 +29,7 @@ Form2Controls::Form2Controls(Application& app) : TForm(app, "Form2") {
   createGridEditors();
   createPopupMenu();
   createTimersAndDialogs();
+  createPreviewField();
 }
 
 // The preview panel and the read-out come after the grid so that they lie

@@ -105,6 +105,14 @@ class Form2Controls : public TForm {
   // The preview lamp field; it covers the zone bar and the grid while shown.
   TPanel* Panel1{};
   TShape *Shape73{}, *Shape2{}, *Shape3{};
+  // The lamps painted inside Panel1's border; its menu zooms, sets the
+  // picture behind the lamps and brightens them.
+  TPaintBox* PaintBoxLamps{};
+  TPopupMenu* PreviewMenu{};
+  TMenuItem *PreviewZoomIn{}, *PreviewZoomOut{}, *PreviewFit{};
+  TMenuItem *PreviewBackground{}, *PreviewNoBackground{}, *PreviewOpacity{}, *PreviewBoost{};
+  std::array<TMenuItem*, 4> PreviewOpacities{};  // 25, 50, 75, 100 %
+  std::array<TMenuItem*, 4> PreviewBoosts{};     // x1 .. x4
   TLabel* cxLabel3{};  // read-out of the cell under the pointer
   TImage* IMG{};       // gradient colour strip
   TLabel* Label6{};    // last controller answer in hexadecimal
@@ -318,6 +326,8 @@ class Form2Controls : public TForm {
   void createGridEditors();
   void createPopupMenu();
   void createTimersAndDialogs();
+  void createPreviewField();
+  TMenuItem* previewMenuItem(TMenuItem* parent, const char* name, const std::string& caption);
 };
 
 }  // namespace hl

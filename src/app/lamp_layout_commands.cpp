@@ -73,13 +73,18 @@ std::string writeLayoutBeside(const TForm2& form, const std::string& patternPath
   return form.lampLayout ? writeSidecarLayout(patternPath, *form.lampLayout) : std::string();
 }
 
+bool TForm2::layoutPlacesLamps() const {
+  return lampLayout && !std::holds_alternative<LinePlan>(lampLayout->plan());
+}
+
 LampGeometry TForm2::lampGeometryInUse(int lampCount, int lampsPerRow) const {
   return lampLayout ? lampGeometry(*lampLayout) : LampGeometry::rows(lampCount, lampsPerRow);
 }
 
 void TForm2::useLampLayout(std::optional<Layout> layout) {
   lampLayout = std::move(layout);
-  LayoutPreviewLamps(static_cast<int>(previewLamps.size()), project.pattern.previewWidth);
+  resetPreviewZoom(previewView);  // a new shape is seen whole first
+  LayoutPreviewLamps(previewLampCount(), project.pattern.previewWidth);
   if (lampLayout)
     showStatus(Phrase(app_text::kLayoutInUse)
                    .withPhrase("kind", Phrase(app_text::kLayoutKinds.at(lampLayout->plan().index())))

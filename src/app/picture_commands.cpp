@@ -39,8 +39,7 @@ PictureImportRequest importRequestOf(const TForm2& form) {
 // the lamps hang as a panel, ring or custom grid, else along the channels.
 PictureImportOutcome importPictureAtAnchor(TForm2& form, const Picture& picture) {
   const PictureImportRequest request = importRequestOf(form);
-  if (!form.lampLayout || std::holds_alternative<LinePlan>(form.lampLayout->plan()))
-    return importPicture(form.project, picture, request);
+  if (!form.layoutPlacesLamps()) return importPicture(form.project, picture, request);
   return importPictureThroughLayout(form.project, picture, lampGeometry(*form.lampLayout),
                                     {request.zone, request.frame, request.zoneFrames, request.levels, std::nullopt});
 }
@@ -48,8 +47,8 @@ PictureImportOutcome importPictureAtAnchor(TForm2& form, const Picture& picture)
 // The lamps as the preview lays them out.
 PreviewRenderOptions previewLayoutOf(const TForm2& form) {
   PreviewRenderOptions options;
-  options.lampCount = form.previewLamps.empty() ? std::max(StrToInt(form.ComboBox4->text()), 1)
-                                                : static_cast<int>(form.previewLamps.size());
+  options.lampCount = form.previewLampCount() == 0 ? std::max(StrToInt(form.ComboBox4->text()), 1)
+                                                   : form.previewLampCount();
   options.lampsPerRow = form.project.pattern.previewWidth > 0 ? form.project.pattern.previewWidth : options.lampCount;
   if (form.lampLayout) options.layout = lampGeometry(*form.lampLayout);
   return options;

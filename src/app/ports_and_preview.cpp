@@ -17,26 +17,16 @@ void TForm2::FillPortList() {
 void TForm2::BitBtn2Click(TObject*) { FillPortList(); }
 
 void TForm2::LayoutPreviewLamps(int lampCount, int lampsPerRow) {
-  for (TShape* lamp : previewLamps) destroyComponent(lamp);
-  previewLamps.clear();
-  if (lampsPerRow <= 0) return;
-  project.pattern.previewWidth = lampsPerRow;
-  previewLamps.reserve(static_cast<std::size_t>(std::max(lampCount, 0)));
-  // One shape per channel, so that lamp j is previewLamps[j]; a lamp the
-  // layout does not place is not shown.
-  const LampGeometry geometry = lampGeometryInUse(lampCount, lampsPerRow);
-  for (int j = 0; j < std::max(lampCount, 0); ++j) {
-    TShape* lamp = create<TShape>("");
-    lamp->setShape(TShapeType::stRoundSquare);
-    lamp->setBrushColor(clWhite);
-    lamp->setPenColor(clInactiveCaptionText);
-    const std::optional<LampSpot> spot = geometry.spot(j);
-    const LampSquare square = previewLampSquare(spot.value_or(LampSpot{}));
-    lamp->setBounds(square.left, square.top, square.size, square.size);
-    lamp->setParent(Panel1);
-    if (!spot) lamp->hide();
-    previewLamps.push_back(lamp);
+  previewField.colours.clear();
+  previewField.geometry = LampGeometry();
+  if (lampsPerRow > 0) {
+    project.pattern.previewWidth = lampsPerRow;
+    // Lamp j shows channel j + 1; a lamp the layout does not place is not shown.
+    previewField.geometry = lampGeometryInUse(lampCount, lampsPerRow);
+    previewField.fitted = layoutPlacesLamps();
+    previewField.colours.assign(static_cast<std::size_t>(std::max(lampCount, 0)), clWhite);
   }
+  PaintBoxLamps->invalidate();
 }
 
 }  // namespace hl

@@ -51,8 +51,9 @@ void TForm2::Timer3Timer(TObject*) {
   if (!previewTick(preview, shown, settings)) return;
   // Lamp j shows channel j + 1; brightness levels show as the colour of
   // their number.
-  for (std::size_t j = 0; j < previewLamps.size(); ++j)
-    previewLamps[j]->setBrushColor(lampColour(project, zone, static_cast<int>(j), preview.frame));
+  for (std::size_t j = 0; j < previewField.colours.size(); ++j)
+    previewField.colours[j] = lampColour(project, zone, static_cast<int>(j), preview.frame);
+  PaintBoxLamps->invalidate();
 }
 
 }  // namespace hl

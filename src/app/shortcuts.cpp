@@ -32,12 +32,17 @@ bool chooseHistoryItem(const TForm2& f, TMenuItem& item, TShortCut shortCut) {
   return true;
 }
 
+// The preview's zoom keys act while the pointer is over its lamps: the
+// user is looking at them, whichever box holds the keyboard.
+bool previewTakesKeys(const TForm2& f) { return f.PaintBoxLamps->showing() && f.pointerOverPreview; }
+
 }  // namespace
 
 void TForm2::FormShortCut(TShortCut ShortCut, bool& Handled) {
   if (ShortCut == shortCutOf('S', ssCtrl)) Handled = clickIfUsable(*BitBtn6);
   else if (ShortCut == shortCutOf('O', ssCtrl)) Handled = clickIfUsable(*BitBtn4);
   else if (chooseHistoryItem(*this, *N13, ShortCut) || chooseHistoryItem(*this, *N14, ShortCut)) Handled = true;
+  else if (previewTakesKeys(*this) && PreviewMenu->isShortCut(ShortCut)) Handled = true;
   else if (StringGrid1->focused() && selectionShown(*this)) Handled = RightMenu->isShortCut(ShortCut);
 }
 

@@ -52,7 +52,7 @@ void TForm2::SetupZoneGrid() {
   fillPreviewWidths(lamps);
   ComboBox9->setItemIndex(previousWidth < 0 ? 0 : previousWidth >= lamps ? lamps - 1 : previousWidth);
   // The lamps and their length caption follow a new lamp count or width.
-  if (static_cast<int>(previewLamps.size()) != lamps || ComboBox9->itemIndex() != previousWidth) ComboBox9Change(this);
+  if (previewLampCount() != lamps || ComboBox9->itemIndex() != previousWidth) ComboBox9Change(this);
   sizeGridForCurrentZone(lamps);
 }
 

@@ -6,16 +6,10 @@
 #include "formats/picture_scale.h"
 
 namespace hl {
-namespace {
 
-// Where the fitted picture lies in the layout's box, in lamp pitches.
-struct Fit {
-  int left = 0, top = 0, width = 1, height = 1;
-};
-
-Fit fitInto(int boxWidth, int boxHeight, int pictureWidth, int pictureHeight) {
+PictureFit fitPictureIntoBox(int boxWidth, int boxHeight, int pictureWidth, int pictureHeight) {
   const double scale = std::min(double(boxWidth) / pictureWidth, double(boxHeight) / pictureHeight);
-  Fit fit;
+  PictureFit fit;
   fit.width = std::clamp(int(std::lround(pictureWidth * scale)), 1, boxWidth);
   fit.height = std::clamp(int(std::lround(pictureHeight * scale)), 1, boxHeight);
   fit.left = (boxWidth - fit.width) / 2;
@@ -23,12 +17,10 @@ Fit fitInto(int boxWidth, int boxHeight, int pictureWidth, int pictureHeight) {
   return fit;
 }
 
-}  // namespace
-
 std::vector<CellColor> coloursAtLamps(const PictureFrame& frame, const LampGeometry& geometry) {
   std::vector<CellColor> colours(static_cast<std::size_t>(geometry.lampCount()), 0);
   if (geometry.columns() < 1 || geometry.rowCount() < 1) return colours;
-  const Fit fit = fitInto(geometry.columns(), geometry.rowCount(), frame.width, frame.height);
+  const PictureFit fit = fitPictureIntoBox(geometry.columns(), geometry.rowCount(), frame.width, frame.height);
   const ScaledColours scaled = scaleFrame(frame, fit.width, fit.height, fit.width);
   for (int lamp = 0; lamp < geometry.lampCount(); ++lamp) {
     const std::optional<LampSpot> spot = geometry.spot(lamp);

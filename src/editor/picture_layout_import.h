@@ -24,6 +24,14 @@ struct LayoutPictureRequest {
   std::optional<int> holdMs;
 };
 
+// Where a picture fitted into a box of lamp spots lies, aspect kept and
+// centred, in whole spots: at least one spot each way, never past the box.
+// Needs a box and a picture of at least 1 x 1.
+struct PictureFit {
+  int left = 0, top = 0, width = 1, height = 1;
+};
+PictureFit fitPictureIntoBox(int boxWidth, int boxHeight, int pictureWidth, int pictureHeight);
+
 // The colour of each lamp of geometry over one picture frame (by lamp index;
 // 0 for an unplaced lamp). Needs a well-formed frame.
 std::vector<CellColor> coloursAtLamps(const PictureFrame& frame, const LampGeometry& geometry);

@@ -1,6 +1,7 @@
 #pragma once
 // A surface that owner-drawn controls paint on. The front-end paints it with
 // the window system; tests record what was drawn.
+#include <cstdint>
 #include <string>
 
 #include "platform/types.h"
@@ -8,6 +9,14 @@
 namespace hl {
 
 enum class TBrushStyle { bsSolid, bsClear };
+
+// A picture's pixels, 4 bytes a pixel (red, green, blue, alpha) in rows from
+// the top; the canvas only reads them while it draws.
+struct PixelsView {
+  const std::uint8_t* rgba = nullptr;
+  int width = 0;
+  int height = 0;
+};
 
 class TCanvas {
  public:
@@ -30,6 +39,8 @@ class TCanvas {
   // brush is clear, condensed by fontStretch.
   virtual void textOut(int x, int y, const std::string& text) = 0;
   virtual void line(int x1, int y1, int x2, int y2) = 0;
+  // The picture stretched over the rectangle, at an opacity of 0..100 percent.
+  virtual void drawPixels(const TRect& r, const PixelsView& pixels, int opacityPercent) = 0;
   // Width at the current font size, before any stretch.
   virtual int textWidth(const std::string& text) = 0;
   virtual int textHeight(const std::string& text) = 0;

@@ -145,6 +145,13 @@ void TControl::userMouseUp(TMouseButton button, TShiftState shift, int x, int y)
   });
 }
 
+void TControl::userMouseWheel(TShiftState shift, int delta, int x, int y) {
+  if (!enabled_) return;
+  asUser([&] {
+    if (OnMouseWheel) OnMouseWheel(this, shift, delta, x, y);
+  });
+}
+
 void TControl::userMouseLeave() {
   asUser([&] {
     if (OnMouseLeave) OnMouseLeave(this);

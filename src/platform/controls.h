@@ -18,6 +18,8 @@ using TNotifyEvent = std::function<void(TObject* sender)>;
 using TKeyPressEvent = std::function<void(TObject* sender, char& key)>;
 using TMouseEvent = std::function<void(TObject* sender, TMouseButton button, TShiftState shift, int x, int y)>;
 using TMouseMoveEvent = std::function<void(TObject* sender, TShiftState shift, int x, int y)>;
+// delta: the wheel's turn in eighths of a degree (120 a notch), away from the user positive.
+using TMouseWheelEvent = std::function<void(TObject* sender, TShiftState shift, int delta, int x, int y)>;
 
 class TControl : public TComponent {
  public:
@@ -77,6 +79,7 @@ class TControl : public TComponent {
   TMouseEvent OnMouseUp;
   TMouseMoveEvent OnMouseMove;
   TNotifyEvent OnMouseLeave;
+  TMouseWheelEvent OnMouseWheel;
 
   // Raises OnClick as a program would; exceptions pass to the caller.
   virtual void click();
@@ -88,6 +91,7 @@ class TControl : public TComponent {
   void userMouseMove(TShiftState shift, int x, int y);
   void userMouseUp(TMouseButton button, TShiftState shift, int x, int y);
   void userMouseLeave();
+  void userMouseWheel(TShiftState shift, int delta, int x, int y);
 
   // Called by the parent when its client area changed size by (dw, dh).
   void parentResized(int dw, int dh);

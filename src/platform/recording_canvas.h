@@ -11,7 +11,7 @@ namespace hl {
 
 class RecordingCanvas : public TCanvas {
  public:
-  enum class Op { FillRect, Rectangle, TextOut, Line };
+  enum class Op { FillRect, Rectangle, TextOut, Line, Pixels };
   struct Record {
     Op op;
     TRect rect;        // FillRect, Rectangle; TextOut and Line use left/top (and right/bottom for Line)
@@ -22,12 +22,16 @@ class RecordingCanvas : public TCanvas {
     TColor font;
     int fontSize;
     int fontStretch;
+    int opacity = 100;  // Pixels
+    int picturesWidth = 0;  // Pixels: the picture's own size
+    int picturesHeight = 0;
   };
 
   void fillRect(const TRect& r) override;
   void rectangle(const TRect& r) override;
   void textOut(int x, int y, const std::string& text) override;
   void line(int x1, int y1, int x2, int y2) override;
+  void drawPixels(const TRect& r, const PixelsView& pixels, int opacityPercent) override;
   int textWidth(const std::string& text) override { return 6 * fontSize * static_cast<int>(text.size()) / 8; }
   int textHeight(const std::string&) override { return 13; }
 

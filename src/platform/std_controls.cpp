@@ -260,6 +260,12 @@ void TProgressBar::setPosition(int p) {
   changed(Change::ItemIndex);
 }
 
+TPaintBox::TPaintBox(TComponent* owner, std::string name) : TControl(owner, std::move(name)) {}
+
+void TPaintBox::paint(TCanvas& canvas) {
+  if (OnPaint) OnPaint(this, canvas);
+}
+
 TImage::TImage(TComponent* owner, std::string name) : TControl(owner, std::move(name)) {}
 
 void TImage::ensureSize() {

@@ -240,6 +240,21 @@ class TShape : public TControl {
   TColor penColor_ = clBlack;
 };
 
+class TCanvas;
+using TPaintEvent = std::function<void(TObject* sender, TCanvas& canvas)>;
+
+// A control the program paints itself, on a canvas of its own size.
+class TPaintBox : public TControl {
+ public:
+  TPaintBox(TComponent* owner, std::string name);
+  const char* className() const override { return "TPaintBox"; }
+  TPaintEvent OnPaint;
+  // Asks for the whole box to be painted again.
+  void invalidate() { changed(Change::Repaint); }
+  // Paints the box: the front-end when it draws it, tests on a recording canvas.
+  void paint(TCanvas& canvas);
+};
+
 class TProgressBar : public TWinControl {
  public:
   TProgressBar(TComponent* owner, std::string name);

@@ -108,5 +108,8 @@ constexpr int VK_HOME = 36;
 constexpr int VK_LEFT = 37;
 constexpr int VK_RIGHT = 39;
 constexpr int VK_DELETE = 46;
+// Plus and minus, on the number pad or beside the digits (shift ignored).
+constexpr int VK_ADD = 0x6B;
+constexpr int VK_SUBTRACT = 0x6D;
 
 }  // namespace hl

@@ -127,11 +127,19 @@ bool MouseForwarder::eventFilter(QObject* watched, QEvent* event) {
       gateway_.act(c, [c, b = *button, shift, p] { c->userMouseUp(b, shift, p.x(), p.y()); });
       return false;
     }
-    case QEvent::Wheel:
-      // The wheel scrolls what lies under a still pointer; the scroll then
-      // reports the pointer where the wheel turned.
-      pointer_ = inControl(watched, static_cast<QWheelEvent*>(event)->position());
-      return false;
+    case QEvent::Wheel: {
+      auto* e = static_cast<QWheelEvent*>(event);
+      const QPoint p = inControl(watched, e->position());
+      pointer_ = p;
+      // A control that hears the wheel takes it; elsewhere the wheel scrolls
+      // what lies under a still pointer, and the scroll then reports the
+      // pointer where the wheel turned.
+      if (!c->OnMouseWheel) return false;
+      const TShiftState shift = shiftStateOf(e->modifiers(), e->buttons());
+      const int delta = e->angleDelta().y();
+      gateway_.act(c, [c, shift, delta, p] { c->userMouseWheel(shift, delta, p.x(), p.y()); });
+      return true;
+    }
     case QEvent::Leave:
       if (watched != origin_) return false;
       pointer_.reset();

@@ -1,5 +1,6 @@
 #include "qt/painter_canvas.h"
 
+#include <QImage>
 #include <QtMath>
 #include <algorithm>
 #include <deque>
@@ -126,6 +127,16 @@ void QPainterCanvas::textOut(int x, int y, const std::string& text) {
 void QPainterCanvas::line(int x1, int y1, int x2, int y2) {
   usePen();
   painter_.drawLine(x1, y1, x2, y2);
+}
+
+void QPainterCanvas::drawPixels(const TRect& r, const PixelsView& pixels, int opacityPercent) {
+  if (!pixels.rgba || pixels.width <= 0 || pixels.height <= 0) return;
+  // Wraps the pixels without copying them; they outlive the call.
+  const QImage picture(pixels.rgba, pixels.width, pixels.height, pixels.width * 4, QImage::Format_RGBA8888);
+  const qreal opacity = painter_.opacity();
+  painter_.setOpacity(std::clamp(opacityPercent, 0, 100) / 100.0);
+  painter_.drawImage(QRect(r.left, r.top, r.right - r.left, r.bottom - r.top), picture);
+  painter_.setOpacity(opacity);
 }
 
 int QPainterCanvas::textWidth(const std::string& text) {

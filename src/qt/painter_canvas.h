@@ -21,6 +21,7 @@ class QPainterCanvas final : public TCanvas {
   void rectangle(const TRect& r) override;
   void textOut(int x, int y, const std::string& text) override;
   void line(int x1, int y1, int x2, int y2) override;
+  void drawPixels(const TRect& r, const PixelsView& pixels, int opacityPercent) override;
   int textWidth(const std::string& text) override;
   int textHeight(const std::string& text) override;
 

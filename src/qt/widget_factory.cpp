@@ -15,6 +15,7 @@
 #include "qt/grid_view.h"
 #include "qt/group_box_widget.h"
 #include "qt/image_widget.h"
+#include "qt/paint_box_widget.h"
 #include "qt/panel_widget.h"
 #include "qt/shape_widget.h"
 #include "qt/tab_control_widget.h"
@@ -79,6 +80,7 @@ QWidget* createControlWidget(TControl& control, QWidget* parent, ModelGateway& g
   if (dynamic_cast<TShape*>(&control)) return new ShapeWidget(parent);
   if (dynamic_cast<TProgressBar*>(&control)) return makeProgressBar(parent);
   if (dynamic_cast<TImage*>(&control)) return new ImageWidget(parent);
+  if (auto* box = dynamic_cast<TPaintBox*>(&control)) return new PaintBoxWidget(*box, gateway, parent);
   if (dynamic_cast<TListBox*>(&control)) return new QListWidget(parent);
   return new QWidget(parent);
 }

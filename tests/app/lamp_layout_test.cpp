@@ -40,9 +40,10 @@ class LampLayoutWindow : public ::testing::Test, protected WindowFixture {
     dialogs.queueOpenFile(path);
     form->BitBtnLayout->userClick();
   }
+  // The spot of a preview lamp, in lamp pitches from the top-left.
   TPoint lampAt(int lamp) const {
-    const TShape& shape = *form->previewLamps.at(static_cast<std::size_t>(lamp));
-    return {shape.left(), shape.top()};
+    const std::optional<LampSpot> spot = form->previewField.geometry.spot(lamp);
+    return spot ? TPoint{spot->x, spot->y} : TPoint{-1, -1};
   }
   std::vector<std::string> messages() const {
     std::vector<std::string> texts;
@@ -56,18 +57,17 @@ TEST_F(LampLayoutWindow, AChosenLayoutPlacesThePreviewLampsAndIsKeptForTheNextSt
   const TPoint inARow = lampAt(3);
   chooseLayout(write("panel.layout.json", kPanel));
   ASSERT_TRUE(form->lampLayout);
-  // Lamp spots in pitches of 6 pixels, the field one pitch in.
-  EXPECT_EQ(lampAt(0), (TPoint{6, 6}));
-  EXPECT_EQ(lampAt(2), (TPoint{18, 6}));
-  EXPECT_EQ(lampAt(3), (TPoint{18, 12})) << "the serpentine turns back under lamp 2";
-  EXPECT_EQ(lampAt(5), (TPoint{6, 12}));
+  EXPECT_EQ(lampAt(0), (TPoint{0, 0}));
+  EXPECT_EQ(lampAt(2), (TPoint{2, 0}));
+  EXPECT_EQ(lampAt(3), (TPoint{2, 1})) << "the serpentine turns back under lamp 2";
+  EXPECT_EQ(lampAt(5), (TPoint{0, 1}));
   EXPECT_NE(inARow, lampAt(3));
   EXPECT_EQ(form->Label13->caption(), "布局：矩阵，6 灯");
   EXPECT_TRUE(std::filesystem::exists(config.file("working.layout.json")));
 
   restart();
   ASSERT_TRUE(form->lampLayout) << "read again at start-up";
-  EXPECT_EQ(lampAt(3), (TPoint{18, 12}));
+  EXPECT_EQ(lampAt(3), (TPoint{2, 1}));
   EXPECT_EQ(errorBoxes(), 0u);
 }
 
@@ -106,7 +106,7 @@ TEST_F(LampLayoutWindow, ASavedPatternKeepsItsLayoutBesideItAndOpeningReadsItBac
   dialogs.queueOpenFile(files.file("show.Aled"));
   form->BitBtn4->userClick();
   ASSERT_TRUE(form->lampLayout) << "the layout beside the pattern";
-  EXPECT_EQ(lampAt(3), (TPoint{18, 12}));
+  EXPECT_EQ(lampAt(3), (TPoint{2, 1}));
   EXPECT_TRUE(std::filesystem::exists(otherUser.file("working.layout.json"))) << "and kept for the working pattern";
   EXPECT_EQ(errorBoxes(), 0u);
 }

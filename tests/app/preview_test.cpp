@@ -25,7 +25,7 @@ class Preview : public ::testing::Test, protected WindowFixture {
   void ticks(int n) { clock.advance(500LL * n); }
   std::vector<TColor> lampColours() const {
     std::vector<TColor> colours;
-    for (const TShape* lamp : f.previewLamps) colours.push_back(lamp->brushColor());
+    for (CellColor colour : f.previewField.colours) colours.push_back(static_cast<TColor>(colour));
     return colours;
   }
   TForm2& startWith(const std::string& languageFile) {
@@ -141,25 +141,27 @@ TEST_F(Preview, FrameOneOnlyZoneShowsFrameOneEveryStep) {
 
 TEST_F(Preview, LampsFollowTheLampCountAndWidth) {
   lamps(10);
-  ASSERT_EQ(f.previewLamps.size(), 10u);
+  ASSERT_EQ(f.previewLampCount(), 10);
   f.ComboBox9->userSelect(3);  // 4 a row
   std::vector<std::pair<int, int>> places;
-  for (const TShape* lamp : f.previewLamps) places.emplace_back(lamp->left(), lamp->top());
+  for (int j = 0; j < f.previewLampCount(); ++j) places.emplace_back(f.previewLampRect(j)->left, f.previewLampRect(j)->top);
   EXPECT_EQ(places[3], (std::pair{24, 6}));
   EXPECT_EQ(places[4], (std::pair{6, 12}));
   EXPECT_EQ(places[9], (std::pair{12, 18})) << "rows of 4, 4 and 2";
   EXPECT_EQ(f.Label3->caption().substr(f.Label3->caption().size() - 1), "2");
   lamps(5);
-  EXPECT_EQ(f.previewLamps.size(), 5u);
+  EXPECT_EQ(f.previewLampCount(), 5);
   EXPECT_EQ(f.ComboBox9->text(), "4");
-  EXPECT_EQ(f.previewLamps[4]->top(), 12) << "the width chosen stays";
+  EXPECT_EQ(f.previewLampRect(4)->top, 12) << "the width chosen stays";
 }
 
 TEST_F(Preview, TabSwitchKeepsTheLamps) {
   lamps(4);
-  const TShape* first = f.previewLamps.front();
+  f.ComboBox9->userSelect(1);  // 2 a row
+  const std::optional<TRect> last = f.previewLampRect(3);
   f.TabControl1->userSelectTab(1);
-  EXPECT_EQ(f.previewLamps.front(), first);
+  EXPECT_EQ(f.previewLampCount(), 4);
+  EXPECT_EQ(f.previewLampRect(3), last);
 }
 
 // --- The button's caption in the interface language ---------------------------

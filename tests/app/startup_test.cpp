@@ -87,9 +87,9 @@ TEST_F(Startup, SizesTheGridAndThePreviewForOneLamp) {
   EXPECT_EQ(f.StringGrid1->colWidth(1), 10);
   EXPECT_EQ(f.project.englishCaptions, 1);
   EXPECT_EQ(f.Label3->caption(), "预览长：1");
-  ASSERT_EQ(f.previewLamps.size(), 1u);
-  EXPECT_EQ(f.previewLamps[0]->parent(), f.Panel1);
-  EXPECT_EQ(f.previewLamps[0]->boundsRect(), (TRect{6, 6, 12, 12}));
+  ASSERT_EQ(f.previewLampCount(), 1);
+  EXPECT_EQ(f.PaintBoxLamps->parent(), f.Panel1);
+  EXPECT_EQ(f.previewLampRect(0), (TRect{6, 6, 12, 12}));
 }
 
 TEST_F(Startup, ReadsTheLanguageCodeFromTheExecutablesFolder) {
@@ -114,11 +114,11 @@ TEST_F(Startup, PreviewLampsFollowTheWidth) {
   f.ComboBox4->userSelect(9);
   ASSERT_EQ(f.ComboBox9->items().size(), 10u);
   f.ComboBox9->userSelect(3);
-  ASSERT_EQ(f.previewLamps.size(), 10u);
+  ASSERT_EQ(f.previewLampCount(), 10);
   // Rows of 4, 4 and 2 lamps.
-  EXPECT_EQ(f.previewLamps[3]->boundsRect(), (TRect{24, 6, 30, 12}));
-  EXPECT_EQ(f.previewLamps[4]->boundsRect(), (TRect{6, 12, 12, 18}));
-  EXPECT_EQ(f.previewLamps[9]->boundsRect(), (TRect{12, 18, 18, 24}));
+  EXPECT_EQ(f.previewLampRect(3), (TRect{24, 6, 30, 12}));
+  EXPECT_EQ(f.previewLampRect(4), (TRect{6, 12, 12, 18}));
+  EXPECT_EQ(f.previewLampRect(9), (TRect{12, 18, 18, 24}));
   EXPECT_EQ(f.Label3->caption(), "预览长：2") << "10 / 4 = 2.5 rounds to the even 2";
 }
 

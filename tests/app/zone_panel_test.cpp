@@ -280,7 +280,7 @@ TEST_F(ZonePanel, PreviewLengthRoundsHalvesToEven) {
     f.ComboBox9->userSelect(c.width - 1);
     EXPECT_EQ(f.Label3->caption(), c.caption) << c.lamps << "/" << c.width;
   }
-  EXPECT_EQ(f.previewLamps.size(), 10u);
+  EXPECT_EQ(f.previewLampCount(), 10);
 }
 
 TEST_F(ZonePanel, ThePreviewCaptionIsChineseBeforeTheFirstGridSetUp) {
@@ -291,11 +291,13 @@ TEST_F(ZonePanel, ThePreviewCaptionIsChineseBeforeTheFirstGridSetUp) {
 
 TEST_F(ZonePanel, ABadPreviewWidthKeepsTheOldLamps) {
   lamps(10);
-  const auto lampsBefore = f.previewLamps;
+  f.ComboBox9->userSelect(3);  // 4 a row
+  const std::optional<TRect> lastBefore = f.previewLampRect(9);
   f.ComboBox9->userSetText("0");
   f.ComboBox9->userSetText("w");
   EXPECT_EQ(errorBoxes(), 2u);
-  EXPECT_EQ(f.previewLamps, lampsBefore);
+  EXPECT_EQ(f.previewLampCount(), 10);
+  EXPECT_EQ(f.previewLampRect(9), lastBefore);
 }
 
 TEST_F(ZonePanel, TheTextImportPanelFollowsItsCheckBox) {

@@ -112,6 +112,7 @@ TEST(Grid, PaintsOnlyTheVisibleCells) {
     void rectangle(const TRect&) override {}
     void textOut(int, int, const std::string&) override {}
     void line(int, int, int, int) override {}
+    void drawPixels(const TRect&, const PixelsView&, int) override {}
     int textWidth(const std::string&) override { return 0; }
     int textHeight(const std::string&) override { return 0; }
   } canvas;

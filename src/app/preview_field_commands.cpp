@@ -1,0 +1,121 @@
+// The preview's lamp field: painting it, the wheel and the + and - keys
+// zoom, a drag moves the lamps, and its menu chooses the picture behind
+// them, that picture's opacity and a brightness boost.
+#include <cmath>
+#include <string>
+
+#include "app/app_texts.h"
+#include "app/file_dialog_start.h"
+#include "app/form2.h"
+#include "editor/picture_import_text.h"
+
+namespace hl {
+namespace {
+
+constexpr const char* kBackgroundFilter =
+    "Pictures (*.png;*.jpg;*.jpeg;*.bmp;*.gif;*.webp)|*.png;*.jpg;*.jpeg;*.bmp;*.gif;*.webp|All files (*.*)|*.*";
+constexpr int kWheelNotch = 120;
+
+// The field's pixels, placed in Panel1 where the lamps are laid out.
+FieldArea areaOf(const TControl& box) { return {box.width(), box.height(), box.left(), box.top()}; }
+
+}  // namespace
+
+std::optional<TRect> TForm2::previewLampRect(int lamp) const {
+  if (lamp < 0 || lamp >= previewLampCount()) return std::nullopt;
+  std::optional<TRect> r = lampRectInField(previewField, areaOf(*PaintBoxLamps), previewView, lamp);
+  if (!r) return r;
+  const int dx = PaintBoxLamps->left(), dy = PaintBoxLamps->top();
+  return TRect{r->left + dx, r->top + dy, r->right + dx, r->bottom + dy};
+}
+
+void TForm2::PaintBoxLampsPaint(TObject*, TCanvas& canvas) {
+  paintLampField(canvas, previewField, areaOf(*PaintBoxLamps), previewView, {Panel1->color(), clInactiveCaptionText});
+}
+
+void TForm2::PaintBoxLampsMouseWheel(TObject*, TShiftState, int delta, int x, int y) {
+  if (delta == 0) return;
+  const double notches = static_cast<double>(delta) / kWheelNotch;
+  zoomPreviewAbout(previewView, std::pow(kPreviewZoomStep, notches), x, y, previewField, areaOf(*PaintBoxLamps));
+  PaintBoxLamps->invalidate();
+}
+
+void TForm2::PaintBoxLampsMouseDown(TObject*, TMouseButton button, TShiftState, int x, int y) {
+  if (button == TMouseButton::mbLeft) previewDragFrom = TPoint{x, y};
+  if (button == TMouseButton::mbRight) {
+    const TPoint screen = PaintBoxLamps->clientToScreen({x, y});
+    PreviewMenu->popup(screen.x, screen.y);
+  }
+}
+
+void TForm2::PaintBoxLampsMouseMove(TObject* sender, TShiftState shift, int x, int y) {
+  FormMouseMove(sender, shift, x, y);  // the pointer has left the grid
+  pointerOverPreview = true;
+  if (!previewDragFrom || !(shift & ssLeft)) return;
+  previewView.panX += x - previewDragFrom->x;
+  previewView.panY += y - previewDragFrom->y;
+  previewDragFrom = TPoint{x, y};
+  PaintBoxLamps->invalidate();
+}
+
+void TForm2::PaintBoxLampsMouseLeave(TObject*) {
+  pointerOverPreview = false;
+  previewDragFrom.reset();
+}
+
+void TForm2::PaintBoxLampsMouseUp(TObject*, TMouseButton button, TShiftState, int, int) {
+  if (button == TMouseButton::mbLeft) previewDragFrom.reset();
+}
+
+void TForm2::PreviewZoomInClick(TObject*) {
+  zoomPreviewAbout(previewView, kPreviewZoomStep, PaintBoxLamps->width() / 2, PaintBoxLamps->height() / 2,
+                   previewField, areaOf(*PaintBoxLamps));
+  PaintBoxLamps->invalidate();
+}
+
+void TForm2::PreviewZoomOutClick(TObject*) {
+  zoomPreviewAbout(previewView, 1 / kPreviewZoomStep, PaintBoxLamps->width() / 2, PaintBoxLamps->height() / 2,
+                   previewField, areaOf(*PaintBoxLamps));
+  PaintBoxLamps->invalidate();
+}
+
+void TForm2::PreviewFitClick(TObject*) {
+  resetPreviewZoom(previewView);
+  PaintBoxLamps->invalidate();
+}
+
+void TForm2::PreviewBackgroundClick(TObject*) {
+  const std::string path = chooseFileToOpen(*this, FileDialogUse::ImportPicture, kBackgroundFilter, 1);
+  if (path.empty()) return;
+  if (!readPicture) {
+    showInfo(app_text::kNoPictureReader);
+    return;
+  }
+  PictureRead read = readPicture(path);
+  if (read.failure != PictureRead::Failure::None || read.picture.frames.empty()) {
+    showInfo(pictureReadPhrase(read, path));
+    return;
+  }
+  // An animated picture shows its first frame.
+  previewField.background = std::move(read.picture.frames.front());
+  PaintBoxLamps->invalidate();
+}
+
+void TForm2::PreviewNoBackgroundClick(TObject*) {
+  previewField.background.reset();
+  PaintBoxLamps->invalidate();
+}
+
+void TForm2::PreviewOpacityClick(TObject* sender) {
+  for (std::size_t i = 0; i < PreviewOpacities.size(); ++i)
+    if (sender == PreviewOpacities[i]) previewView.backgroundOpacity = 25 * static_cast<int>(i + 1);
+  PaintBoxLamps->invalidate();
+}
+
+void TForm2::PreviewBoostClick(TObject* sender) {
+  for (std::size_t i = 0; i < PreviewBoosts.size(); ++i)
+    if (sender == PreviewBoosts[i]) previewView.boost = static_cast<int>(i + 1);
+  PaintBoxLamps->invalidate();
+}
+
+}  // namespace hl
