@@ -123,6 +123,7 @@ LayoutDialog::LayoutDialog(LayoutDialogRequest& request, QWidget* parent)
   problem_->setStyleSheet("color: #c00000");
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  buttons->setObjectName("buttons");
   ok_ = buttons->button(QDialogButtonBox::Ok);
   ok_->setText(toQString(texts.ok));
   buttons->button(QDialogButtonBox::Cancel)->setText(toQString(texts.cancel));

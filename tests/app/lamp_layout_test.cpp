@@ -216,8 +216,8 @@ TEST_F(LampLayoutWindow, TheLayoutDialogAppliesOnlyAnAcceptedLayoutThatBuilds) {
   };
   for (const DialogCase& c : cases) {
     SCOPED_TRACE(c.name);
-    restart();
     std::filesystem::remove(config.file("working.layout.json"));
+    restart();
     const TPoint before = lampAt(0);
     const std::string statusBefore = form->Label13->caption();
     openLayoutDialog([&](LayoutDialogRequest& request) {
