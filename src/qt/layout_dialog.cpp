@@ -116,7 +116,6 @@ LayoutDialog::LayoutDialog(LayoutDialogRequest& request, QWidget* parent)
   pages_->addWidget(customPage());
 
   view_ = new WiringView(this);
-  view_->setOnResize([this] { refresh(); });
   problem_ = new QLabel(this);
   problem_->setObjectName("problem");
   problem_->setWordWrap(true);
@@ -148,6 +147,7 @@ LayoutDialog::LayoutDialog(LayoutDialogRequest& request, QWidget* parent)
   connect(startAngle_, &QDoubleSpinBox::valueChanged, this, edited);
   for (QComboBox* box : {corner_, wiring_}) connect(box, &QComboBox::currentIndexChanged, this, edited);
   for (QCheckBox* box : {serpentine_, clockwise_}) connect(box, &QCheckBox::toggled, this, edited);
+  view_->setOnResize([this] { refresh(); });
   refresh();
 }
 
@@ -183,7 +183,7 @@ QWidget* LayoutDialog::ringPage() {
   auto* form = new QFormLayout(page);
   startAngle_ = new QDoubleSpinBox(page);
   startAngle_->setObjectName("startAngle");
-  startAngle_->setRange(-360, 360);
+  startAngle_->setRange(-kLargestTyped, kLargestTyped);
   startAngle_->setDecimals(1);
   clockwise_ = checkBox(page, "clockwise", request_.texts.clockwise);
   form->addRow(toQString(request_.texts.startAngle), startAngle_);
@@ -238,7 +238,7 @@ void LayoutDialog::readFields() {
 }
 
 void LayoutDialog::refresh() {
-  if (showing_ || !view_) return;
+  if (showing_) return;
   WiringPicture picture = request_.draw(fields_, view_->width(), view_->height());
   problem_->setText(toQString(picture.problem));
   lamps_->setText(picture.problem.empty() ? QString::number(picture.lampCount) : QString());

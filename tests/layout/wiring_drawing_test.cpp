@@ -9,7 +9,9 @@
 #include "layout/wiring_drawing.h"
 
 namespace hl {
-void PrintTo(const WiringSpot& spot, std::ostream* out) { *out << spot.label << "@(" << spot.x << ", " << spot.y << ")"; }
+void PrintTo(const WiringSpot& spot, std::ostream* out) {
+  *out << spot.label << "@(" << spot.x << ", " << spot.y << ")";
+}
 }  // namespace hl
 
 namespace hl::test {

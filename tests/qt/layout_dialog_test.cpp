@@ -67,6 +67,9 @@ class QtLayoutDialog : public ::testing::Test {
     EXPECT_NE(found, nullptr) << name;
     return found;
   }
+  // Where a user clicks a check box: its box, at the left (the widget may
+  // be much wider than its caption).
+  static QPoint indicatorOf(const QCheckBox& box) { return {box.height() / 2, box.height() / 2}; }
   static void type(QSpinBox* box, const char* text) {
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(box, text);
@@ -107,7 +110,8 @@ TEST_F(QtLayoutDialog, TypedMatrixFieldsRedrawTheWiringAndOkPlacesTheLamps) {
     auto* corner = child<QComboBox>(dialog, "corner");
     for (int i = 0; i < 3; ++i) QTest::keyClick(corner, Qt::Key_Down);  // 右下
     const WiringPicture plain = picture(dialog);
-    QTest::mouseClick(child<QCheckBox>(dialog, "serpentine"), Qt::LeftButton);
+    auto* serpentineBox = child<QCheckBox>(dialog, "serpentine");
+    QTest::mouseClick(serpentineBox, Qt::LeftButton, {}, indicatorOf(*serpentineBox));
     const WiringPicture serpentine = picture(dialog);
     ASSERT_EQ(serpentine.spots.size(), 6u);
     const auto& s = serpentine.spots;
