@@ -4,8 +4,10 @@
 // lamps by the layout chosen. The dialog itself is the front-end's; the
 // request gives it plain fields and the callbacks below, which check them
 // with the layout library.
+#include <array>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/app_texts.h"
 #include "app/file_dialog_start.h"

@@ -1,15 +1,19 @@
 // "布局…" through the real window and the real layout dialog: fields chosen
 // with the keyboard and the mouse redraw the wiring order at once, OK places
 // the preview's lamps by the layout, fields that make no layout keep OK
-// disabled, and the dialog speaks the interface language.
+// disabled, and the dialog speaks the interface language. With
+// HUELOOM_SCREENSHOT_DIR set, a picture of the dialog with a serpentine
+// matrix is saved there (layout_dialog.png).
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -85,6 +89,13 @@ class QtLayoutDialog : public ::testing::Test {
     for (const WiringSpot& spot : picture.spots) out.push_back(spot.label);
     return out;
   }
+  static void saveScreenshot(QWidget& dialog) {
+    const char* folder = std::getenv("HUELOOM_SCREENSHOT_DIR");
+    if (!folder || !*folder) return;
+    QDir().mkpath(folder);
+    const QString file = QString(folder) + "/layout_dialog.png";
+    EXPECT_TRUE(dialog.grab().save(file)) << file.toStdString();
+  }
   TPoint lampAt(int lamp) const {
     const TShape& shape = *form->previewLamps.at(static_cast<std::size_t>(lamp));
     return {shape.left(), shape.top()};
@@ -120,6 +131,7 @@ TEST_F(QtLayoutDialog, TypedMatrixFieldsRedrawTheWiringAndOkPlacesTheLamps) {
     EXPECT_EQ(s[3].x, s[2].x) << "the serpentine turns up at the left";
     EXPECT_NE(plain.spots, serpentine.spots);
     EXPECT_TRUE(child<QLabel>(dialog, "problem")->text().isEmpty());
+    saveScreenshot(dialog);
     QTest::mouseClick(button(dialog, QDialogButtonBox::Ok), Qt::LeftButton);
   });
   ASSERT_TRUE(form->lampLayout);
