@@ -34,6 +34,34 @@ inline constexpr TextId kLayoutKindMatrix{"Msg.LayoutKindMatrix", "矩阵"};
 inline constexpr TextId kLayoutKindRing{"Msg.LayoutKindRing", "圆环"};
 inline constexpr TextId kLayoutKindCustom{"Msg.LayoutKindCustom", "自定义"};
 inline constexpr std::array kLayoutKinds = {kLayoutKindLine, kLayoutKindMatrix, kLayoutKindRing, kLayoutKindCustom};
+// The layout dialog's captions.
+inline constexpr TextId kLayoutDialogTitle{"Msg.LayoutDialogTitle", "布局"};
+inline constexpr TextId kLayoutDialogKind{"Msg.LayoutDialogKind", "类型"};
+inline constexpr TextId kLayoutDialogLamps{"Msg.LayoutDialogLamps", "灯数"};
+inline constexpr TextId kLayoutDialogLineWidth{"Msg.LayoutDialogLineWidth", "每行灯数（0 为一行）"};
+inline constexpr TextId kLayoutDialogWidth{"Msg.LayoutDialogWidth", "宽"};
+inline constexpr TextId kLayoutDialogHeight{"Msg.LayoutDialogHeight", "高"};
+inline constexpr TextId kLayoutDialogCorner{"Msg.LayoutDialogCorner", "起点"};
+inline constexpr TextId kLayoutDialogTopLeft{"Msg.LayoutDialogTopLeft", "左上"};
+inline constexpr TextId kLayoutDialogTopRight{"Msg.LayoutDialogTopRight", "右上"};
+inline constexpr TextId kLayoutDialogBottomLeft{"Msg.LayoutDialogBottomLeft", "左下"};
+inline constexpr TextId kLayoutDialogBottomRight{"Msg.LayoutDialogBottomRight", "右下"};
+inline constexpr TextId kLayoutDialogWiring{"Msg.LayoutDialogWiring", "走线"};
+inline constexpr TextId kLayoutDialogAlongRows{"Msg.LayoutDialogAlongRows", "横向"};
+inline constexpr TextId kLayoutDialogAlongColumns{"Msg.LayoutDialogAlongColumns", "纵向"};
+inline constexpr TextId kLayoutDialogSerpentine{"Msg.LayoutDialogSerpentine", "蛇形走线"};
+inline constexpr TextId kLayoutDialogStrings{"Msg.LayoutDialogStrings", "分段数"};
+inline constexpr TextId kLayoutDialogStartAngle{"Msg.LayoutDialogStartAngle", "起始角度（度）"};
+inline constexpr TextId kLayoutDialogClockwise{"Msg.LayoutDialogClockwise", "顺时针"};
+inline constexpr TextId kLayoutDialogGrid{"Msg.LayoutDialogGrid", "网格"};
+inline constexpr TextId kLayoutDialogImport{"Msg.LayoutDialogImport", "导入…"};
+inline constexpr TextId kLayoutDialogNoGrid{"Msg.LayoutDialogNoGrid", "请先导入网格文件"};
+inline constexpr TextId kLayoutDialogOk{"Msg.LayoutDialogOk", "确定"};
+inline constexpr TextId kLayoutDialogCancel{"Msg.LayoutDialogCancel", "取消"};
+// By LayoutFields::StartCorner, and along rows then columns.
+inline constexpr std::array kLayoutDialogCorners = {kLayoutDialogTopLeft, kLayoutDialogTopRight,
+                                                    kLayoutDialogBottomLeft, kLayoutDialogBottomRight};
+inline constexpr std::array kLayoutDialogWirings = {kLayoutDialogAlongRows, kLayoutDialogAlongColumns};
 
 // Frame files and text lists.
 inline constexpr TextId kFrameFileMissing{"Msg.FrameFileMissing", "找不到帧文件：{path}"};
@@ -75,6 +103,11 @@ inline constexpr std::array kAll = {
     kWelcome,          kNoPorts,          kZoneSendButton,   kFrameCapacity,    kZoneTitleIdle,          kPreviewLength,     kPacketProgress,   kNothingToSave,
     kNothingToExport,  kCannotSaveFile,   kPatternFileFaulty, kNoPictureReader,  kExportedFrames, kLayoutRefused, kLayoutInUse,
     kLayoutKindLine, kLayoutKindMatrix, kLayoutKindRing, kLayoutKindCustom,
+    kLayoutDialogTitle, kLayoutDialogKind, kLayoutDialogLamps, kLayoutDialogLineWidth, kLayoutDialogWidth,
+    kLayoutDialogHeight, kLayoutDialogCorner, kLayoutDialogTopLeft, kLayoutDialogTopRight, kLayoutDialogBottomLeft,
+    kLayoutDialogBottomRight, kLayoutDialogWiring, kLayoutDialogAlongRows, kLayoutDialogAlongColumns,
+    kLayoutDialogSerpentine, kLayoutDialogStrings, kLayoutDialogStartAngle, kLayoutDialogClockwise, kLayoutDialogGrid,
+    kLayoutDialogImport, kLayoutDialogNoGrid, kLayoutDialogOk, kLayoutDialogCancel,
     kFrameFileMissing, kFrameFileUnreadable, kFrameFileEmpty, kFramesPastCapacity, kNameWithNote,
     kFileOpenFailed,   kLongLine,         kOnlyFirstLines,    kInvalidChannelLines, kSettingReplaced,
     kSettingsReadFailed, kSettingsReadTitle, kSettingsWriteFailed, kProgramTitle, kWorkingPatternDamaged,

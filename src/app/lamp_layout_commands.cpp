@@ -1,16 +1,14 @@
-// The lamps as they hang, in the window: "布局…" chooses a layout file (our
-// own, or a custom grid from a CSV, .xmodel or ledmap.json file); the
-// preview places its lamps by it at once. The working pattern's layout is
-// kept in the user's own settings folder, a pattern file's beside it.
+// The lamps as they hang, in the window: the layout chosen in the layout
+// dialog (layout_dialog_commands.cpp) places the preview's lamps at once.
+// The working pattern's layout is kept in the user's own settings folder, a
+// pattern file's beside it.
 #include <filesystem>
 #include <string>
 #include <system_error>
 
 #include "app/app_texts.h"
-#include "app/file_dialog_start.h"
 #include "app/form2.h"
 #include "app/working_layout.h"
-#include "layout/custom_import.h"
 #include "layout/layout_file.h"
 #include "layout/printed_grid.h"
 #include "platform/paths.h"
@@ -18,18 +16,7 @@
 namespace hl {
 namespace {
 
-constexpr const char* kLayoutFilter =
-    "Layouts (*.layout.json;*.csv;*.xmodel;*.json)|*.layout.json;*.csv;*.xmodel;*.json|All files (*.*)|*.*";
 constexpr const char* kWorkingLayoutName = "working.layout.json";
-
-bool endsWith(const std::string& text, const std::string& end) {
-  return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-}
-
-// Our own layout file, or a custom grid read from another tool's file.
-LayoutResult readChosenLayout(const std::string& path) {
-  return endsWith(path, ".layout.json") ? readLayoutFile(path) : importCustomLayout(path);
-}
 
 static_assert(std::variant_size_v<LayoutPlan> == app_text::kLayoutKinds.size(), "a caption for every kind of layout");
 
@@ -91,17 +78,10 @@ void TForm2::useLampLayout(std::optional<Layout> layout) {
                    .with("lamps", lampLayout->lampCount()));
 }
 
-void TForm2::BitBtnLayoutClick(TObject*) {
-  const std::string path = chooseFileToOpen(*this, FileDialogUse::OpenLayout, kLayoutFilter, 1);
-  if (path.empty()) return;
-  LayoutResult read = readChosenLayout(path);
-  if (!read.ok()) {
-    showInfo(Phrase(app_text::kLayoutRefused).with("path", path).with("reason", read.problem));
-    return;
-  }
-  useLampLayout(std::move(read.layout));
-  if (const std::string failure = keepWorkingLayout(*this, *lampLayout); !failure.empty())
-    showStatus(Phrase(app_text::kCannotWriteFile).with("path", workingLayoutPath(*this)).with("reason", failure));
+void applyChosenLayout(TForm2& form, Layout layout) {
+  form.useLampLayout(std::move(layout));
+  if (const std::string failure = keepWorkingLayout(form, *form.lampLayout); !failure.empty())
+    form.showStatus(Phrase(app_text::kCannotWriteFile).with("path", workingLayoutPath(form)).with("reason", failure));
 }
 
 }  // namespace hl

@@ -20,6 +20,9 @@ void readWorkingLayout(TForm2& form);
 // After a pattern file was read: the layout kept beside it, if any, is used
 // and kept as the working pattern's; a refused one is said and not used.
 void readLayoutBeside(TForm2& form, const std::string& patternPath);
+// A layout the user chose becomes the window's, as a layout read beside a
+// pattern does; a failure to keep it is said on the status line.
+void applyChosenLayout(TForm2& form, Layout layout);
 // After a pattern file was written: the layout in use, if any, beside it.
 // "" or why it could not be written.
 std::string writeLayoutBeside(const TForm2& form, const std::string& patternPath);

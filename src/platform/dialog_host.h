@@ -1,11 +1,12 @@
 #pragma once
-// Message boxes and the colour, open and save dialogs. The program shows
+// Message boxes and the colour, open, save and layout dialogs. The program shows
 // them through this interface: the front-end with real dialogs, tests with
 // a scripted host. A modal box keeps the application's message loop running
 // while it is open.
 #include <string>
 #include <vector>
 
+#include "platform/layout_dialog.h"
 #include "platform/types.h"
 
 namespace hl {
@@ -51,6 +52,9 @@ class DialogHost {
   virtual bool executeColorDialog(ColorDialogRequest& request) = 0;
   virtual bool executeOpenDialog(FileDialogRequest& request) = 0;
   virtual bool executeSaveDialog(FileDialogRequest& request) = 0;
+  // The layout dialog: true when the user accepted request.fields. A host
+  // without the dialog (the command line) cancels it.
+  virtual bool executeLayoutDialog(LayoutDialogRequest&) { return false; }
 };
 
 }  // namespace hl

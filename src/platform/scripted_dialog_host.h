@@ -14,7 +14,7 @@ namespace hl {
 
 class ScriptedDialogHost : public DialogHost {
  public:
-  enum class Kind { MessageBox, Exception, ColorDialog, OpenDialog, SaveDialog };
+  enum class Kind { MessageBox, Exception, ColorDialog, OpenDialog, SaveDialog, LayoutDialog };
   struct Shown {
     Kind kind;
     std::string text;     // message, or the dialog's preset file name
@@ -22,13 +22,20 @@ class ScriptedDialogHost : public DialogHost {
     unsigned flags = 0;
     FileDialogRequest file;    // for file dialogs
     ColorDialogRequest color;  // for the colour dialog
+    LayoutDialogRequest layout;  // for the layout dialog, as it opened
   };
+  // Acts on the layout dialog as a user would (edits request.fields, may
+  // import) and says whether OK is pressed; OK takes only fields that draw
+  // without a problem, as the dialog's OK button is disabled otherwise.
+  using LayoutDialogScript = std::function<bool(LayoutDialogRequest&)>;
 
   void queueMessageBoxAnswer(int result) { boxAnswers_.push_back(result); }
   // nullopt cancels the dialog.
   void queueColor(std::optional<TColor> color) { colors_.push_back(color); }
   void queueOpenFile(std::optional<std::string> path) { openFiles_.push_back(std::move(path)); }
   void queueSaveFile(std::optional<std::string> path) { saveFiles_.push_back(std::move(path)); }
+  // With nothing queued the layout dialog is cancelled.
+  void queueLayoutDialog(LayoutDialogScript script) { layoutScripts_.push_back(std::move(script)); }
   // Runs while any box or dialog is open, as the message loop would.
   void setWhileOpen(std::function<void()> fn) { whileOpen_ = std::move(fn); }
 
@@ -41,6 +48,7 @@ class ScriptedDialogHost : public DialogHost {
   bool executeColorDialog(ColorDialogRequest& request) override;
   bool executeOpenDialog(FileDialogRequest& request) override;
   bool executeSaveDialog(FileDialogRequest& request) override;
+  bool executeLayoutDialog(LayoutDialogRequest& request) override;
 
  private:
   bool answerFile(std::deque<std::optional<std::string>>& queue, FileDialogRequest& request);
@@ -51,6 +59,7 @@ class ScriptedDialogHost : public DialogHost {
   std::deque<int> boxAnswers_;
   std::deque<std::optional<TColor>> colors_;
   std::deque<std::optional<std::string>> openFiles_, saveFiles_;
+  std::deque<LayoutDialogScript> layoutScripts_;
   std::function<void()> whileOpen_;
   std::vector<Shown> shown_;
 };

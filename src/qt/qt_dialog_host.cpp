@@ -9,6 +9,7 @@
 #include "qt/colours.h"
 #include "qt/custom_colours.h"
 #include "qt/file_filter.h"
+#include "qt/layout_dialog.h"
 #include "qt/text.h"
 
 namespace hl::qt {
@@ -127,6 +128,11 @@ bool QtDialogHost::executeOpenDialog(FileDialogRequest& request) {
 
 bool QtDialogHost::executeSaveDialog(FileDialogRequest& request) {
   return runFileDialog(prepareToShow(), request, QFileDialog::AcceptSave);
+}
+
+bool QtDialogHost::executeLayoutDialog(LayoutDialogRequest& request) {
+  LayoutDialog dialog(request, prepareToShow());
+  return dialog.exec() == QDialog::Accepted;
 }
 
 }  // namespace hl::qt

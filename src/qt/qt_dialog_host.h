@@ -1,5 +1,5 @@
 #pragma once
-// Message boxes and the colour, open and save dialogs as real Qt dialogs.
+// Message boxes and the colour, open, save and layout dialogs as real Qt dialogs.
 // Each is modal; Qt's nested event loop keeps timers and posted messages
 // going while it is open, as the program expects of a modal box.
 #include <QWidget>
@@ -19,6 +19,7 @@ class QtDialogHost final : public DialogHost {
   bool executeColorDialog(ColorDialogRequest& request) override;
   bool executeOpenDialog(FileDialogRequest& request) override;
   bool executeSaveDialog(FileDialogRequest& request) override;
+  bool executeLayoutDialog(LayoutDialogRequest& request) override;
 
  private:
   QWidget* prepareToShow();

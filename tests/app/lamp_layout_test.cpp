@@ -1,10 +1,12 @@
-// "布局…" on the headless window: a layout file places the preview's lamps
-// as they hang, pictures are sampled through it, and it is kept for the
-// working pattern and beside the pattern files the window saves.
+// "布局…" on the headless window: the layout dialog (scripted), or a layout
+// file imported in it, places the preview's lamps as they hang; pictures are
+// sampled through the layout, and it is kept for the working pattern and
+// beside the pattern files the window saves.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "editor/grid_map.h"
 #include "qt/pictures/picture_reader.h"
@@ -36,9 +38,19 @@ class LampLayoutWindow : public ::testing::Test, protected WindowFixture {
     std::ofstream(path) << text;
     return path;
   }
+  // "布局…", then "导入…" in the dialog, then OK once the file was read (else Cancel).
   void chooseLayout(const std::string& path) {
     dialogs.queueOpenFile(path);
+    dialogs.queueLayoutDialog([](LayoutDialogRequest& request) { return request.importFile(request.fields); });
     form->BitBtnLayout->userClick();
+  }
+  // "布局…" with the dialog acted on by script; the request as the dialog opened.
+  LayoutDialogRequest openLayoutDialog(ScriptedDialogHost::LayoutDialogScript script) {
+    dialogs.clearShown();
+    dialogs.queueLayoutDialog(std::move(script));
+    form->BitBtnLayout->userClick();
+    const auto shown = dialogs.shownOf(ScriptedDialogHost::Kind::LayoutDialog);
+    return shown.empty() ? LayoutDialogRequest{} : shown.back().layout;
   }
   // The spot of a preview lamp, in lamp pitches from the top-left.
   TPoint lampAt(int lamp) const {
@@ -126,6 +138,128 @@ TEST_F(LampLayoutWindow, ASidecarThatCannotBeReadIsSaidAndThePatternStillOpens) 
   ASSERT_EQ(messages().size(), 1u);
   EXPECT_NE(messages()[0].find("show.hueloom.json"), std::string::npos) << messages()[0];
   EXPECT_FALSE(std::filesystem::exists(config.file("working.layout.json")));
+}
+
+// The dialog opens on the layout in use: the line of the preview's rows
+// before any, the chosen one after.
+TEST_F(LampLayoutWindow, TheLayoutDialogOpensOnTheLayoutInUse) {
+  const LayoutDialogRequest first = openLayoutDialog([](LayoutDialogRequest&) { return false; });
+  EXPECT_EQ(first.texts.title, "布局");
+  EXPECT_EQ(first.texts.kinds, (std::vector<std::string>{"直线", "矩阵", "圆环", "自定义"}));
+  EXPECT_EQ(first.fields.kind, LayoutFields::Line);
+  EXPECT_EQ(first.fields.lamps, 6);
+  EXPECT_EQ(first.fields.lineWidth, form->project.pattern.previewWidth);
+
+  chooseLayout(write("panel.layout.json", kPanel));
+  const LayoutDialogRequest second = openLayoutDialog([](LayoutDialogRequest&) { return false; });
+  EXPECT_EQ(second.fields.kind, LayoutFields::Matrix);
+  EXPECT_EQ(second.fields.matrixWidth, 3);
+  EXPECT_EQ(second.fields.matrixHeight, 2);
+  EXPECT_TRUE(second.fields.serpentine);
+}
+
+// What the dialog draws comes from the layout library: the chain from the
+// start corner, a refusal in its words, the custom kind's call to import.
+TEST_F(LampLayoutWindow, TheLayoutDialogDrawsTheWiringOfItsFields) {
+  WiringPicture matrix, refused, noGrid;
+  openLayoutDialog([&](LayoutDialogRequest& request) {
+    LayoutFields fields = request.fields;
+    fields.kind = LayoutFields::Matrix;
+    fields.matrixWidth = 3;
+    fields.matrixHeight = 2;
+    fields.corner = LayoutFields::BottomRight;
+    fields.serpentine = true;
+    matrix = request.draw(fields, 100, 80);
+    fields.matrixHeight = 5;
+    fields.strings = 2;
+    refused = request.draw(fields, 100, 80);
+    fields.kind = LayoutFields::Custom;
+    noGrid = request.draw(fields, 100, 80);
+    return false;
+  });
+  EXPECT_EQ(matrix.problem, "");
+  EXPECT_EQ(matrix.spots, (std::vector<WiringSpot>{{84, 57, "1"}, {50, 57, "2"}, {16, 57, "3"},
+                                                   {16, 23, "4"}, {50, 23, "5"}, {84, 23, "6"}}));
+  EXPECT_NE(refused.problem.find("do not split into 2 equal strings"), std::string::npos) << refused.problem;
+  EXPECT_TRUE(refused.spots.empty());
+  EXPECT_EQ(noGrid.problem, "请先导入网格文件");
+}
+
+struct DialogCase {
+  const char* name;
+  std::function<void(LayoutFields&)> edit;
+  bool pressOk;
+  bool applied;
+};
+
+// OK applies the fields as a chosen file is applied; Cancel, and fields
+// that make no layout, change nothing (the dialog's OK takes only fields
+// that build).
+TEST_F(LampLayoutWindow, TheLayoutDialogAppliesOnlyAnAcceptedLayoutThatBuilds) {
+  const auto bottomRightSerpentine = [](LayoutFields& fields) {
+    fields.kind = LayoutFields::Matrix;
+    fields.matrixWidth = 3;
+    fields.matrixHeight = 2;
+    fields.corner = LayoutFields::BottomRight;
+    fields.serpentine = true;
+  };
+  const DialogCase cases[] = {
+      {"OK", bottomRightSerpentine, true, true},
+      {"Cancel", bottomRightSerpentine, false, false},
+      {"OK on a refused plan",
+       [&](LayoutFields& fields) {
+         bottomRightSerpentine(fields);
+         fields.matrixHeight = 5;
+         fields.strings = 2;
+       },
+       true, false},
+  };
+  for (const DialogCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(config.file("working.layout.json"));
+    restart();
+    const TPoint before = lampAt(0);
+    const std::string statusBefore = form->Label13->caption();
+    openLayoutDialog([&](LayoutDialogRequest& request) {
+      c.edit(request.fields);
+      return c.pressOk;
+    });
+    ASSERT_EQ(form->lampLayout.has_value(), c.applied);
+    EXPECT_EQ(std::filesystem::exists(config.file("working.layout.json")), c.applied);
+    if (c.applied) {
+      EXPECT_EQ(lampAt(0), (TPoint{18, 12})) << "lamp 1 at the bottom right";
+      EXPECT_EQ(lampAt(2), (TPoint{6, 12}));
+      EXPECT_EQ(lampAt(3), (TPoint{6, 6})) << "the serpentine turns up and back";
+      EXPECT_EQ(form->Label13->caption(), "布局：矩阵，6 灯");
+    } else {
+      EXPECT_EQ(lampAt(0), before);
+      EXPECT_EQ(form->Label13->caption(), statusBefore);
+    }
+  }
+  EXPECT_EQ(errorBoxes(), 0u);
+}
+
+// "导入…" reads our own layout file of any kind into the dialog's fields,
+// before OK; a refused file leaves the fields as they were.
+TEST_F(LampLayoutWindow, TheLayoutDialogsImportFillsItsFields) {
+  const std::string ring = write("ring.layout.json", R"({"layout": {"kind": "ring", "lamps": 6, "startAngle": 90}})");
+  const std::string twice = write("twice.csv", "1,2\n2,0\n");
+  LayoutFields afterRing, afterTwice;
+  dialogs.queueOpenFile(ring);
+  dialogs.queueOpenFile(twice);
+  openLayoutDialog([&](LayoutDialogRequest& request) {
+    EXPECT_TRUE(request.importFile(request.fields));
+    afterRing = request.fields;
+    EXPECT_FALSE(request.importFile(request.fields));
+    afterTwice = request.fields;
+    return false;
+  });
+  EXPECT_EQ(afterRing.kind, LayoutFields::Ring);
+  EXPECT_EQ(afterRing.startDegrees, 90);
+  EXPECT_EQ(afterTwice, afterRing);
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_NE(messages()[0].find(twice), std::string::npos) << messages()[0];
+  EXPECT_FALSE(form->lampLayout) << "cancelled after the imports";
 }
 
 }  // namespace
