@@ -28,6 +28,7 @@ inline constexpr TextId kExportedFrames{"Msg.ExportedFrames", "已导出 {frames
 // Lamp layouts; {reason} in the layout reader's words.
 inline constexpr TextId kLayoutRefused{"Msg.LayoutRefused", "布局文件未采用：\n{path}\n{reason}"};
 inline constexpr TextId kLayoutInUse{"Msg.LayoutInUse", "布局：{kind}，{lamps} 灯"};
+inline constexpr TextId kPreviewLookRefused{"Msg.PreviewLookRefused", "预览的背景和亮度设置未采用：{path}：{reason}"};
 // The kinds of layout, by the index of LayoutPlan's alternatives.
 inline constexpr TextId kLayoutKindLine{"Msg.LayoutKindLine", "直线"};
 inline constexpr TextId kLayoutKindMatrix{"Msg.LayoutKindMatrix", "矩阵"};
@@ -102,7 +103,7 @@ inline constexpr TextId kCannotKeepLanguage{"Msg.CannotKeepLanguage", "Unable to
 inline constexpr std::array kAll = {
     kWelcome,          kNoPorts,          kZoneSendButton,   kFrameCapacity,    kZoneTitleIdle,          kPreviewLength,     kPacketProgress,   kNothingToSave,
     kNothingToExport,  kCannotSaveFile,   kPatternFileFaulty, kNoPictureReader,  kExportedFrames, kLayoutRefused, kLayoutInUse,
-    kLayoutKindLine, kLayoutKindMatrix, kLayoutKindRing, kLayoutKindCustom,
+    kPreviewLookRefused, kLayoutKindLine, kLayoutKindMatrix, kLayoutKindRing, kLayoutKindCustom,
     kLayoutDialogTitle, kLayoutDialogKind, kLayoutDialogLamps, kLayoutDialogLineWidth, kLayoutDialogWidth,
     kLayoutDialogHeight, kLayoutDialogCorner, kLayoutDialogTopLeft, kLayoutDialogTopRight, kLayoutDialogBottomLeft,
     kLayoutDialogBottomRight, kLayoutDialogWiring, kLayoutDialogAlongRows, kLayoutDialogAlongColumns,

@@ -37,6 +37,7 @@ std::string keepWorkingLayout(const TForm2& form, const Layout& layout) {
 }
 
 void readWorkingLayout(TForm2& form) {
+  readPreviewLookFrom(form, workingSidecarPath(form), Saying::OnTheStatusLine);
   const std::string path = workingLayoutPath(form);
   std::error_code ec;
   if (path.empty() || !std::filesystem::exists(path, ec)) return;
@@ -46,6 +47,7 @@ void readWorkingLayout(TForm2& form) {
 }
 
 void readLayoutBeside(TForm2& form, const std::string& patternPath) {
+  if (readPreviewLookFrom(form, sidecarPath(patternPath), Saying::InABox)) keepWorkingPreviewLook(form);
   SidecarLayoutRead read = readSidecarLayout(patternPath);
   if (read.status == SidecarLayoutRead::Status::Refused) {
     form.showInfo(Phrase(app_text::kLayoutRefused).with("path", sidecarPath(patternPath)).with("reason", read.problem));
@@ -57,7 +59,11 @@ void readLayoutBeside(TForm2& form, const std::string& patternPath) {
 }
 
 std::string writeLayoutBeside(const TForm2& form, const std::string& patternPath) {
-  return form.lampLayout ? writeSidecarLayout(patternPath, *form.lampLayout) : std::string();
+  if (form.lampLayout)
+    if (std::string failure = writeSidecarLayout(patternPath, *form.lampLayout); !failure.empty()) return failure;
+  const PreviewLook look = previewLookOf(form);
+  if (!form.lampLayout && look == PreviewLook{}) return {};
+  return writePreviewLook(sidecarPath(patternPath), look);
 }
 
 bool TForm2::layoutPlacesLamps() const {

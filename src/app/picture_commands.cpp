@@ -9,6 +9,7 @@
 #include "app/app_texts.h"
 #include "app/file_dialog_start.h"
 #include "app/form2.h"
+#include "app/picture_choice.h"
 #include "app/grid_edit.h"
 #include "editor/picture_import.h"
 #include "editor/picture_import_text.h"
@@ -56,20 +57,26 @@ PreviewRenderOptions previewLayoutOf(const TForm2& form) {
 
 }  // namespace
 
-void TForm2::Picture1Click(TObject*) {
-  const std::string path = chooseFileToOpen(*this, FileDialogUse::ImportPicture, kPictureFilter, 1);
-  if (path.empty()) return;
-  if (!readPicture) {
-    showInfo(app_text::kNoPictureReader);
-    return;
+std::optional<ChosenPicture> choosePicture(TForm2& form) {
+  const std::string path = chooseFileToOpen(form, FileDialogUse::ImportPicture, kPictureFilter, 1);
+  if (path.empty()) return std::nullopt;
+  if (!form.readPicture) {
+    form.showInfo(app_text::kNoPictureReader);
+    return std::nullopt;
   }
-  const PictureRead read = readPicture(path);
+  PictureRead read = form.readPicture(path);
   if (read.failure != PictureRead::Failure::None) {
-    showInfo(pictureReadPhrase(read, path));
-    return;
+    form.showInfo(pictureReadPhrase(read, path));
+    return std::nullopt;
   }
+  return ChosenPicture{path, std::move(read.picture)};
+}
+
+void TForm2::Picture1Click(TObject*) {
+  const std::optional<ChosenPicture> chosen = choosePicture(*this);
+  if (!chosen) return;
   const GridEdit edit{*this};
-  const PictureImportOutcome outcome = importPictureAtAnchor(*this, read.picture);
+  const PictureImportOutcome outcome = importPictureAtAnchor(*this, chosen->picture);
   const Phrase text = pictureImportPhrase(outcome);
   if (outcome.problem != PictureProblem::None || outcome.framesCut > 0 || outcome.channelsCut > 0) showInfo(text);
   showStatus(text);

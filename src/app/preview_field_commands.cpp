@@ -4,16 +4,13 @@
 #include <cmath>
 #include <string>
 
-#include "app/app_texts.h"
-#include "app/file_dialog_start.h"
 #include "app/form2.h"
-#include "editor/picture_import_text.h"
+#include "app/picture_choice.h"
+#include "app/working_layout.h"
 
 namespace hl {
 namespace {
 
-constexpr const char* kBackgroundFilter =
-    "Pictures (*.png;*.jpg;*.jpeg;*.bmp;*.gif;*.webp)|*.png;*.jpg;*.jpeg;*.bmp;*.gif;*.webp|All files (*.*)|*.*";
 constexpr int kWheelNotch = 120;
 
 // The field's pixels, placed in Panel1 where the lamps are laid out.
@@ -85,37 +82,34 @@ void TForm2::PreviewFitClick(TObject*) {
 }
 
 void TForm2::PreviewBackgroundClick(TObject*) {
-  const std::string path = chooseFileToOpen(*this, FileDialogUse::ImportPicture, kBackgroundFilter, 1);
-  if (path.empty()) return;
-  if (!readPicture) {
-    showInfo(app_text::kNoPictureReader);
-    return;
-  }
-  PictureRead read = readPicture(path);
-  if (read.failure != PictureRead::Failure::None || read.picture.frames.empty()) {
-    showInfo(pictureReadPhrase(read, path));
-    return;
-  }
-  // An animated picture shows its first frame.
-  previewField.background = std::move(read.picture.frames.front());
+  std::optional<ChosenPicture> chosen = choosePicture(*this);
+  // A picture read has a frame; an animated one shows its first.
+  if (!chosen || chosen->picture.frames.empty()) return;
+  previewField.background = std::move(chosen->picture.frames.front());
+  previewField.backgroundPath = chosen->path;
   PaintBoxLamps->invalidate();
+  keepWorkingPreviewLook(*this);
 }
 
 void TForm2::PreviewNoBackgroundClick(TObject*) {
   previewField.background.reset();
+  previewField.backgroundPath.clear();
   PaintBoxLamps->invalidate();
+  keepWorkingPreviewLook(*this);
 }
 
 void TForm2::PreviewOpacityClick(TObject* sender) {
   for (std::size_t i = 0; i < PreviewOpacities.size(); ++i)
     if (sender == PreviewOpacities[i]) previewView.backgroundOpacity = 25 * static_cast<int>(i + 1);
   PaintBoxLamps->invalidate();
+  keepWorkingPreviewLook(*this);
 }
 
 void TForm2::PreviewBoostClick(TObject* sender) {
   for (std::size_t i = 0; i < PreviewBoosts.size(); ++i)
     if (sender == PreviewBoosts[i]) previewView.boost = static_cast<int>(i + 1);
   PaintBoxLamps->invalidate();
+  keepWorkingPreviewLook(*this);
 }
 
 }  // namespace hl

@@ -4,6 +4,7 @@
 
 #include "app/form2.h"
 #include "app/language_texts.h"
+#include "app/working_layout.h"
 #include "editor/preview_render.h"
 #include "formats/pattern_image.h"
 
@@ -29,6 +30,7 @@ void TForm2::BitBtn1Click(TObject*) {
   // count box may hold a number the grid set-up refused.
   restartPreview(preview, lastUsedFrame(project, editor.zone, project.pattern.lampCount));
   if (preview.lastFrame < 0) return;
+  readPreviewBackground(*this);
   Timer3->setEnabled(true);
   showPreviewButtonCaption();
   Panel1->setTop(kPanelTop);

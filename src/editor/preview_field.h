@@ -5,9 +5,11 @@
 // lamps, when one is chosen, a picture of the installation fitted to the
 // lamps' box the way a picture imported through the layout is.
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "formats/picture.h"
+#include "layout/preview_look.h"
 #include "model/lamp_geometry.h"
 #include "model/types.h"
 #include "platform/canvas.h"
@@ -17,7 +19,6 @@ namespace hl {
 inline constexpr double kMinPreviewZoom = 0.25;
 inline constexpr double kMaxPreviewZoom = 16;
 inline constexpr double kPreviewZoomStep = 1.25;  // one wheel notch, one + or - key
-inline constexpr int kMaxPreviewBoost = 4;
 // Lamp pitches in pixels at zoom 1 for a layout fitted to the field.
 inline constexpr int kMinFittedPitch = 2;
 inline constexpr int kMaxFittedPitch = 48;
@@ -40,6 +41,7 @@ struct LampField {
   bool fitted = false;
   std::vector<CellColor> colours;  // by lamp; a lamp without one is black
   std::optional<PictureFrame> background;  // well-formed when there
+  std::string backgroundPath;  // where the picture was read from
 };
 
 // The field's pixels: its size, and where it lies in the frame the lamps are

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/file_bytes.h"
+
 namespace hl {
 namespace {
 
@@ -91,6 +93,25 @@ std::string jsonText(const Json& value) {
   std::string out;
   writeValue(value, 0, out);
   return out + "\n";
+}
+
+JsonFile readJsonFile(const std::string& path, std::uint64_t maxBytes) {
+  JsonFile file;
+  const FileRead read = readFileBytes(path, maxBytes);
+  if (read.status == FileRead::Status::Missing) {
+    file.missing = true;
+    file.problem = read.reason;
+  } else if (read.status == FileRead::Status::TooLarge) {
+    file.problem = "the file is larger than " + std::to_string(maxBytes / 1024) + " KiB";
+  } else if (read.status != FileRead::Status::Ok) {
+    file.problem = read.reason;
+  } else {
+    JsonRead parsed = parseJsonText({reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size()});
+    file.value = std::move(parsed.value);
+    file.problem = parsed.problem;
+    if (file.problem.empty() && !file.value.is_object()) file.problem = "the file's JSON is not an object";
+  }
+  return file;
 }
 
 }  // namespace hl

@@ -5,6 +5,7 @@
 // bound.
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -24,5 +25,14 @@ JsonRead parseJsonText(std::string_view text);
 
 // The document as text, two spaces per level, ending in a line feed.
 std::string jsonText(const Json& value);
+
+// A whole JSON object file of at most maxBytes; value is null when the file
+// is missing (and missing is set), problem says what else went wrong.
+struct JsonFile {
+  bool missing = false;
+  Json value;
+  std::string problem;
+};
+JsonFile readJsonFile(const std::string& path, std::uint64_t maxBytes);
 
 }  // namespace hl

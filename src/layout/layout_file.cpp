@@ -11,33 +11,6 @@ namespace {
 
 using json = Json;
 
-// A whole JSON file of at most kMaxLayoutFileBytes; value is null when the
-// file is missing (and missing is set), problem says what else went wrong.
-struct JsonFile {
-  bool missing = false;
-  json value;
-  std::string problem;
-};
-
-JsonFile readJsonFile(const std::string& path) {
-  JsonFile file;
-  const FileRead read = readFileBytes(path, kMaxLayoutFileBytes);
-  if (read.status == FileRead::Status::Missing) {
-    file.missing = true;
-    file.problem = read.reason;
-  } else if (read.status == FileRead::Status::TooLarge) {
-    file.problem = "the file is larger than " + std::to_string(kMaxLayoutFileBytes / 1024) + " KiB";
-  } else if (read.status != FileRead::Status::Ok) {
-    file.problem = read.reason;
-  } else {
-    JsonRead parsed = parseJsonText({reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size()});
-    file.value = std::move(parsed.value);
-    file.problem = parsed.problem;
-    if (file.problem.empty() && !file.value.is_object()) file.problem = "the file's JSON is not an object";
-  }
-  return file;
-}
-
 }  // namespace
 
 LayoutPlanRead parseLayoutFileText(std::string_view text) {
@@ -58,7 +31,7 @@ LayoutPlanRead parseLayoutFileText(std::string_view text) {
 std::string layoutFileText(const LayoutPlan& plan) { return jsonText(json{{"layout", layoutJson(plan)}}); }
 
 LayoutResult readLayoutFile(const std::string& path) {
-  const JsonFile file = readJsonFile(path);
+  const JsonFile file = readJsonFile(path, kMaxLayoutFileBytes);
   if (!file.problem.empty()) return {std::nullopt, file.problem};
   std::string problem = "a layout file is an object with a \"layout\" member";
   if (!file.value.contains("layout")) return {std::nullopt, problem};
@@ -79,7 +52,7 @@ std::string sidecarPath(const std::string& patternPath) {
 
 SidecarLayoutRead readSidecarLayout(const std::string& patternPath) {
   SidecarLayoutRead read;
-  const JsonFile file = readJsonFile(sidecarPath(patternPath));
+  const JsonFile file = readJsonFile(sidecarPath(patternPath), kMaxLayoutFileBytes);
   if (file.missing) return read;
   read.status = SidecarLayoutRead::Status::Refused;
   read.problem = file.problem;
@@ -100,7 +73,7 @@ SidecarLayoutRead readSidecarLayout(const std::string& patternPath) {
 
 std::string writeSidecarLayout(const std::string& patternPath, const Layout& layout) {
   const std::string path = sidecarPath(patternPath);
-  JsonFile file = readJsonFile(path);
+  JsonFile file = readJsonFile(path, kMaxLayoutFileBytes);
   if (file.missing) file.value = json::object();
   else if (!file.problem.empty()) return path + " is left as it is: " + file.problem;
   file.value["layout"] = layoutJson(layout.plan());

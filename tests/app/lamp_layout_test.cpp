@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 
+#include "app/working_layout.h"
 #include "editor/grid_map.h"
 #include "qt/pictures/picture_reader.h"
 #include "window_fixture.h"
@@ -260,6 +261,86 @@ TEST_F(LampLayoutWindow, TheLayoutDialogsImportFillsItsFields) {
   ASSERT_EQ(messages().size(), 1u);
   EXPECT_NE(messages()[0].find(twice), std::string::npos) << messages()[0];
   EXPECT_FALSE(form->lampLayout) << "cancelled after the imports";
+}
+
+}  // namespace
+}  // namespace hl::test
+
+namespace hl::test {
+namespace {
+
+// The preview's picture behind the lamps, its opacity and the boost chosen
+// from the preview's menu: kept for the next start, saved beside a pattern
+// and read back when it is opened; a refused one is said and changes nothing.
+class PreviewLookWindow : public LampLayoutWindow {
+ protected:
+  void chooseLook() {
+    dialogs.queueOpenFile(pictureFixture("still_3x2.png"));
+    form->PreviewBackground->userClick();
+    form->PreviewOpacities[2]->userClick();  // 75 %
+    form->PreviewBoosts[1]->userClick();     // x2
+  }
+  PreviewLook shown() const { return previewLookOf(*form); }
+  const PreviewLook chosen{pictureFixture("still_3x2.png"), 75, 2};
+};
+
+TEST_F(PreviewLookWindow, IsKeptForTheNextStartAndItsPictureReadWhenThePreviewPlays) {
+  chooseLook();
+  EXPECT_EQ(shown(), chosen);
+  ASSERT_TRUE(form->previewField.background);
+  restart();
+  EXPECT_EQ(shown(), chosen);
+  EXPECT_FALSE(form->previewField.background) << "read when the preview plays";
+  form->project.setCell(0, 0, 0, kRed);
+  form->BitBtn1->userClick();
+  ASSERT_TRUE(form->previewField.background);
+  EXPECT_EQ(form->previewField.background->width, 3);
+
+  form->PreviewNoBackground->userClick();
+  restart();
+  EXPECT_EQ(shown(), (PreviewLook{"", 75, 2})) << "no picture is kept either";
+  EXPECT_EQ(errorBoxes(), 0u);
+}
+
+TEST_F(PreviewLookWindow, IsSavedBesideAPatternAndOpeningItShowsItAgain) {
+  chooseLook();
+  form->project.setCell(0, 0, 1, kRed);  // a second frame: something to save
+  dialogs.queueSaveFile(files.file("show.Aled"));
+  form->BitBtn6->userClick();
+  ASSERT_TRUE(std::filesystem::exists(files.file("show.hueloom.json"))) << "a look alone makes a sidecar";
+
+  TempDir otherUser;
+  userConfigDir = otherUser.path().string();
+  restart();
+  EXPECT_EQ(shown(), PreviewLook{});
+  dialogs.queueOpenFile(files.file("show.Aled"));
+  form->BitBtn4->userClick();
+  EXPECT_EQ(shown(), chosen);
+  EXPECT_EQ(readPreviewLook(otherUser.file("working.hueloom.json")).look, chosen) << "kept for the working pattern";
+
+  write("show.hueloom.json", R"({"preview": {"boost": 9}})");
+  form->PreviewBoosts[0]->userClick();
+  dialogs.queueOpenFile(files.file("show.Aled"));
+  form->BitBtn4->userClick();
+  EXPECT_EQ(shown(), (PreviewLook{chosen.background, 75, 1})) << "the refused look changes nothing";
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_NE(messages()[0].find("预览的背景和亮度设置未采用"), std::string::npos) << messages()[0];
+  EXPECT_EQ(form->project.cell(0, 0, 1), kRed) << "the pattern opened";
+}
+
+TEST_F(PreviewLookWindow, APictureThatIsGoneIsSaidWhenThePreviewPlaysAndStaysKept) {
+  const std::string photo = files.file("photo.png");
+  std::filesystem::copy_file(pictureFixture("still_3x2.png"), photo);
+  dialogs.queueOpenFile(photo);
+  form->PreviewBackground->userClick();
+  std::filesystem::remove(photo);
+  restart();
+  form->project.setCell(0, 0, 0, kRed);
+  form->BitBtn1->userClick();
+  EXPECT_FALSE(form->previewField.background);
+  EXPECT_NE(form->Label13->caption().find("photo.png"), std::string::npos) << form->Label13->caption();
+  EXPECT_EQ(shown().background, photo) << "the picture may be back next time";
+  EXPECT_EQ(errorBoxes(), 0u);
 }
 
 }  // namespace

@@ -11,41 +11,13 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/entry.h"
 #include "editor/grid_map.h"
-#include "app/form2.h"
-#include "qt/qt_dialog_host.h"
-#include "qt_fixture.h"
-#include "support/temp_dir.h"
+#include "real_dialogs_window_fixture.h"
 
 namespace hl::test {
 namespace {
 
-// The real main window with the real dialogs, not scripted ones.
-class QtImportDialogs : public ::testing::Test {
- protected:
-  void SetUp() override {
-    prepareApplication(app);
-    form = createMainForm(app, FormEnvironment{exeDir.path().string(), startDir.path().string()});
-    dialogs.setBeforeShow([this] { driver.afterModelWork(); });
-    frontEnd = std::make_unique<qt::QtFrontEnd>(*form, driver);
-    frontEnd->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frontEnd->window()));
-  }
-  void TearDown() override {
-    frontEnd.reset();
-    form.reset();
-  }
-  QWidget* widget(const TComponent* component) { return frontEnd->widgetOf(component); }
-
-  TempDir exeDir, startDir;
-  RealClock clock;
-  qt::QtDialogHost dialogs;
-  Application app{clock, dialogs};
-  qt::EventLoopDriver driver{app};
-  std::unique_ptr<TForm2> form;
-  std::unique_ptr<qt::QtFrontEnd> frontEnd;
-};
+using QtImportDialogs = QtRealDialogsWindow;
 
 // Once the open dialog is up: ctrl-clicks each name in its file list, as a
 // user choosing several files does, notes how many files the dialog then

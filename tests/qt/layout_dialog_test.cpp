@@ -17,35 +17,17 @@
 #include <functional>
 #include <memory>
 
-#include "app/entry.h"
-#include "app/form2.h"
 #include "qt/layout_dialog.h"
-#include "qt/qt_dialog_host.h"
-#include "qt_fixture.h"
+#include "real_dialogs_window_fixture.h"
 #include "support/shipped_language_ini.h"
-#include "support/temp_dir.h"
 
 namespace hl::test {
 namespace {
 
-// The real main window with the real dialogs, not scripted ones.
-class QtLayoutDialog : public ::testing::Test {
+class QtLayoutDialog : public QtRealDialogsWindow {
  protected:
-  void SetUp() override {
-    exeDir.write("Language.ini", shippedLanguageIni());
-    prepareApplication(app);
-    form = createMainForm(app, FormEnvironment{exeDir.path().string(), startDir.path().string()});
-    form->ComboBox4->userSelect(5);  // 6 lamps
-    dialogs.setBeforeShow([this] { driver.afterModelWork(); });
-    frontEnd = std::make_unique<qt::QtFrontEnd>(*form, driver);
-    frontEnd->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frontEnd->window()));
-  }
-  void TearDown() override {
-    frontEnd.reset();
-    form.reset();
-  }
-  QWidget* widget(const TComponent* component) { return frontEnd->widgetOf(component); }
+  void beforeCreating() override { exeDir.write("Language.ini", shippedLanguageIni()); }
+  void beforeShowing() override { form->ComboBox4->userSelect(5); }  // 6 lamps
 
   // Clicks "布局…" and acts on the dialog once it is up; returns when it has
   // closed (closed by Cancel should act leave it open).
@@ -96,18 +78,14 @@ class QtLayoutDialog : public ::testing::Test {
     const QString file = QString(folder) + "/layout_dialog.png";
     EXPECT_TRUE(dialog.grab().save(file)) << file.toStdString();
   }
+  // The spot of a preview lamp, in lamp pitches from the top-left.
   TPoint lampAt(int lamp) const {
-    const TShape& shape = *form->previewLamps.at(static_cast<std::size_t>(lamp));
-    return {shape.left(), shape.top()};
+    const std::optional<LampSpot> spot = form->previewField.geometry.spot(lamp);
+    return spot ? TPoint{spot->x, spot->y} : TPoint{-1, -1};
+  }
+};
   }
 
-  TempDir exeDir, startDir;
-  RealClock clock;
-  qt::QtDialogHost dialogs;
-  Application app{clock, dialogs};
-  qt::EventLoopDriver driver{app};
-  std::unique_ptr<TForm2> form;
-  std::unique_ptr<qt::QtFrontEnd> frontEnd;
 };
 
 TEST_F(QtLayoutDialog, TypedMatrixFieldsRedrawTheWiringAndOkPlacesTheLamps) {
@@ -136,8 +114,8 @@ TEST_F(QtLayoutDialog, TypedMatrixFieldsRedrawTheWiringAndOkPlacesTheLamps) {
   });
   ASSERT_TRUE(form->lampLayout);
   EXPECT_EQ(form->lampLayout->plan(), LayoutPlan(MatrixPlan{3, 2, Corner::BottomRight, Wiring::Rows, true, 1}));
-  EXPECT_EQ(lampAt(0), (TPoint{18, 12}));
-  EXPECT_EQ(lampAt(3), (TPoint{6, 6}));
+  EXPECT_EQ(lampAt(0), (TPoint{2, 1}));
+  EXPECT_EQ(lampAt(3), (TPoint{0, 0}));
 }
 
 TEST_F(QtLayoutDialog, FieldsThatMakeNoLayoutAreSaidAndKeepOkDisabled) {

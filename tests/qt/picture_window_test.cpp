@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "main_window_fixture.h"
+#include "menu_choice.h"
 #include "editor/grid_map.h"
 #include "qt/grid_view.h"
 #include "qt/pictures/picture_reader.h"
@@ -25,14 +26,7 @@ class QtPictureWindow : public QtMainWindowFixture {
   }
   // Right-clicks a cell and chooses the menu item with the caption.
   void chooseFromGridMenu(int column, int row, const QString& caption) {
-    QTimer::singleShot(30, [caption] {
-      auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-      ASSERT_NE(open, nullptr);
-      for (QAction* action : open->actions())
-        if (action->text().startsWith(caption)) open->setActiveAction(action);
-      ASSERT_NE(open->activeAction(), nullptr);
-      QTest::keyClick(open, Qt::Key_Return);
-    });
+    chooseFromTheMenuAboutToOpen(caption);
     QTest::mouseClick(cells(), Qt::RightButton, {}, centre(column, row));
     QTest::qWait(120);
   }

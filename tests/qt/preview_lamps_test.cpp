@@ -4,11 +4,10 @@
 // the field's menu shows behind them.
 #include <QApplication>
 #include <QImage>
-#include <QMenu>
-#include <QTimer>
 #include <QWheelEvent>
 
 #include "main_window_fixture.h"
+#include "menu_choice.h"
 #include "qt/pictures/picture_reader.h"
 
 namespace hl::test {
@@ -57,14 +56,7 @@ class QtPreviewTest : public QtMainWindowFixture {
   }
   // Right-clicks the field and chooses the menu item whose caption starts so.
   void chooseFromFieldMenu(const QString& caption) {
-    QTimer::singleShot(30, [caption] {
-      auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-      ASSERT_NE(open, nullptr);
-      for (QAction* action : open->actions())
-        if (action->text().startsWith(caption)) open->setActiveAction(action);
-      ASSERT_NE(open->activeAction(), nullptr);
-      QTest::keyClick(open, Qt::Key_Return);
-    });
+    chooseFromTheMenuAboutToOpen(caption);
     QTest::mouseClick(field(), Qt::RightButton, {}, QPoint(3, 3));
     QTest::qWait(120);
   }
