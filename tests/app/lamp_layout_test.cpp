@@ -86,12 +86,13 @@ TEST_F(LampLayoutWindow, AChosenLayoutPlacesThePreviewLampsAndIsKeptForTheNextSt
 
 TEST_F(LampLayoutWindow, ARefusedLayoutIsSaidAndChangesNothing) {
   const std::string twice = write("twice.csv", "1,2\n2,0\n");
+  const TPoint inARow = lampAt(3);
   chooseLayout(twice);
   ASSERT_EQ(messages().size(), 1u);
   EXPECT_NE(messages()[0].find("布局文件未采用"), std::string::npos) << messages()[0];
   EXPECT_NE(messages()[0].find(twice), std::string::npos);
   EXPECT_FALSE(form->lampLayout);
-  EXPECT_NE(lampAt(3), (TPoint{18, 12})) << "the lamps stay in their row";
+  EXPECT_EQ(lampAt(3), inARow) << "the lamps stay in their row";
   EXPECT_FALSE(std::filesystem::exists(config.file("working.layout.json")));
 }
 
@@ -228,9 +229,9 @@ TEST_F(LampLayoutWindow, TheLayoutDialogAppliesOnlyAnAcceptedLayoutThatBuilds) {
     ASSERT_EQ(form->lampLayout.has_value(), c.applied);
     EXPECT_EQ(std::filesystem::exists(config.file("working.layout.json")), c.applied);
     if (c.applied) {
-      EXPECT_EQ(lampAt(0), (TPoint{18, 12})) << "lamp 1 at the bottom right";
-      EXPECT_EQ(lampAt(2), (TPoint{6, 12}));
-      EXPECT_EQ(lampAt(3), (TPoint{6, 6})) << "the serpentine turns up and back";
+      EXPECT_EQ(lampAt(0), (TPoint{2, 1})) << "lamp 1 at the bottom right";
+      EXPECT_EQ(lampAt(2), (TPoint{0, 1}));
+      EXPECT_EQ(lampAt(3), (TPoint{0, 0})) << "the serpentine turns up and back";
       EXPECT_EQ(form->Label13->caption(), "布局：矩阵，6 灯");
     } else {
       EXPECT_EQ(lampAt(0), before);

@@ -84,9 +84,6 @@ class QtLayoutDialog : public QtRealDialogsWindow {
     return spot ? TPoint{spot->x, spot->y} : TPoint{-1, -1};
   }
 };
-  }
-
-};
 
 TEST_F(QtLayoutDialog, TypedMatrixFieldsRedrawTheWiringAndOkPlacesTheLamps) {
   withDialog([&](qt::LayoutDialog& dialog) {
