@@ -10,6 +10,8 @@ std::string keyName(int key) {
     case VK_END: return "End";
     case VK_LEFT: return "Left";
     case VK_RIGHT: return "Right";
+    case VK_ADD: return "+";
+    case VK_SUBTRACT: return "-";
     default: break;
   }
   const bool printable = (key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z');

@@ -31,8 +31,8 @@ TEST(PreviewField, LampsSitAtTheirPitchOneInFromTheFramesCorner) {
       {"rows keep 6 pixels", rowsOf(10, 4), {1000, 600, 0, 0}, 5, {12, 12, 18, 18}},
       {"the field's place in the frame", rowsOf(10, 4), {1000, 600, 2, 2}, 0, {4, 4, 10, 10}},
       {"a layout is fitted: 400/10 wide, 240/6 high", panel8x4(), {400, 240, 0, 0}, 9, {80, 80, 120, 120}},
-      {"at most 48 pixels", panel8x4(), {5000, 5000, 0, 0}, 0, {48, 48, 96, 96}},
-      {"at least 2 pixels", panel8x4(), {10, 10, 0, 0}, 31, {16, 8, 18, 10}},
+      {"at most 48 pixels, centred", panel8x4(), {5000, 5000, 0, 0}, 0, {2308, 2404, 2356, 2452}},
+      {"at least 2 pixels, centred", panel8x4(), {10, 10, 0, 0}, 31, {11, 7, 13, 9}},
   };
   for (const Case& c : cases) EXPECT_EQ(lampRectInField(c.field, c.area, {}, c.lamp), c.expected) << c.what;
   EXPECT_EQ(lampRectInField(rowsOf(10, 4), {100, 100}, {}, 10), std::nullopt) << "past the lamps";
@@ -103,10 +103,10 @@ TEST(PreviewField, APaintFillsTheFieldDrawsThePictureThenThePlacedLampsInTheFiel
   // Pitch 20 (100 / (3 + 2), 60 / (1 + 2)): a 3 x 1 box, the square picture in its middle spot.
   EXPECT_EQ(ops[1].rect, (TRect{40, 20, 60, 40}));
   EXPECT_EQ(ops[2].op, RecordingCanvas::Op::Rectangle);
-  EXPECT_EQ(ops[2].rect, (TRect{20, 20, 40, 40}));
+  EXPECT_EQ(ops[2].rect, (TRect{24, 24, 36, 36})) << "the middle 60 % of its pitch: the picture shows around it";
   EXPECT_EQ(ops[2].brush, 0x000020) << "boosted";
   EXPECT_EQ(ops[2].pen, clInactiveCaptionText);
-  EXPECT_EQ(ops[3].rect, (TRect{60, 20, 80, 40}));
+  EXPECT_EQ(ops[3].rect, (TRect{64, 24, 76, 36}));
   EXPECT_EQ(ops[3].brush, 0) << "a lamp without a colour is dark; the unplaced lamp 2 is not drawn";
 
   canvas.clear();

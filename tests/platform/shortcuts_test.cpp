@@ -13,6 +13,8 @@ namespace {
 TEST(ShortCutText, NamesTheModifiersAndTheKey) {
   EXPECT_EQ(shortCutToText(shortCutOf('C', ssCtrl)), "Ctrl+C");
   EXPECT_EQ(shortCutToText(shortCutOf(VK_DELETE, 0)), "Del");
+  EXPECT_EQ(shortCutToText(shortCutOf(VK_ADD, 0)), "+");
+  EXPECT_EQ(shortCutToText(shortCutOf(VK_SUBTRACT, 0)), "-");
   EXPECT_EQ(shortCutToText(shortCutOf('S', ssCtrl | ssShift)), "Ctrl+Shift+S");
   EXPECT_EQ(shortCutToText(0), "");
 }
