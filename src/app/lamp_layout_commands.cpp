@@ -59,11 +59,9 @@ void readLayoutBeside(TForm2& form, const std::string& patternPath) {
 }
 
 std::string writeLayoutBeside(const TForm2& form, const std::string& patternPath) {
-  if (form.lampLayout)
-    if (std::string failure = writeSidecarLayout(patternPath, *form.lampLayout); !failure.empty()) return failure;
   const PreviewLook look = previewLookOf(form);
   if (!form.lampLayout && look == PreviewLook{}) return {};
-  return writePreviewLook(sidecarPath(patternPath), look);
+  return writeSidecar(patternPath, form.lampLayout ? &*form.lampLayout : nullptr, look);
 }
 
 bool TForm2::layoutPlacesLamps() const {

@@ -16,6 +16,13 @@ constexpr int kWheelNotch = 120;
 // The field's pixels, placed in Panel1 where the lamps are laid out.
 FieldArea areaOf(const TControl& box) { return {box.width(), box.height(), box.left(), box.top()}; }
 
+// The + and - keys and the menu's zoom keep the field's middle where it is.
+void zoomAboutTheMiddle(TForm2& form, double factor) {
+  const TPaintBox& box = *form.PaintBoxLamps;
+  zoomPreviewAbout(form.previewView, factor, box.width() / 2, box.height() / 2, form.previewField, areaOf(box));
+  form.PaintBoxLamps->invalidate();
+}
+
 }  // namespace
 
 std::optional<TRect> TForm2::previewLampRect(int lamp) const {
@@ -64,17 +71,9 @@ void TForm2::PaintBoxLampsMouseUp(TObject*, TMouseButton button, TShiftState, in
   if (button == TMouseButton::mbLeft) previewDragFrom.reset();
 }
 
-void TForm2::PreviewZoomInClick(TObject*) {
-  zoomPreviewAbout(previewView, kPreviewZoomStep, PaintBoxLamps->width() / 2, PaintBoxLamps->height() / 2,
-                   previewField, areaOf(*PaintBoxLamps));
-  PaintBoxLamps->invalidate();
-}
+void TForm2::PreviewZoomInClick(TObject*) { zoomAboutTheMiddle(*this, kPreviewZoomStep); }
 
-void TForm2::PreviewZoomOutClick(TObject*) {
-  zoomPreviewAbout(previewView, 1 / kPreviewZoomStep, PaintBoxLamps->width() / 2, PaintBoxLamps->height() / 2,
-                   previewField, areaOf(*PaintBoxLamps));
-  PaintBoxLamps->invalidate();
-}
+void TForm2::PreviewZoomOutClick(TObject*) { zoomAboutTheMiddle(*this, 1 / kPreviewZoomStep); }
 
 void TForm2::PreviewFitClick(TObject*) {
   resetPreviewZoom(previewView);

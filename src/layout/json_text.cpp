@@ -114,4 +114,13 @@ JsonFile readJsonFile(const std::string& path, std::uint64_t maxBytes) {
   return file;
 }
 
+std::string rewriteJsonObjectFile(const std::string& path, std::uint64_t maxBytes,
+                                  const std::function<void(Json& object)>& change) {
+  JsonFile file = readJsonFile(path, maxBytes);
+  if (file.missing) file.value = Json::object();
+  else if (!file.problem.empty()) return path + " is left as it is: " + file.problem;
+  change(file.value);
+  return replaceFileContent(path, jsonText(file.value));
+}
+
 }  // namespace hl

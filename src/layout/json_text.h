@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -34,5 +35,12 @@ struct JsonFile {
   std::string problem;
 };
 JsonFile readJsonFile(const std::string& path, std::uint64_t maxBytes);
+
+// Reads a JSON object file (missing: an empty object), lets change set its
+// members, and writes it whole through a temporary file, keeping the members
+// change leaves alone. A file that cannot be read as a JSON object is left as
+// it is and the problem given. "" on success.
+std::string rewriteJsonObjectFile(const std::string& path, std::uint64_t maxBytes,
+                                  const std::function<void(Json& object)>& change);
 
 }  // namespace hl

@@ -4,6 +4,7 @@
 
 #include "layout/json_text.h"
 #include "layout/layout_json.h"
+#include "layout/preview_look_json.h"
 #include "platform/file_bytes.h"
 
 namespace hl {
@@ -72,12 +73,16 @@ SidecarLayoutRead readSidecarLayout(const std::string& patternPath) {
 }
 
 std::string writeSidecarLayout(const std::string& patternPath, const Layout& layout) {
+  return rewriteJsonObjectFile(sidecarPath(patternPath), kMaxLayoutFileBytes,
+                               [&](Json& sidecar) { sidecar["layout"] = layoutJson(layout.plan()); });
+}
+
+std::string writeSidecar(const std::string& patternPath, const Layout* layout, const PreviewLook& look) {
   const std::string path = sidecarPath(patternPath);
-  JsonFile file = readJsonFile(path, kMaxLayoutFileBytes);
-  if (file.missing) file.value = json::object();
-  else if (!file.problem.empty()) return path + " is left as it is: " + file.problem;
-  file.value["layout"] = layoutJson(layout.plan());
-  return replaceFileContent(path, jsonText(file.value));
+  return rewriteJsonObjectFile(path, kMaxLayoutFileBytes, [&](Json& sidecar) {
+    if (layout) sidecar["layout"] = layoutJson(layout->plan());
+    sidecar["preview"] = previewLookJson(look, std::filesystem::path(path).parent_path());
+  });
 }
 
 }  // namespace hl

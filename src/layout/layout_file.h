@@ -22,6 +22,7 @@
 #include <string>
 
 #include "layout/layout.h"
+#include "layout/preview_look.h"
 
 namespace hl {
 
@@ -61,5 +62,8 @@ SidecarLayoutRead readSidecarLayout(const std::string& patternPath);
 // temporary file, keeping its other members. A sidecar that cannot be read
 // as a JSON object is left as it is and the problem given. "" on success.
 std::string writeSidecarLayout(const std::string& patternPath, const Layout& layout);
+// The same for the layout (when given) and the preview's look at once, in
+// one write (preview_look.h describes the "preview" member).
+std::string writeSidecar(const std::string& patternPath, const Layout* layout, const PreviewLook& look);
 
 }  // namespace hl

@@ -2,9 +2,8 @@
 
 #include <filesystem>
 
-#include "layout/json_text.h"
 #include "layout/layout_file.h"
-#include "platform/file_bytes.h"
+#include "layout/preview_look_json.h"
 
 namespace hl {
 namespace {
@@ -58,16 +57,18 @@ PreviewLookRead readPreviewLook(const std::string& sidecarFile) {
   return read;
 }
 
-std::string writePreviewLook(const std::string& sidecarFile, const PreviewLook& look) {
-  JsonFile file = readJsonFile(sidecarFile, kMaxLayoutFileBytes);
-  if (file.missing) file.value = Json::object();
-  else if (!file.problem.empty()) return sidecarFile + " is left as it is: " + file.problem;
+Json previewLookJson(const PreviewLook& look, const fs::path& folder) {
   Json member = Json::object();
-  if (!look.background.empty()) member["background"] = keptPath(look.background, fs::path(sidecarFile).parent_path());
+  if (!look.background.empty()) member["background"] = keptPath(look.background, folder);
   member["opacity"] = look.opacity;
   member["boost"] = look.boost;
-  file.value["preview"] = std::move(member);
-  return replaceFileContent(sidecarFile, jsonText(file.value));
+  return member;
+}
+
+std::string writePreviewLook(const std::string& sidecarFile, const PreviewLook& look) {
+  return rewriteJsonObjectFile(sidecarFile, kMaxLayoutFileBytes, [&](Json& sidecar) {
+    sidecar["preview"] = previewLookJson(look, fs::path(sidecarFile).parent_path());
+  });
 }
 
 }  // namespace hl

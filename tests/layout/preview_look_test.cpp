@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "layout/layout_file.h"
+#include "platform/file_bytes.h"
+
 #include "support/temp_dir.h"
 
 namespace hl::test {
@@ -65,6 +68,22 @@ TEST(PreviewLook, AMissingFileOrMemberIsNoneAndWrongValuesAreRefused) {
   dir.write("broken.hueloom.json", "{\"tracks\": [");
   EXPECT_NE(writePreviewLook(dir.file("broken.hueloom.json"), {}).find("is left as it is"), std::string::npos);
   EXPECT_EQ(dir.read("broken.hueloom.json"), "{\"tracks\": [");
+}
+
+TEST(PreviewLook, ASavedPatternsSidecarTakesItsLayoutAndLookInOneWrite) {
+  static int replaced = 0;
+  replaced = 0;
+  setFileReplacedObserver([](const std::string&) { ++replaced; });
+  TempDir dir;
+  dir.write("show.hueloom.json", R"({"tracks": []})");
+  const Layout layout = *buildLayout(MatrixPlan{2, 2}).layout;
+  const PreviewLook look{dir.file("stage.jpg"), 25, 2};
+  EXPECT_EQ(writeSidecar(dir.file("show.Aled"), &layout, look), "");
+  setFileReplacedObserver(nullptr);
+  EXPECT_EQ(replaced, 1);
+  EXPECT_NE(dir.read("show.hueloom.json").find(R"("tracks": [])"), std::string::npos);
+  EXPECT_EQ(readSidecarLayout(dir.file("show.Aled")).layout->plan(), LayoutPlan(MatrixPlan{2, 2}));
+  EXPECT_EQ(readPreviewLook(dir.file("show.hueloom.json")).look, look);
 }
 
 }  // namespace

@@ -55,8 +55,9 @@ class QtPreviewTest : public QtMainWindowFixture {
     QApplication::sendEvent(field(), &move);
   }
   // Right-clicks the field and chooses the menu item whose caption starts so.
-  void chooseFromFieldMenu(const QString& caption) {
-    chooseFromTheMenuAboutToOpen(caption);
+  void chooseFromFieldMenu(const QString& caption) { chooseFromFieldMenu(QStringList{caption}); }
+  void chooseFromFieldMenu(const QStringList& captions) {
+    chooseFromTheMenuAboutToOpen(captions);
     QTest::mouseClick(field(), Qt::RightButton, {}, QPoint(3, 3));
     QTest::qWait(120);
   }
@@ -133,11 +134,11 @@ TEST_F(QtPreviewTest, ThePictureChosenFromTheFieldsMenuShowsBehindTheLampsAtItsO
   EXPECT_EQ(painted(gap), QColor(0, 0, 0)) << "no picture yet";
   dialogs.queueOpenFile(path);
   chooseFromFieldMenu("背景图片");
-  form->PreviewOpacities[3]->userClick();  // 100 %
+  chooseFromFieldMenu({"背景不透明度", "100%"});
   EXPECT_TRUE(becomes(gap, QColor(0, 0, 255))) << painted(gap).name().toStdString();
   EXPECT_TRUE(becomes(middleOf(0), QColor(0, 255, 0))) << "the lamps are drawn over the picture";
 
-  form->PreviewOpacities[1]->userClick();  // 50 %
+  chooseFromFieldMenu({"背景不透明度", "50%"});
   EXPECT_TRUE(QTest::qWaitFor([&] { return std::abs(painted(gap).blue() - 128) <= 2; }, 5000))
       << painted(gap).name().toStdString();
   chooseFromFieldMenu("去掉背景图片");
@@ -150,7 +151,7 @@ TEST_F(QtPreviewTest, TheBoostBrightensDimLamps) {
   light(0, 0, 0x102030);  // dim: red 0x30, green 0x20, blue 0x10
   play();
   EXPECT_TRUE(becomes(middleOf(0), QColor(0x30, 0x20, 0x10)));
-  form->PreviewBoosts[3]->userClick();  // x4
+  chooseFromFieldMenu({"亮度提升", "×4"});
   EXPECT_TRUE(becomes(middleOf(0), QColor(0xC0, 0x80, 0x40))) << painted(middleOf(0)).name().toStdString();
   EXPECT_EQ(form->project.cell(0, 0, 0), 0x102030) << "the pattern itself is untouched";
 }
