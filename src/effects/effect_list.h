@@ -1,0 +1,15 @@
+#pragma once
+// The declaration of each effect, one a file; the catalogue lists them.
+#include "effects/effect.h"
+
+namespace hl::fx {
+
+EffectDecl washEffect();
+EffectDecl chaseEffect();
+EffectDecl strobeEffect();
+
+// The `axis` parameter of the spatial effects: which of the layout's
+// coordinates they run along (the lamp index when there is no layout).
+ParamDecl axisParam();
+
+}  // namespace hl::fx
