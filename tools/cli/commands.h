@@ -21,6 +21,8 @@ int zoneModesCommand(const Arguments& args, std::ostream& out, std::ostream& err
 int addressCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 int renderCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 int layoutCommand(const Arguments& args, std::ostream& out, std::ostream& err);
+int effectsCommand(const Arguments& args, std::ostream& out, std::ostream& err);
+int effectCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 
 // convert with a picture as its input (picture_convert_command.cpp).
 bool isPictureFile(const std::string& path);

@@ -21,6 +21,8 @@ constexpr const char* kUsage =
     "  address   read or burn a controller's wireless address\n"
     "  layout    print a lamp layout file, or write one for a matrix or from a\n"
     "            custom grid (.csv, .xmodel, ledmap .json)\n"
+    "  effects   list the effects and their parameters\n"
+    "  effect    bake an effect into a block of a zone of a pattern file\n"
     "\n"
     "hueloom-cli COMMAND --help shows the arguments of a command.\n";
 
@@ -46,6 +48,8 @@ int runCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
   if (command == "address") return addressCommand(rest, out, err);
   if (command == "render") return renderCommand(rest, out, err);
   if (command == "layout") return layoutCommand(rest, out, err);
+  if (command == "effects") return effectsCommand(rest, out, err);
+  if (command == "effect") return effectCommand(rest, out, err);
   err << "hueloom-cli: unknown command '" << command << "' (try --help)\n";
   return 1;
 }
