@@ -28,6 +28,7 @@
 #include "model/controller_profiles.h"
 #include "model/display_tables.h"
 #include "model/project.h"
+#include "platform/effect_dialog.h"
 #include "platform/ini_file.h"
 
 namespace hl {
@@ -91,6 +92,8 @@ class TForm2 : public Form2Controls {
   // keeps its frames apart from the block copy.
   GradientAxis gradientAxis = GradientAxis::AlongChannel;
   CustomCopy customCopy;
+  // What the effect dialog last accepted, which it opens with next.
+  std::optional<EffectChoice> effectChoice;
   // Grid cell under the last mouse-up (-1 outside the cells); the time
   // editors write to its column.
   TPoint clickedCell{-1, -1};

@@ -174,6 +174,7 @@ void bindFiles(TForm2& f, const Binder& on) {
   on(f.BitBtn11->OnClick, &TForm2::BitBtn11Click);
   on(f.BitBtn15->OnClick, &TForm2::BitBtn15Click);
   on(f.Picture1->OnClick, &TForm2::Picture1Click);
+  on(f.Effects1->OnClick, &TForm2::Effects1Click);
   on(f.BitBtnGif->OnClick, &TForm2::BitBtnGifClick);
   on(f.BitBtnLayout->OnClick, &TForm2::BitBtnLayoutClick);
   on(f.PaintBoxLamps->OnPaint, &TForm2::PaintBoxLampsPaint);

@@ -30,6 +30,8 @@ Form2Controls::Form2Controls(Application& app) : TForm(app, "Form2") {
   createPopupMenu();
   createTimersAndDialogs();
   createPreviewField();
+  // After every other component too, so that they keep their creation order.
+  Effects1 = rightMenuItem("Effects1", "效果…");
 }
 
 // The preview panel and the read-out come after the grid so that they lie

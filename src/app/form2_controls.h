@@ -242,6 +242,7 @@ class Form2Controls : public TForm {
   TMenuItem *N11{}, *EXCEL1{}, *N12{};
   TMenuItem *N13{}, *N14{};  // undo, redo
   TMenuItem* Picture1{};  // a picture or animated GIF into the zone from the anchor
+  TMenuItem* Effects1{};  // an effect baked into the selected block
 
   // --- Timers and dialogs -----------------------------------------------------
   TTimer* Timer3{};  // preview steps

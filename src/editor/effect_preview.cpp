@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 #include "layout/printed_grid.h"
 
@@ -45,6 +46,17 @@ double EffectPreview::holdMs(int frame) const {
   if (f >= timing_.startMs.size()) return 0;
   const double next = f + 1 < timing_.startMs.size() ? timing_.startMs[f + 1] : timing_.clipMs;
   return next - timing_.startMs[f];
+}
+
+int EffectPreview::frameAt(double playMs, double& untilNext) const {
+  untilNext = 0;
+  if (timing_.startMs.empty()) return 0;
+  const double length = timing_.clipMs;
+  const double at = length > 0 ? std::fmod(std::max(playMs, 0.0), length) : 0;
+  const auto next = std::upper_bound(timing_.startMs.begin(), timing_.startMs.end(), at);
+  const int frame = static_cast<int>(next - timing_.startMs.begin()) - 1;
+  untilNext = (next == timing_.startMs.end() ? length : *next) - at;
+  return std::max(frame, 0);
 }
 
 void EffectPreview::render(int frame, EffectStripPicture& picture) {

@@ -7,16 +7,9 @@
 #include <vector>
 
 #include "editor/effect_bake.h"
+#include "platform/effect_dialog.h"
 
 namespace hl {
-
-// One picture of the strip: a pixel a lamp, kNoLamp where no lamp hangs.
-struct EffectStripPicture {
-  static constexpr CellColor kNoLamp = -1;
-  int width = 0;
-  int height = 0;
-  std::vector<CellColor> pixels;  // row order
-};
 
 class EffectPreview {
  public:
@@ -29,6 +22,9 @@ class EffectPreview {
   int frameCount() const { return block_.frames(); }
   // How long frame (from 0 in the block) is held, in ms.
   double holdMs(int frame) const;
+  // The block's frame shown playMs into it (taken modulo its length), and
+  // the ms until the next frame starts.
+  int frameAt(double playMs, double& untilNext) const;
   // The picture of frame; draws into picture (its size is kept between
   // calls, so playing allocates nothing).
   void render(int frame, EffectStripPicture& picture);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/effect_dialog.h"
 #include "platform/layout_dialog.h"
 #include "platform/types.h"
 
@@ -55,6 +56,9 @@ class DialogHost {
   // The layout dialog: true when the user accepted request.fields. A host
   // without the dialog (the command line) cancels it.
   virtual bool executeLayoutDialog(LayoutDialogRequest&) { return false; }
+  // The effect dialog; true when OK was pressed on a choice that prepare
+  // accepted (then request.choice holds it).
+  virtual bool executeEffectDialog(EffectDialogRequest&) { return false; }
 };
 
 }  // namespace hl

@@ -10,7 +10,7 @@ std::vector<ScriptedDialogHost::Shown> ScriptedDialogHost::shownOf(Kind kind) co
 }
 
 int ScriptedDialogHost::messageBox(const std::string& text, const std::string& caption, unsigned flags) {
-  shown_.push_back({Kind::MessageBox, text, caption, flags, {}, {}, {}});
+  shown_.push_back({Kind::MessageBox, text, caption, flags, {}, {}, {}, {}});
   runWhileOpen();
   if (!boxAnswers_.empty()) {
     const int answer = boxAnswers_.front();
@@ -22,12 +22,12 @@ int ScriptedDialogHost::messageBox(const std::string& text, const std::string& c
 }
 
 void ScriptedDialogHost::showException(const std::string& title, const std::string& message) {
-  shown_.push_back({Kind::Exception, message, title, 0, {}, {}, {}});
+  shown_.push_back({Kind::Exception, message, title, 0, {}, {}, {}, {}});
   runWhileOpen();
 }
 
 bool ScriptedDialogHost::executeColorDialog(ColorDialogRequest& request) {
-  shown_.push_back({Kind::ColorDialog, "", "", 0, {}, request, {}});
+  shown_.push_back({Kind::ColorDialog, "", "", 0, {}, request, {}, {}});
   runWhileOpen();
   if (colors_.empty()) return false;
   const auto answer = colors_.front();
@@ -48,17 +48,17 @@ bool ScriptedDialogHost::answerFile(std::deque<std::optional<std::string>>& queu
 }
 
 bool ScriptedDialogHost::executeOpenDialog(FileDialogRequest& request) {
-  shown_.push_back({Kind::OpenDialog, request.fileName, request.title, 0, request, {}, {}});
+  shown_.push_back({Kind::OpenDialog, request.fileName, request.title, 0, request, {}, {}, {}});
   return answerFile(openFiles_, request);
 }
 
 bool ScriptedDialogHost::executeSaveDialog(FileDialogRequest& request) {
-  shown_.push_back({Kind::SaveDialog, request.fileName, request.title, 0, request, {}, {}});
+  shown_.push_back({Kind::SaveDialog, request.fileName, request.title, 0, request, {}, {}, {}});
   return answerFile(saveFiles_, request);
 }
 
 bool ScriptedDialogHost::executeLayoutDialog(LayoutDialogRequest& request) {
-  shown_.push_back({Kind::LayoutDialog, "", request.texts.title, 0, {}, {}, request});
+  shown_.push_back({Kind::LayoutDialog, "", request.texts.title, 0, {}, {}, request, {}});
   runWhileOpen();
   if (layoutScripts_.empty()) return false;
   const LayoutDialogScript script = std::move(layoutScripts_.front());
@@ -67,6 +67,18 @@ bool ScriptedDialogHost::executeLayoutDialog(LayoutDialogRequest& request) {
   // Any area will do: whether a plan is refused does not depend on its size.
   if (script(request) && request.draw(request.fields, 100, 100).problem.empty()) return true;
   request.fields = opened;
+  return false;
+}
+
+bool ScriptedDialogHost::executeEffectDialog(EffectDialogRequest& request) {
+  shown_.push_back({Kind::EffectDialog, "", request.texts.title, 0, {}, {}, {}, request});
+  runWhileOpen();
+  if (effectScripts_.empty()) return false;
+  const EffectDialogScript script = std::move(effectScripts_.front());
+  effectScripts_.pop_front();
+  const EffectChoice opened = request.choice;
+  if (script(request) && request.prepare(request.choice).empty()) return true;
+  request.choice = opened;
   return false;
 }
 

@@ -14,7 +14,7 @@ namespace hl {
 
 class ScriptedDialogHost : public DialogHost {
  public:
-  enum class Kind { MessageBox, Exception, ColorDialog, OpenDialog, SaveDialog, LayoutDialog };
+  enum class Kind { MessageBox, Exception, ColorDialog, OpenDialog, SaveDialog, LayoutDialog, EffectDialog };
   struct Shown {
     Kind kind;
     std::string text;     // message, or the dialog's preset file name
@@ -23,11 +23,15 @@ class ScriptedDialogHost : public DialogHost {
     FileDialogRequest file;    // for file dialogs
     ColorDialogRequest color;  // for the colour dialog
     LayoutDialogRequest layout;  // for the layout dialog, as it opened
+    EffectDialogRequest effect;  // for the effect dialog, as it opened
   };
   // Acts on the layout dialog as a user would (edits request.fields, may
   // import) and says whether OK is pressed; OK takes only fields that draw
   // without a problem, as the dialog's OK button is disabled otherwise.
   using LayoutDialogScript = std::function<bool(LayoutDialogRequest&)>;
+  // Acts on the effect dialog (edits request.choice, may render) and says
+  // whether OK is pressed; OK takes only a choice that prepare accepts.
+  using EffectDialogScript = std::function<bool(EffectDialogRequest&)>;
 
   void queueMessageBoxAnswer(int result) { boxAnswers_.push_back(result); }
   // nullopt cancels the dialog.
@@ -36,6 +40,8 @@ class ScriptedDialogHost : public DialogHost {
   void queueSaveFile(std::optional<std::string> path) { saveFiles_.push_back(std::move(path)); }
   // With nothing queued the layout dialog is cancelled.
   void queueLayoutDialog(LayoutDialogScript script) { layoutScripts_.push_back(std::move(script)); }
+  // With nothing queued the effect dialog is cancelled.
+  void queueEffectDialog(EffectDialogScript script) { effectScripts_.push_back(std::move(script)); }
   // Runs while any box or dialog is open, as the message loop would.
   void setWhileOpen(std::function<void()> fn) { whileOpen_ = std::move(fn); }
 
@@ -49,6 +55,7 @@ class ScriptedDialogHost : public DialogHost {
   bool executeOpenDialog(FileDialogRequest& request) override;
   bool executeSaveDialog(FileDialogRequest& request) override;
   bool executeLayoutDialog(LayoutDialogRequest& request) override;
+  bool executeEffectDialog(EffectDialogRequest& request) override;
 
  private:
   bool answerFile(std::deque<std::optional<std::string>>& queue, FileDialogRequest& request);
@@ -60,6 +67,7 @@ class ScriptedDialogHost : public DialogHost {
   std::deque<std::optional<TColor>> colors_;
   std::deque<std::optional<std::string>> openFiles_, saveFiles_;
   std::deque<LayoutDialogScript> layoutScripts_;
+  std::deque<EffectDialogScript> effectScripts_;
   std::function<void()> whileOpen_;
   std::vector<Shown> shown_;
 };

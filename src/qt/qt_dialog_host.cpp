@@ -9,6 +9,7 @@
 #include "qt/colours.h"
 #include "qt/custom_colours.h"
 #include "qt/file_filter.h"
+#include "qt/effect_dialog.h"
 #include "qt/layout_dialog.h"
 #include "qt/text.h"
 
@@ -132,6 +133,11 @@ bool QtDialogHost::executeSaveDialog(FileDialogRequest& request) {
 
 bool QtDialogHost::executeLayoutDialog(LayoutDialogRequest& request) {
   LayoutDialog dialog(request, prepareToShow());
+  return dialog.exec() == QDialog::Accepted;
+}
+
+bool QtDialogHost::executeEffectDialog(EffectDialogRequest& request) {
+  EffectDialog dialog(request, prepareToShow());
   return dialog.exec() == QDialog::Accepted;
 }
 

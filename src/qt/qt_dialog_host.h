@@ -20,6 +20,7 @@ class QtDialogHost final : public DialogHost {
   bool executeOpenDialog(FileDialogRequest& request) override;
   bool executeSaveDialog(FileDialogRequest& request) override;
   bool executeLayoutDialog(LayoutDialogRequest& request) override;
+  bool executeEffectDialog(EffectDialogRequest& request) override;
 
  private:
   QWidget* prepareToShow();

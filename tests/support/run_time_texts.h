@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "app/app_texts.h"
+#include "app/effect_dialog_texts.h"
 #include "editor/editor_texts.h"
+#include "effects/effects_texts.h"
 #include "formats/format_texts.h"
 #include "link/link_texts.h"
 #include "model/model_texts.h"
@@ -22,6 +24,8 @@ inline std::vector<TextId> runTimeTextIds() {
   add(format_text::kAll);
   add(editor_text::kAll);
   add(app_text::kAll);
+  add(effects_text::kAll);
+  add(effect_dialog_text::kAll);
   return ids;
 }
 
