@@ -6,6 +6,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include "model/colour_text.h"
+
 namespace hl::fx {
 namespace {
 
@@ -24,15 +26,12 @@ bool readNumber(std::string_view text, double& out) {
   return error == std::errc() && end == text.data() + text.size() && std::isfinite(out);
 }
 
+// RRGGBB, or #RRGGBB as colour pickers write it.
 bool readColour(std::string_view text, CellColor& out) {
   if (!text.empty() && text.front() == '#') text.remove_prefix(1);
-  if (text.size() != 6) return false;
-  unsigned rgb = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + 6, rgb, 16);
-  if (error != std::errc() || end != text.data() + 6) return false;
-  // RRGGBB as typed; a cell keeps red in its lowest byte.
-  out = static_cast<CellColor>(((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16));
-  return true;
+  const std::optional<CellColor> colour = colourOfHexText(text);
+  if (colour) out = *colour;
+  return colour.has_value();
 }
 
 std::string parseColours(const ParamDecl& decl, std::string_view text, ParamValue& value) {
@@ -96,24 +95,12 @@ std::string parseParamValue(const ParamDecl& decl, std::string_view text, ParamV
   return "";
 }
 
-std::string colourText(CellColor colour) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
-  const unsigned c = static_cast<unsigned>(colour);
-  const unsigned bytes[3] = {c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF};
-  std::string text;
-  for (unsigned byte : bytes) {
-    text += kDigits[byte >> 4];
-    text += kDigits[byte & 0xF];
-  }
-  return text;
-}
-
 std::string formatParamValue(const ParamDecl& decl, const ParamValue& value) {
   switch (decl.kind) {
     case ParamKind::Colour:
     case ParamKind::Colours: {
       std::string text;
-      for (CellColor colour : value.colours) text += (text.empty() ? "" : ",") + colourText(colour);
+      for (CellColor colour : value.colours) text += (text.empty() ? "" : ",") + hexTextOfColour(colour);
       return text;
     }
     case ParamKind::Choice: {

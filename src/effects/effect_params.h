@@ -52,8 +52,6 @@ struct ParamValue {
 std::string parseParamValue(const ParamDecl& decl, std::string_view text, ParamValue& value);
 // The value as the command line types it (the start value of a ramp).
 std::string formatParamValue(const ParamDecl& decl, const ParamValue& value);
-// One colour as RRGGBB.
-std::string colourText(CellColor colour);
 
 // The values of every parameter of an effect, by position in its list of
 // declarations, and the length of the clip they ramp across.

@@ -20,6 +20,7 @@
 #include <climits>
 #include <cmath>
 
+#include "model/colour_text.h"
 #include "qt/text.h"
 
 namespace hl::qt {
@@ -48,13 +49,6 @@ std::string numberText(const QWidget* widget) {
   return toUtf8(QString::number(static_cast<const QDoubleSpinBox*>(widget)->value()));
 }
 
-// A colour's text RRGGBB as a cell (red lowest); -1 when it is none.
-std::int32_t cellOfText(const QString& text) {
-  bool ok = false;
-  const uint rgb = text.trimmed().remove('#').toUInt(&ok, 16);
-  if (!ok || text.trimmed().remove('#').size() != 6) return -1;
-  return static_cast<std::int32_t>(((rgb >> 16) & 0xFF) | (rgb & 0xFF00) | ((rgb & 0xFF) << 16));
-}
 
 }  // namespace
 
@@ -224,8 +218,8 @@ QWidget* EffectDialog::fieldWidget(QWidget* page, const EffectFieldInfo& field, 
       row->addWidget(pick);
       line->setParent(holder);
       connect(pick, &QToolButton::clicked, this, [this, line] {
-        const std::int32_t cell = cellOfText(line->text());
-        const QColor chosen = QColorDialog::getColor(cell < 0 ? Qt::white : colourOf(cell), this);
+        const auto cell = colourOfHexText(toUtf8(line->text().trimmed().remove('#')));
+        const QColor chosen = QColorDialog::getColor(cell ? colourOf(*cell) : QColor(Qt::white), this);
         if (!chosen.isValid()) return;
         line->setText(chosen.name(QColor::HexRgb).mid(1).toUpper());
         readChoice();
@@ -287,7 +281,7 @@ void EffectDialog::readChoice() {
       if (auto* line = qobject_cast<QLineEdit*>(widgets.value)) value.text = toUtf8(line->text().trimmed());
       if (auto* box = qobject_cast<QComboBox*>(widgets.value))
         value.text = field.choiceNames.at(static_cast<std::size_t>(std::max(box->currentIndex(), 0)));
-      if (auto* box = qobject_cast<QCheckBox*>(widgets.value)) value.text = box->isChecked() ? "1" : "0";
+      if (auto* box = qobject_cast<QCheckBox*>(widgets.value)) value.text = std::string(box->isChecked() ? "1" : "0");
       if (widgets.ramp) value.ramped = widgets.ramp->isChecked();
       if (widgets.to) {
         value.toText = numberText(widgets.to);

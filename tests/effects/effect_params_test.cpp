@@ -52,7 +52,7 @@ TEST(EffectParams, ColoursAreTypedRedFirstAndKeptRedInTheLowestByte) {
   ParamValues values(findEffect("chase")->params);
   ASSERT_EQ(values.set("colours", "FF0000,00FF00,0000FF"), "");
   EXPECT_EQ(values.value("colours").colours, (std::vector<CellColor>{0x0000FF, 0x00FF00, 0xFF0000}));
-  EXPECT_EQ(colourText(0xFF0000), "0000FF");
+  EXPECT_EQ(formatParamValue(findEffect("chase")->params[0], values.value("colours")), "FF0000,00FF00,0000FF");
 }
 
 TEST(EffectParams, OnlyNumbersRampAndBothEndsMustBeInRange) {

@@ -18,6 +18,7 @@
 #include "formats/spreadsheet_import.h"
 #include "formats/conversion_loss.h"
 #include "formats/headless_project.h"
+#include "model/colour_text.h"
 #include "model/controller_profiles.h"
 
 namespace hl::cli {
@@ -79,7 +80,7 @@ std::string parse(const Arguments& args, Options& options) {
       return problem;
     }
     if (arg == "--colour") {
-      const auto colour = colourFromHex(value);
+      const auto colour = colourOfHexText(value);
       if (!colour) return "--colour must be six hexadecimal digits RRGGBB, not '" + value + "'";
       options.colour = *colour;
       return std::string();

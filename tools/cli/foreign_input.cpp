@@ -51,15 +51,6 @@ std::string readForeignInput(Project& project, ForeignInputKind kind, const std:
   return readChannelListFile(project, path, zone, light);
 }
 
-std::optional<CellColor> colourFromHex(const std::string& text) {
-  if (text.size() != 6 || !std::all_of(text.begin(), text.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); }))
-    return std::nullopt;
-  const unsigned long rgb = std::stoul(text, nullptr, 16);
-  const CellColor red = static_cast<CellColor>(rgb >> 16 & 0xFF), green = static_cast<CellColor>(rgb >> 8 & 0xFF),
-                  blue = static_cast<CellColor>(rgb & 0xFF);
-  return red | green << 8 | blue << 16;
-}
-
 int highestLitChannel(const Project& project, int zone) {
   for (int lamp = kStoreLamps - 1; lamp >= 0; --lamp)
     if (project.lastNonZeroFrame(zone, lamp, kStoreFrames) >= 0) return lamp + 1;

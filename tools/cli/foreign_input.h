@@ -21,10 +21,6 @@ ForeignInputKind foreignInputKind(const std::string& path);
 std::string readForeignInput(Project& project, ForeignInputKind kind, const std::string& path, int zone,
                              CellColor light);
 
-// A colour written RRGGBB in hexadecimal, as a cell colour; nullopt when
-// the text is not six hexadecimal digits.
-std::optional<CellColor> colourFromHex(const std::string& text);
-
 // The highest channel (from 1) with a lit cell in zone, or 0.
 int highestLitChannel(const Project& project, int zone);
 
