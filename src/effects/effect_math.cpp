@@ -23,6 +23,12 @@ Rgb scaled(const Rgb& colour, double level) { return {colour.r * level, colour.g
 
 CellColor scaledCell(CellColor colour, double level) { return cellOf(scaled(rgbOf(colour), level)); }
 
+double decay(double dtMs, double tauMs) {
+  if (dtMs <= 0) return 1;
+  if (!(tauMs > 0) || dtMs >= kDecayWindow * tauMs) return 0;
+  return std::exp(-dtMs / tauMs);
+}
+
 double frac(double x) { return x - std::floor(x); }
 
 double triangle(double x) { return 1 - std::abs(1 - 2 * frac(x)); }
