@@ -5,7 +5,6 @@
 // of its twinkle and the background, channel by channel.
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "effects/effect_list.h"
 #include "effects/effect_math.h"
@@ -41,7 +40,10 @@ class Twinkle final : public EffectRenderer {
       const auto c = static_cast<std::int64_t>(cycle);
       Rgb colour = background_;
       if (hashUnit(seed_, lamp, c, kLit) < density) {
-        const double level = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * (psi - cycle));
+        // Smoothstep of the triangle: rises from 0 and falls back to 0 with
+        // a flat start, top and end, and costs no cosine.
+        const double rise = triangle(psi - cycle);
+        const double level = rise * rise * (3 - 2 * rise);
         const auto pick = static_cast<std::size_t>(hashUnit(seed_, lamp, c, kPick) * colours_.size());
         const Rgb twinkle = scaled(rgbOf(colours_[pick]), level);
         colour = {std::max(colour.r, twinkle.r), std::max(colour.g, twinkle.g), std::max(colour.b, twinkle.b)};

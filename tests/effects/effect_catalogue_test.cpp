@@ -98,7 +98,8 @@ struct MotionProbe {
 int brightest(const std::vector<CellColor>& frame) {
   int best = 0;
   for (std::size_t i = 1; i < frame.size(); ++i)
-    if (testing::levelOf(frame[i]) > testing::levelOf(frame[static_cast<std::size_t>(best)])) best = static_cast<int>(i);
+    if (testing::levelOf(frame[i]) > testing::levelOf(frame[static_cast<std::size_t>(best)]))
+      best = static_cast<int>(i);
   return best;
 }
 
@@ -111,7 +112,9 @@ TEST(EffectCatalogue, ARampedSpeedNeverTurnsAMotionBack) {
   };
   const auto scannerPosition = [](const std::vector<CellColor>& frame) {
     const int head = brightest(frame), last = static_cast<int>(frame.size()) - 1;
-    const auto level = [&](int i) { return i < 0 || i > last ? 0 : testing::levelOf(frame[static_cast<std::size_t>(i)]); };
+    const auto level = [&](int i) {
+      return i < 0 || i > last ? 0 : testing::levelOf(frame[static_cast<std::size_t>(i)]);
+    };
     return level(head - 1) >= level(head + 1) ? head : 2 * last - head;  // the trail lies behind the head
   };
   const std::vector<MotionProbe> probes = {
@@ -234,7 +237,7 @@ TEST(EffectCatalogue, SpatialEffectsFollowTheLayoutsPositions) {
     }
     EXPECT_TRUE(differs) << "the other lamp never differs";
   }
-  // Plasma uses both coordinates: lamps sharing only x, or only y, part.
+  // Plasma uses both coordinates: lamps sharing only x, or only y, differ.
   const EffectDecl& plasma = *findEffect("plasma");
   const auto frame = testing::renderAt(plasma, ParamValues(plasma.params), setup, 1000);
   EXPECT_NE(frame[1], frame[3]);
