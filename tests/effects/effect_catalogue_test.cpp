@@ -48,10 +48,10 @@ TEST(EffectCatalogue, ListsTheThirteenEffectsInTheirOrderAndOnlyTheLayoutOnesAre
 
 TEST(EffectCatalogue, FramesCutDifferentlyShowTheSameColoursAtTheSameTime) {
   for (const EffectDecl& effect : effectCatalogue()) {
-    std::vector<ParamValues> variants = {valuesOf(effect)};
-    if (hasParam(effect, "speed")) variants.push_back(valuesOf(effect, {{"speed", "0.5:3"}}));
-    for (const ParamValues& values : variants) {
-      SCOPED_TRACE(std::string(effect.name) + " speed " + formatParamValue(effect.params[0], values.values()[0]));
+    std::vector<std::pair<const char*, ParamValues>> variants = {{"defaults", valuesOf(effect)}};
+    if (hasParam(effect, "speed")) variants.emplace_back("speed 0.5:3", valuesOf(effect, {{"speed", "0.5:3"}}));
+    for (const auto& [variant, values] : variants) {
+      SCOPED_TRACE(std::string(effect.name) + " " + variant);
       const ClipSetup setup = block(37, 2000, 7);
       const auto fine = renderFrames(effect, values, setup, frameStarts(40, 50));
       const auto coarse = renderFrames(effect, values, setup, frameStarts(20, 100));
@@ -229,7 +229,9 @@ TEST(EffectCatalogue, SpatialEffectsFollowTheLayoutsPositions) {
     SCOPED_TRACE(std::string(c.effect) + " " + (c.axis ? c.axis : "x and y"));
     const EffectDecl& effect = *findEffect(c.effect);
     ParamValues values(effect.params);
-    if (c.axis) ASSERT_EQ(values.set("axis", c.axis), "");
+    if (c.axis) {
+      ASSERT_EQ(values.set("axis", c.axis), "");
+    }
     bool differs = false;
     for (const auto& frame : renderFrames(effect, values, setup, frameStarts(40, 97))) {
       EXPECT_EQ(frame[c.same1], frame[c.same2]);
