@@ -26,7 +26,7 @@ class Chase final : public EffectRenderer {
         speed_(values.value("speed"), setup.clipMs),
         size_(values.value("size"), setup.clipMs),
         fade_(values.value("fade"), setup.clipMs),
-        count_(static_cast<int>(values.value("count").from)),
+        count_(values.value("count"), setup.clipMs),
         direction_(static_cast<int>(values.value("direction").from)) {}
 
   void render(double tMs, std::span<CellColor> out) override {
@@ -36,7 +36,8 @@ class Chase final : public EffectRenderer {
     const int width = std::max(1, static_cast<int>(std::lround(size_.at(tMs) * length / 100)));
     const double phase = speed_.integral(tMs);
     strip_.assign(static_cast<std::size_t>(length), 0);
-    paintHeads(phase, length, width, fade_.at(tMs));
+    const int count = std::max(1, static_cast<int>(std::lround(count_.at(tMs))));
+    paintHeads(phase, length, width, count, fade_.at(tMs));
     for (int i = 0; i < lamps_; ++i) out[static_cast<std::size_t>(i)] = strip_[stripIndex(i, length)];
   }
 
@@ -55,22 +56,27 @@ class Chase final : public EffectRenderer {
     }
   }
 
-  void paintHeads(double phase, int length, int width, double fade) {
+  void paintHeads(double phase, int length, int width, int count, double fade) {
     if (direction_ == kBounce) {
       // Forward on even passes, back on odd ones; the head stays on the strip.
       const double along = triangle(phase / 2);
       const int head = (width - 1) + static_cast<int>(std::floor((length - width + 1) * along * 0.999999));
+      // Going back the same lamps are lit with the head at their low end.
       const bool goingBack = frac(phase / 2) >= 0.5;
-      paintTrail(head, width, fade, goingBack ? -1 : 1, false);
+      if (goingBack) {
+        paintTrail(head - (width - 1), width, fade, -1, false);
+      } else {
+        paintTrail(head, width, fade, 1, false);
+      }
       return;
     }
-    if (count_ <= 1) {
+    if (count <= 1) {
       const int head = static_cast<int>(std::floor((length + width - 1) * frac(phase)));
       paintTrail(head, width, fade, 1, false);
       return;
     }
-    for (int k = 0; k < count_; ++k) {
-      const int head = static_cast<int>(std::floor(length * frac(phase))) + k * length / count_;
+    for (int k = 0; k < count; ++k) {
+      const int head = static_cast<int>(std::floor(length * frac(phase))) + k * length / count;
       paintTrail(head % length, width, fade, 1, true);
     }
   }
@@ -91,8 +97,8 @@ class Chase final : public EffectRenderer {
 
   int lamps_;
   std::vector<CellColor> colours_;
-  Course speed_, size_, fade_;
-  int count_, direction_;
+  Course speed_, size_, fade_, count_;
+  int direction_;
   std::vector<CellColor> strip_;
 };
 

@@ -8,9 +8,9 @@ namespace hl::fx {
 
 const std::vector<EffectDecl>& effectCatalogue() {
   static const std::vector<EffectDecl> catalogue = {
-      washEffect(),
-      chaseEffect(),
-      strobeEffect(),
+      washEffect(),   chaseEffect(),   theatreEffect(), barsEffect(),    twinkleEffect(),
+      sparkleEffect(), strobeEffect(), breatheEffect(), wipeEffect(),    scannerEffect(),
+      meteorEffect(),  fireEffect(),   plasmaEffect(),
   };
   return catalogue;
 }

@@ -6,7 +6,17 @@ namespace hl::fx {
 
 EffectDecl washEffect();
 EffectDecl chaseEffect();
+EffectDecl theatreEffect();
+EffectDecl barsEffect();
+EffectDecl twinkleEffect();
+EffectDecl sparkleEffect();
 EffectDecl strobeEffect();
+EffectDecl breatheEffect();
+EffectDecl wipeEffect();
+EffectDecl scannerEffect();
+EffectDecl meteorEffect();
+EffectDecl fireEffect();
+EffectDecl plasmaEffect();
 
 // The `axis` parameter of the spatial effects: which of the layout's
 // coordinates they run along (the lamp index when there is no layout).

@@ -11,7 +11,9 @@ Rgb rgbOf(CellColor colour) {
 }
 
 CellColor cellOf(const Rgb& colour) {
-  const auto byte = [](double v) { return static_cast<unsigned>(std::clamp(std::lround(v), 0L, 255L)); };
+  // Clamped first, then rounded half up: the same as lround on 0..255 and
+  // much cheaper on the hot path of every effect.
+  const auto byte = [](double v) { return static_cast<unsigned>(std::clamp(v, 0.0, 255.0) + 0.5); };
   return static_cast<CellColor>(byte(colour.r) | (byte(colour.g) << 8) | (byte(colour.b) << 16));
 }
 
@@ -22,6 +24,12 @@ Rgb mix(const Rgb& a, const Rgb& b, double t) {
 Rgb scaled(const Rgb& colour, double level) { return {colour.r * level, colour.g * level, colour.b * level}; }
 
 CellColor scaledCell(CellColor colour, double level) { return cellOf(scaled(rgbOf(colour), level)); }
+
+double decay(double dtMs, double tauMs) {
+  if (dtMs <= 0) return 1;
+  if (!(tauMs > 0) || dtMs >= kDecayWindow * tauMs) return 0;
+  return std::exp(-dtMs / tauMs);
+}
 
 double frac(double x) { return x - std::floor(x); }
 

@@ -23,6 +23,12 @@ CellColor scaledCell(CellColor colour, double level);
 // x is taken modulo 1.
 Rgb cyclicPalette(const std::vector<CellColor>& colours, double x);
 
+// e^(-dtMs / tauMs), the level of a trail or spark dtMs after it was full;
+// 0 once it has fallen below 1/512 (after kDecayWindow tau), and for
+// tauMs <= 0 (no trail) as soon as dtMs > 0.
+inline constexpr double kDecayWindow = 6.238324625039508;  // ln 512
+double decay(double dtMs, double tauMs);
+
 // The fractional part, in [0, 1) also for negative x.
 double frac(double x);
 // 1 - |1 - 2 frac(x)|: 0 at whole x, 1 halfway.
