@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "editor/grid_map.h"
+#include "effects/effect.h"
 #include "menu_choice.h"
 #include "qt/effect_dialog.h"
 #include "qt/grid_view.h"
@@ -35,19 +36,22 @@ class QtEffectDialog : public QtRealDialogsWindow {
   // is answered with "效果…", and act runs on the dialog once it is up.
   void onBlock(QPoint from, QPoint to, const std::function<void(qt::EffectDialog&)>& act) {
     bool acted = false;
-    QTimer::singleShot(0, [&] {
-      qt::EffectDialog* dialog = nullptr;
-      const bool up = QTest::qWaitFor([&] {
-        return (dialog = dynamic_cast<qt::EffectDialog*>(QApplication::activeModalWidget())) != nullptr;
-      });
-      if (!up) return;
-      act(*dialog);
+    // Looks for the dialog without waiting in place: it opens inside the
+    // menu's choice, in an event loop of its own.
+    QTimer look;
+    look.setInterval(20);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+      auto* dialog = dynamic_cast<qt::EffectDialog*>(QApplication::activeModalWidget());
+      if (!dialog || acted) return;
       acted = true;
+      look.stop();
+      act(*dialog);
       if (dialog->isVisible()) dialog->reject();
     });
+    look.start();
     QTest::mousePress(cells(), Qt::LeftButton, {}, centre(from.x(), from.y()));
     QTest::mouseMove(cells(), centre(to.x(), to.y()));
-    chooseFromTheMenuAboutToOpen(QString::fromUtf8("效果"));
+    chooseFromTheMenuAboutToOpen(QString::fromStdString(form->Effects1->caption()));
     QTest::mouseRelease(cells(), Qt::LeftButton, {}, centre(to.x(), to.y()));
     EXPECT_TRUE(QTest::qWaitFor([&] { return acted; })) << "the effect dialog did not open";
   }
@@ -68,9 +72,10 @@ TEST_F(QtEffectDialog, ATypedColourShowsInThePlayingStripAndOkThenCtrlZRestoresT
   setGridCell(form->project, 0, 4, 3, 0x123456);
   onBlock({2, 3}, {9, 6}, [&](qt::EffectDialog& dialog) {
     auto* list = child<QListWidget>(dialog, "effects");
-    const QList<QListWidgetItem*> chase = list->findItems(QString::fromUtf8("追逐"), Qt::MatchExactly);
-    ASSERT_EQ(chase.size(), 1);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(chase.front()).center());
+    const auto chase = static_cast<int>(fx::findEffect("chase") - fx::effectCatalogue().data());
+    ASSERT_EQ(list->count(), 13);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(chase)).center());
+    ASSERT_EQ(list->currentRow(), chase);
     // A chase of one lamp (10 % of four, at least one) a pass a second, on
     // frames of a second: its head is on the first lamp at every frame start.
     const EffectStripPicture red = stripOf(dialog);

@@ -20,7 +20,11 @@ inline void chooseFromTheMenuAboutToOpen(const QStringList& captions) {
       ASSERT_NE(open, nullptr) << captions[i].toStdString();
       for (QAction* action : open->actions())
         if (action->text().startsWith(captions[i])) open->setActiveAction(action);
-      ASSERT_NE(open->activeAction(), nullptr) << captions[i].toStdString();
+      if (!open->activeAction()) {
+        // Closed, so that the click that opened it returns and the test goes on.
+        QTest::keyClick(open, Qt::Key_Escape);
+        FAIL() << "no item " << captions[i].toStdString() << " in the menu";
+      }
       QTest::keyClick(open, i + 1 < captions.size() ? Qt::Key_Right : Qt::Key_Return);
     }
   });

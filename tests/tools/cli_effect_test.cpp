@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <fstream>
 #include <iterator>
 #include <regex>
@@ -38,9 +39,10 @@ class CliEffect : public ::testing::Test {
     ASSERT_EQ(made.status, 0) << made.err;
   }
   std::string in() const { return dir.file("in.Aled"); }
-  cli::PatternInput read(const std::string& path) {
-    cli::PatternInput input;
-    EXPECT_EQ(cli::readPatternInput(path, 0, std::nullopt, std::nullopt, input), "");
+  // The project of a pattern file, read as the commands read it.
+  std::unique_ptr<cli::PatternInput> read(const std::string& path) {
+    auto input = std::make_unique<cli::PatternInput>();
+    EXPECT_EQ(cli::readPatternInput(path, 0, std::nullopt, std::nullopt, *input), "");
     return input;
   }
   TempDir dir;
@@ -60,8 +62,8 @@ TEST_F(CliEffect, ListsEveryEffectOnceWithEachParameterDefaultAndRange) {
     std::size_t count = 0;
     for (std::sregex_iterator it(line.begin(), line.end(), param), end; it != end; ++it, ++count) {
       ASSERT_LT(count, decl.params.size()) << line;
-      EXPECT_EQ((*it)[1], decl.params[count].key);
-      EXPECT_EQ((*it)[2], decl.params[count].defaultText);
+      EXPECT_EQ((*it)[1].str(), decl.params[count].key);
+      EXPECT_EQ((*it)[2].str(), decl.params[count].defaultText);
     }
     EXPECT_EQ(count, decl.params.size()) << line;
   }
@@ -72,24 +74,24 @@ TEST_F(CliEffect, ListsEveryEffectOnceWithEachParameterDefaultAndRange) {
 }
 
 TEST_F(CliEffect, BakesTheBlockItIsGivenAndLeavesEveryOtherCell) {
-  const cli::PatternInput before = read(in());
+  const auto before = read(in());
   const ProgramRun run = cli({"effect", in(), dir.file("out.Aled"), "--effect", "strobe", "--lamp-range", "3-10",
                               "--frame-range", "2-9", "--step", "50", "--set", "period=200", "--set", "colour=FF8000"});
   ASSERT_EQ(run.status, 0) << run.err;
-  const cli::PatternInput after = read(dir.file("out.Aled"));
+  const auto after = read(dir.file("out.Aled"));
   for (int lamp = 0; lamp < 12; ++lamp)
     for (int frame = 0; frame < 11; ++frame) {
       const bool inside = lamp >= 2 && lamp <= 9 && frame >= 1 && frame <= 8;
       if (!inside) {
-        EXPECT_EQ(after.project.cell(0, lamp, frame), before.project.cell(0, lamp, frame)) << lamp << "," << frame;
+        EXPECT_EQ(after->project.cell(0, lamp, frame), before->project.cell(0, lamp, frame)) << lamp << "," << frame;
         continue;
       }
       // Frames of 50 ms from frame 2 on: on in the first 100 ms of each 200.
       const bool on = ((frame - 1) * 50) % 200 < 100;
-      EXPECT_EQ(after.project.cell(0, lamp, frame), on ? 0x0080FF : 0) << lamp << "," << frame;
+      EXPECT_EQ(after->project.cell(0, lamp, frame), on ? 0x0080FF : 0) << lamp << "," << frame;
     }
-  EXPECT_EQ(after.project.frameTime(0, 1), (FrameTime{50, TimeUnit::Milliseconds}));
-  EXPECT_EQ(after.project.frameTime(0, 0), before.project.frameTime(0, 0));
+  EXPECT_EQ(after->project.frameTime(0, 1), (FrameTime{50, TimeUnit::Milliseconds}));
+  EXPECT_EQ(after->project.frameTime(0, 0), before->project.frameTime(0, 0));
 }
 
 TEST_F(CliEffect, TheSameSeedBakesTheSameCellsInTwoProcessesAndAnotherSeedDiffers) {
@@ -121,10 +123,10 @@ TEST_F(CliEffect, SpeedIsTimeNotFramesHoweverTheBlockIsCut) {
     coarseArgs.insert(coarseArgs.end(), common.begin(), common.end());
     ASSERT_EQ(cli(fineArgs).status, 0);
     ASSERT_EQ(cli(coarseArgs).status, 0);
-    const cli::PatternInput a = read(fine), b = read(coarse);
+    const auto a = read(fine), b = read(coarse);
     for (int frame = 0; frame < 20; ++frame)
       for (int lamp = 0; lamp < 64; ++lamp)
-        ASSERT_EQ(a.project.cell(0, lamp, 2 * frame), b.project.cell(0, lamp, frame)) << "lamp " << lamp << " at "
+        ASSERT_EQ(a->project.cell(0, lamp, 2 * frame), b->project.cell(0, lamp, frame)) << "lamp " << lamp << " at "
                                                                                        << frame * 100 << " ms";
   }
 }
@@ -164,17 +166,17 @@ TEST_F(CliEffect, BadNamesKeysValuesAndRangesAreRefusedAndNothingIsWritten) {
 TEST_F(CliEffect, ByDefaultEveryLampAndTheFramesToTheLastLitOne) {
   // The input's zone 1 has two lit frames: the block is lamps 1-64, frames 1-2.
   ASSERT_EQ(cli({"effect", in(), dir.file("out.Aled"), "--effect", "strobe", "--set", "duty=1"}).status, 0);
-  const cli::PatternInput after = read(dir.file("out.Aled"));
+  const auto after = read(dir.file("out.Aled"));
   for (int lamp : {0, 63}) {
-    EXPECT_EQ(after.project.cell(0, lamp, 1), 0xFFFFFF);
-    EXPECT_EQ(after.project.cell(0, lamp, 2), 0);
+    EXPECT_EQ(after->project.cell(0, lamp, 1), 0xFFFFFF);
+    EXPECT_EQ(after->project.cell(0, lamp, 2), 0);
   }
   // An empty zone takes frames 1-100.
   ASSERT_EQ(cli({"effect", in(), dir.file("z2.Aled"), "--zone", "2", "--effect", "strobe", "--set", "duty=1"}).status,
             0);
-  const cli::PatternInput zone2 = read(dir.file("z2.Aled"));
-  EXPECT_EQ(zone2.project.cell(1, 63, 99), 0xFFFFFF);
-  EXPECT_EQ(zone2.project.cell(1, 63, 100), 0);
+  const auto zone2 = read(dir.file("z2.Aled"));
+  EXPECT_EQ(zone2->project.cell(1, 63, 99), 0xFFFFFF);
+  EXPECT_EQ(zone2->project.cell(1, 63, 100), 0);
 }
 
 }  // namespace
