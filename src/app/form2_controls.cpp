@@ -30,8 +30,6 @@ Form2Controls::Form2Controls(Application& app) : TForm(app, "Form2") {
   createPopupMenu();
   createTimersAndDialogs();
   createPreviewField();
-  // After every other component too, so that they keep their creation order.
-  Effects1 = rightMenuItem("Effects1", "效果…");
 }
 
 // The preview panel and the read-out come after the grid so that they lie
@@ -96,6 +94,7 @@ void Form2Controls::createPopupMenu() {
   EXCEL1 = rightMenuItem("EXCEL1", "从当前位置导入EXCEL");
   N12 = rightMenuItem("N12", "一列变化");
   Picture1 = rightMenuItem("Picture1", "导入图片");
+  Effects1 = rightMenuItem("Effects1", "效果…");
   N13 = rightMenuItem("N13", "撤销");
   N14 = rightMenuItem("N14", "重做");
 }

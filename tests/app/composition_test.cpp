@@ -304,6 +304,7 @@ TEST_F(Composition, RightMenuListsItsItemsInMenuOrder) {
       {"EXCEL1", "从当前位置导入EXCEL", true},
       {"N12", "一列变化", true},
       {"Picture1", "导入图片", true},
+      {"Effects1", "效果…", true},
       {"N13", "撤销", false},  // nothing to undo or redo yet
       {"N14", "重做", false},
   };
