@@ -30,15 +30,15 @@ void BakeEffect(benchmark::State& state, const fx::EffectDecl* effect) {
   state.counters["cells"] = double(kLargest.lamps()) * kLargest.frames();
 }
 
-void StripStepOf1024Lamps(benchmark::State& state) {
+// One strip step: the next frame rendered and blended, then painted.
+void stripSteps(benchmark::State& state, const Layout* layout, int width, int height) {
   Project project;
   project.resetProject();
   project.initDefaultTimes();
-  const fx::EffectDecl& chase = *fx::findEffect("chase");
-  EffectPreview preview(project, 0, {0, 1023, 0, 199}, nullptr);
-  preview.setClip(defaults(chase), 50);
+  EffectPreview preview(project, 0, {0, 1023, 0, 199}, layout);
+  preview.setClip(defaults(*fx::findEffect("plasma")), 50);
   qt::EffectStripView view(nullptr);
-  view.resize(1000, 120);
+  view.resize(width, height);
   QImage image(view.size(), QImage::Format_RGB32);
   int frame = 0;
   for (auto _ : state) {
@@ -48,7 +48,17 @@ void StripStepOf1024Lamps(benchmark::State& state) {
     benchmark::DoNotOptimize(image.constBits());
   }
 }
-BENCHMARK(StripStepOf1024Lamps)->Unit(benchmark::kMillisecond);
+
+void StripStepOf1024LampsInARow(benchmark::State& state) { stripSteps(state, nullptr, 1000, 120); }
+BENCHMARK(StripStepOf1024LampsInARow)->Unit(benchmark::kMillisecond);
+
+// A 32 x 32 panel, each lamp a block of 12 x 12 pixels.
+void StripStepOf1024LampsOnAPanel(benchmark::State& state) {
+  const LayoutResult panel = buildLayout(MatrixPlan{.width = 32, .height = 32, .start = Corner::TopLeft,
+                                                    .wiring = Wiring::Rows, .serpentine = true, .strings = 1});
+  stripSteps(state, &*panel.layout, 400, 400);
+}
+BENCHMARK(StripStepOf1024LampsOnAPanel)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace hl

@@ -17,6 +17,18 @@ void setStepHolds(Project& project, int zone, const EffectBlock& block, int step
   project.writeFrameTimeRun(zone, block.frame0, block.frames(), holds.data());
 }
 
+// byFrame holds frames rows of lamps cells; byLamp takes lamps rows of
+// frames cells. Done in tiles that stay in the cache, since a lamp's cells
+// lie a whole frame apart in byFrame.
+void transposeFrames(const std::vector<CellColor>& byFrame, std::size_t lamps, std::size_t frames,
+                     std::vector<CellColor>& byLamp) {
+  constexpr std::size_t kTile = 32;
+  for (std::size_t f0 = 0; f0 < frames; f0 += kTile)
+    for (std::size_t l0 = 0; l0 < lamps; l0 += kTile)
+      for (std::size_t f = f0; f < std::min(f0 + kTile, frames); ++f)
+        for (std::size_t l = l0; l < std::min(l0 + kTile, lamps); ++l) byLamp[l * frames + f] = byFrame[f * lamps + l];
+}
+
 }  // namespace
 
 bool blockInStore(const EffectBlock& block) {
@@ -54,24 +66,25 @@ void bakeClip(Project& project, int zone, const EffectBake& bake) {
   const ClipTiming timing = clipTiming(project, zone, block, bake.stepMs);
   auto renderer = fx::makeRenderer(bake.clip, clipSetup(block, bake.layout, timing.clipMs, bake.clip.seed));
   const bool levels = project.isSingleColourZone(zone);
+  const bool replaces = bake.clip.blend == fx::Blend::Replace && !levels;
   const std::size_t lamps = static_cast<std::size_t>(block.lamps());
   Project::CellRectWriter writer = project.cellRectWriter(zone, block.lamp0, block.lamp1, block.frame0, block.frame1);
   // Rendered by frame (effects give all lamps at one time), kept by lamp.
-  std::vector<CellColor> byFrame(lamps * kFramesAtOnce), run(kFramesAtOnce);
+  std::vector<CellColor> byFrame(lamps * kFramesAtOnce), byLamp(lamps * kFramesAtOnce), under(kFramesAtOnce);
   for (int first = 0; first < block.frames(); first += kFramesAtOnce) {
     const int count = std::min(kFramesAtOnce, block.frames() - first);
     for (int f = 0; f < count; ++f)
       renderer->render(timing.startMs[static_cast<std::size_t>(first + f)],
                        std::span(byFrame).subspan(static_cast<std::size_t>(f) * lamps, lamps));
+    transposeFrames(byFrame, lamps, static_cast<std::size_t>(count), byLamp);
     for (std::size_t lamp = 0; lamp < lamps; ++lamp) {
       const int lampIndex = block.lamp0 + static_cast<int>(lamp);
-      if (bake.clip.blend != fx::Blend::Replace || levels)
-        project.readCellRun(zone, lampIndex, block.frame0 + first, count, run.data());
-      for (int f = 0; f < count; ++f) {
-        const CellColor effect = byFrame[static_cast<std::size_t>(f) * lamps + lamp];
-        run[static_cast<std::size_t>(f)] = blendCell(run[static_cast<std::size_t>(f)], effect, bake.clip.blend, levels);
+      CellColor* run = &byLamp[lamp * static_cast<std::size_t>(count)];
+      if (!replaces) {
+        project.readCellRun(zone, lampIndex, block.frame0 + first, count, under.data());
+        for (int f = 0; f < count; ++f) run[f] = fx::blendCell(under[static_cast<std::size_t>(f)], run[f], bake.clip.blend, levels);
       }
-      writer.writeRun(lampIndex, block.frame0 + first, count, run.data());
+      writer.writeRun(lampIndex, block.frame0 + first, count, run);
     }
   }
 }
