@@ -9,11 +9,8 @@ namespace hl {
 namespace {
 
 // Digits after the point a number's spin box shows: whole numbers none,
-// small ranges enough to reach a hundredth.
-int decimalsOf(const fx::ParamDecl& decl) {
-  if (decl.integer || decl.kind == fx::ParamKind::TimeMs) return 0;
-  return decl.max - decl.min <= 10 ? 2 : 1;
-}
+// others to a hundredth (a speed of 0.25 cycles a second).
+int decimalsOf(const fx::ParamDecl& decl) { return decl.integer || decl.kind == fx::ParamKind::TimeMs ? 0 : 2; }
 
 EffectFieldInfo::Kind fieldKindOf(fx::ParamKind kind) {
   switch (kind) {

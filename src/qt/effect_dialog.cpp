@@ -296,12 +296,15 @@ void EffectDialog::readChoice() {
   choice_.seed = seed_->value();
 }
 
-// The choice is checked and prepared; the strip shows it at once.
+// The choice is checked and prepared; the strip plays it from the block's
+// start at once (an effect with state, fire, then never has to catch up
+// with a point deep into a long block).
 void EffectDialog::refresh() {
   const std::string problem = request_.prepare ? request_.prepare(choice_) : std::string();
   prepared_ = problem.empty();
   problem_->setText(toQString(problem));
   ok_->setEnabled(prepared_);
+  playClock_.restart();
   play();
 }
 
