@@ -80,9 +80,7 @@ EffectDecl barsEffect() {
                      {.key = "highlight", .caption = kHighlight, .kind = ParamKind::Switch, .defaultText = "0"},
                      axisParam()},
           .spatial = true,
-          .make = [](const ClipSetup& setup, const ParamValues& values) -> std::unique_ptr<EffectRenderer> {
-            return std::make_unique<Bars>(setup, values);
-          }};
+          .make = makerOf<Bars>()};
 }
 
 }  // namespace hl::fx

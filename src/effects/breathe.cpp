@@ -44,9 +44,7 @@ EffectDecl breatheEffect() {
                       .defaultText = "4000", .integer = true},
                      {.key = "low", .caption = kLow, .kind = ParamKind::Fraction, .defaultText = "0"},
                      {.key = "high", .caption = kHigh, .kind = ParamKind::Fraction, .defaultText = "1"}},
-          .make = [](const ClipSetup& setup, const ParamValues& values) -> std::unique_ptr<EffectRenderer> {
-            return std::make_unique<Breathe>(setup, values);
-          }};
+          .make = makerOf<Breathe>()};
 }
 
 }  // namespace hl::fx

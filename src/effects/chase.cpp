@@ -115,9 +115,7 @@ EffectDecl chaseEffect() {
                      {.key = "direction", .caption = kDirection, .kind = ParamKind::Choice,
                       .defaultText = "forward", .choices = {"forward", "back", "bounce", "in", "out"}},
                      {.key = "fade", .caption = kFade, .kind = ParamKind::Fraction, .defaultText = "0"}},
-          .make = [](const ClipSetup& setup, const ParamValues& values) -> std::unique_ptr<EffectRenderer> {
-            return std::make_unique<Chase>(setup, values);
-          }};
+          .make = makerOf<Chase>()};
 }
 
 }  // namespace hl::fx

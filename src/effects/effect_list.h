@@ -18,6 +18,14 @@ EffectDecl meteorEffect();
 EffectDecl fireEffect();
 EffectDecl plasmaEffect();
 
+// The maker of an effect whose renderer is made from the setup and values.
+template <class Renderer>
+auto makerOf() {
+  return [](const ClipSetup& setup, const ParamValues& values) -> std::unique_ptr<EffectRenderer> {
+    return std::make_unique<Renderer>(setup, values);
+  };
+}
+
 // The `axis` parameter of the spatial effects: which of the layout's
 // coordinates they run along (the lamp index when there is no layout).
 ParamDecl axisParam();

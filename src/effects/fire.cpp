@@ -91,9 +91,7 @@ EffectDecl fireEffect() {
                      {.key = "sparking", .caption = kSparking, .min = 0, .max = 255, .defaultText = "120",
                       .integer = true}},
           .random = true,
-          .make = [](const ClipSetup& setup, const ParamValues& values) -> std::unique_ptr<EffectRenderer> {
-            return std::make_unique<Fire>(setup, values);
-          }};
+          .make = makerOf<Fire>()};
 }
 
 }  // namespace hl::fx

@@ -72,9 +72,7 @@ EffectDecl meteorEffect() {
                       .defaultText = "500", .integer = true},
                      {.key = "random", .caption = kRandom, .kind = ParamKind::Switch, .defaultText = "0"}},
           .random = true,
-          .make = [](const ClipSetup& setup, const ParamValues& values) -> std::unique_ptr<EffectRenderer> {
-            return std::make_unique<Meteor>(setup, values);
-          }};
+          .make = makerOf<Meteor>()};
 }
 
 }  // namespace hl::fx

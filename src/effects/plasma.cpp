@@ -89,9 +89,7 @@ EffectDecl plasmaEffect() {
                      {.key = "speed", .caption = kSpeed, .min = 0, .max = 50, .defaultText = "0.2"},
                      {.key = "scale", .caption = kScale, .min = 0.1, .max = 20, .defaultText = "1"}},
           .spatial = true,
-          .make = [](const ClipSetup& setup, const ParamValues& values) -> std::unique_ptr<EffectRenderer> {
-            return std::make_unique<Plasma>(setup, values);
-          }};
+          .make = makerOf<Plasma>()};
 }
 
 }  // namespace hl::fx

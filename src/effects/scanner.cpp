@@ -74,9 +74,7 @@ EffectDecl scannerEffect() {
                      {.key = "trail", .caption = kTrail, .kind = ParamKind::TimeMs, .min = 0, .max = 5000,
                       .defaultText = "300", .integer = true},
                      {.key = "dual", .caption = kDual, .kind = ParamKind::Switch, .defaultText = "0"}},
-          .make = [](const ClipSetup& setup, const ParamValues& values) -> std::unique_ptr<EffectRenderer> {
-            return std::make_unique<Scanner>(setup, values);
-          }};
+          .make = makerOf<Scanner>()};
 }
 
 }  // namespace hl::fx

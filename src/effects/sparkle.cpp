@@ -75,9 +75,7 @@ EffectDecl sparkleEffect() {
                      {.key = "decay", .caption = kDecay, .kind = ParamKind::TimeMs, .min = 0, .max = 2000,
                       .defaultText = "200", .integer = true}},
           .random = true,
-          .make = [](const ClipSetup& setup, const ParamValues& values) -> std::unique_ptr<EffectRenderer> {
-            return std::make_unique<Sparkle>(setup, values);
-          }};
+          .make = makerOf<Sparkle>()};
 }
 
 }  // namespace hl::fx

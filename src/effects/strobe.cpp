@@ -38,9 +38,7 @@ EffectDecl strobeEffect() {
                      {.key = "colour", .caption = kColour, .kind = ParamKind::Colour, .defaultText = "FFFFFF"},
                      {.key = "background", .caption = kBackground, .kind = ParamKind::Colour,
                       .defaultText = "000000"}},
-          .make = [](const ClipSetup& setup, const ParamValues& values) -> std::unique_ptr<EffectRenderer> {
-            return std::make_unique<Strobe>(setup, values);
-          }};
+          .make = makerOf<Strobe>()};
 }
 
 }  // namespace hl::fx

@@ -57,9 +57,7 @@ EffectDecl theatreEffect() {
                      {.key = "band", .caption = kBand, .min = 1, .max = 100, .defaultText = "1", .integer = true},
                      {.key = "gap", .caption = kGap, .min = 0, .max = 100, .defaultText = "2", .integer = true},
                      {.key = "reverse", .caption = kReverse, .kind = ParamKind::Switch, .defaultText = "0"}},
-          .make = [](const ClipSetup& setup, const ParamValues& values) -> std::unique_ptr<EffectRenderer> {
-            return std::make_unique<Theatre>(setup, values);
-          }};
+          .make = makerOf<Theatre>()};
 }
 
 }  // namespace hl::fx

@@ -73,9 +73,7 @@ EffectDecl twinkleEffect() {
                      {.key = "background", .caption = kBackground, .kind = ParamKind::Colour,
                       .defaultText = "000000"}},
           .random = true,
-          .make = [](const ClipSetup& setup, const ParamValues& values) -> std::unique_ptr<EffectRenderer> {
-            return std::make_unique<Twinkle>(setup, values);
-          }};
+          .make = makerOf<Twinkle>()};
 }
 
 }  // namespace hl::fx

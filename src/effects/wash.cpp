@@ -44,9 +44,7 @@ EffectDecl washEffect() {
                      {.key = "spread", .caption = kSpread, .kind = ParamKind::Fraction, .defaultText = "1"},
                      axisParam()},
           .spatial = true,
-          .make = [](const ClipSetup& setup, const ParamValues& values) -> std::unique_ptr<EffectRenderer> {
-            return std::make_unique<Wash>(setup, values);
-          }};
+          .make = makerOf<Wash>()};
 }
 
 }  // namespace hl::fx

@@ -68,9 +68,7 @@ EffectDecl wipeEffect() {
                      {.key = "sweep", .caption = kSweep, .kind = ParamKind::Switch, .defaultText = "0"},
                      axisParam()},
           .spatial = true,
-          .make = [](const ClipSetup& setup, const ParamValues& values) -> std::unique_ptr<EffectRenderer> {
-            return std::make_unique<Wipe>(setup, values);
-          }};
+          .make = makerOf<Wipe>()};
 }
 
 }  // namespace hl::fx

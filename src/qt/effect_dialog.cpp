@@ -21,6 +21,7 @@
 #include <cmath>
 
 #include "model/colour_text.h"
+#include "qt/dialog_parts.h"
 #include "qt/text.h"
 
 namespace hl::qt {
@@ -109,17 +110,9 @@ EffectDialog::EffectDialog(EffectDialogRequest& request, QWidget* parent)
   common->addRow(toQString(texts.seed), seed_);
 
   strip_ = new EffectStripView(this);
-  problem_ = new QLabel(this);
-  problem_->setObjectName("problem");
-  problem_->setWordWrap(true);
-  problem_->setStyleSheet("color: #c00000");
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  buttons->setObjectName("buttons");
+  problem_ = problemLabel(this);
+  auto* buttons = okCancelButtons(this, texts.ok, texts.cancel);
   ok_ = buttons->button(QDialogButtonBox::Ok);
-  ok_->setText(toQString(texts.ok));
-  buttons->button(QDialogButtonBox::Cancel)->setText(toQString(texts.cancel));
-  connect(buttons, &QDialogButtonBox::accepted, this, &EffectDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &EffectDialog::reject);
 
   auto* upper = new QHBoxLayout;
   upper->addWidget(effects_);

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "qt/dialog_parts.h"
 #include "qt/text.h"
 
 namespace hl::qt {
@@ -116,18 +117,9 @@ LayoutDialog::LayoutDialog(LayoutDialogRequest& request, QWidget* parent)
   pages_->addWidget(customPage());
 
   view_ = new WiringView(this);
-  problem_ = new QLabel(this);
-  problem_->setObjectName("problem");
-  problem_->setWordWrap(true);
-  problem_->setStyleSheet("color: #c00000");
-
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  buttons->setObjectName("buttons");
+  problem_ = problemLabel(this);
+  auto* buttons = okCancelButtons(this, texts.ok, texts.cancel);
   ok_ = buttons->button(QDialogButtonBox::Ok);
-  ok_->setText(toQString(texts.ok));
-  buttons->button(QDialogButtonBox::Cancel)->setText(toQString(texts.cancel));
-  connect(buttons, &QDialogButtonBox::accepted, this, &LayoutDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &LayoutDialog::reject);
 
   auto* column = new QVBoxLayout(this);
   column->addLayout(top);
