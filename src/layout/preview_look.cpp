@@ -4,28 +4,19 @@
 
 #include "layout/layout_file.h"
 #include "layout/preview_look_json.h"
+#include "layout/sidecar_paths.h"
 
 namespace hl {
 namespace {
 
 namespace fs = std::filesystem;
 
-// The picture's path as kept: relative to the sidecar's folder when it lies
-// inside it, else as it is.
-std::string keptPath(const std::string& picture, const fs::path& folder) {
-  std::error_code ec;
-  const fs::path relative = fs::relative(fs::path(picture), folder, ec);
-  if (ec || relative.empty() || *relative.begin() == "..") return picture;
-  return relative.generic_string();
-}
-
 std::string lookFromJson(const Json& member, const fs::path& folder, PreviewLook& look) {
   if (!member.is_object()) return "\"preview\" is not an object";
   for (const auto& [key, value] : member.items()) {
     if (key == "background") {
       if (!value.is_string()) return "the background is not a file name";
-      const fs::path path(value.get<std::string>());
-      look.background = path.empty() || path.is_absolute() ? path.string() : (folder / path).string();
+      look.background = resolvedPath(value.get<std::string>(), folder);
     } else if (key == "opacity" || key == "boost") {
       const int low = key == "opacity" ? 0 : 1, high = key == "opacity" ? 100 : kMaxPreviewBoost;
       if (!value.is_number_integer() || value.get<long long>() < low || value.get<long long>() > high)

@@ -17,6 +17,7 @@
 #include "editor/effect_bake.h"
 #include "effects/clip.h"
 #include "formats/headless_project.h"
+#include "formats/pattern_image.h"
 
 namespace hl::cli {
 namespace {
@@ -179,8 +180,7 @@ std::string clipOf(const Options& options, fx::Clip& clip) {
 
 // Frames 1 to the zone's last lit frame, or 1-100 when nothing is lit.
 int defaultFrameCount(const Project& project, int zone, int lamps) {
-  int last = -1;
-  for (int lamp = 0; lamp < lamps; ++lamp) last = std::max(last, project.lastNonZeroFrame(zone, lamp, kStoreFrames));
+  const int last = lastUsedFrame(project, zone, lamps);
   return last >= 0 ? last + 1 : kDefaultFrames;
 }
 
