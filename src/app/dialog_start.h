@@ -19,6 +19,7 @@ enum class FileDialogUse {
   ImportPicture,
   ImportWorkbook,
   OpenLayout,
+  OpenMusic,
 };
 
 struct DialogStartFacts {

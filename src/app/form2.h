@@ -16,6 +16,7 @@
 #include "app/language_wordings.h"
 #include "app/last_folder.h"
 #include "app/main_form.h"
+#include "app/zone_music.h"
 #include "editor/edit_history.h"
 #include "editor/editor_state.h"
 #include "editor/generators.h"
@@ -24,6 +25,7 @@
 #include "formats/pattern_image.h"
 #include "formats/picture.h"
 #include "layout/layout.h"
+#include "layout/zone_tracks.h"
 #include "model/lamp_geometry.h"
 #include "model/controller_profiles.h"
 #include "model/display_tables.h"
@@ -92,6 +94,15 @@ class TForm2 : public Form2Controls {
   // keeps its frames apart from the block copy.
   GradientAxis gradientAxis = GradientAxis::AlongChannel;
   CustomCopy customCopy;
+  // Each zone's music track, analysed; drawn in the frame-number row.
+  ZoneTrackMap zoneTracks;
+  ZoneTracks trackPaths() const;
+  // Reads and analyses the track of path for zone; a track that cannot be
+  // read is said (in a box, or on the status line) and changes nothing.
+  bool useTrack(int zone, const std::string& path, bool sayInABox);
+  // The frame-number row made tall enough for the strip while the zone
+  // shown has a track, and plain otherwise.
+  void showTrackRow();
   // What the effect dialog last accepted, which it opens with next.
   std::optional<EffectChoice> effectChoice;
   // Grid cell under the last mouse-up (-1 outside the cells); the time

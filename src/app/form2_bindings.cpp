@@ -175,6 +175,10 @@ void bindFiles(TForm2& f, const Binder& on) {
   on(f.BitBtn15->OnClick, &TForm2::BitBtn15Click);
   on(f.Picture1->OnClick, &TForm2::Picture1Click);
   on(f.Effects1->OnClick, &TForm2::Effects1Click);
+  on(f.Music1->OnClick, &TForm2::Music1Click);
+  on(f.MusicOff1->OnClick, &TForm2::MusicOff1Click);
+  for (TMenuItem* item : {f.BeatFramesEvery1, f.BeatFramesEvery2, f.BeatFramesEvery4, f.BeatFramesOnsets})
+    on(item->OnClick, &TForm2::BeatFramesClick);
   on(f.BitBtnGif->OnClick, &TForm2::BitBtnGifClick);
   on(f.BitBtnLayout->OnClick, &TForm2::BitBtnLayoutClick);
   on(f.PaintBoxLamps->OnPaint, &TForm2::PaintBoxLampsPaint);

@@ -95,6 +95,19 @@ void Form2Controls::createPopupMenu() {
   N12 = rightMenuItem("N12", "一列变化");
   Picture1 = rightMenuItem("Picture1", "导入图片");
   Effects1 = rightMenuItem("Effects1", "效果…");
+  Music1 = rightMenuItem("Music1", "音乐…");
+  MusicOff1 = rightMenuItem("MusicOff1", "去掉音乐");
+  BeatFrames1 = rightMenuItem("BeatFrames1", "按节拍分帧");
+  const auto beatItem = [this](const char* name, const char* caption) {
+    TMenuItem* item = create<TMenuItem>(name);
+    item->setCaption(caption);
+    BeatFrames1->add(item);
+    return item;
+  };
+  BeatFramesEvery1 = beatItem("BeatFramesEvery1", "每拍");
+  BeatFramesEvery2 = beatItem("BeatFramesEvery2", "每 2 拍");
+  BeatFramesEvery4 = beatItem("BeatFramesEvery4", "每 4 拍");
+  BeatFramesOnsets = beatItem("BeatFramesOnsets", "按起音");
   N13 = rightMenuItem("N13", "撤销");
   N14 = rightMenuItem("N14", "重做");
 }

@@ -243,6 +243,9 @@ class Form2Controls : public TForm {
   TMenuItem *N13{}, *N14{};  // undo, redo
   TMenuItem* Picture1{};  // a picture or animated GIF into the zone from the anchor
   TMenuItem* Effects1{};  // an effect baked into the selected block
+  // The zone's music track, and its frames cut on the track's beats.
+  TMenuItem *Music1{}, *MusicOff1{}, *BeatFrames1{};
+  TMenuItem *BeatFramesEvery1{}, *BeatFramesEvery2{}, *BeatFramesEvery4{}, *BeatFramesOnsets{};
 
   // --- Timers and dialogs -----------------------------------------------------
   TTimer* Timer3{};  // preview steps

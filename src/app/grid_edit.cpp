@@ -27,8 +27,9 @@ void ShownChanges::cells(int zone, int lamp0, int lamp1, int frame0, int frame1)
 }
 
 void ShownChanges::frameTimes(int zone, int frame0, int frame1) {
-  if (zone == zone_)
-    extend(timeHeadings_, {columnOfFrameIndex(frame0), kTimeValueRow, columnOfFrameIndex(frame1), kTimeUnitRow});
+  if (zone != zone_) return;
+  extend(timeHeadings_, {columnOfFrameIndex(frame0), kTimeValueRow, columnOfFrameIndex(frame1), kTimeUnitRow});
+  if (followStarts_) extend(timeHeadings_, {columnOfFrameIndex(frame0), 0, kGridColumnLimit - 1, 0});
 }
 
 void ShownChanges::invalidateOn(TStringGrid& grid) const {
@@ -36,8 +37,8 @@ void ShownChanges::invalidateOn(TStringGrid& grid) const {
   if (timeHeadings_) grid.invalidateCells(*timeHeadings_);
 }
 
-GridRepaintScope::GridRepaintScope(Project& project, TStringGrid& grid, int zone)
-    : project_(project), grid_(grid), next_(project.changeListener()), changes_(zone) {
+GridRepaintScope::GridRepaintScope(Project& project, TStringGrid& grid, int zone, bool followStarts)
+    : project_(project), grid_(grid), next_(project.changeListener()), changes_(zone, followStarts) {
   project_.setChangeListener(this);
 }
 GridRepaintScope::~GridRepaintScope() {
@@ -70,6 +71,8 @@ void GridRepaintScope::frameTimesChanging(int zone, int frame0, int frame1) {
   changes_.frameTimes(zone, frame0, frame1);
 }
 
-GridEdit::GridEdit(TForm2& form) : step_(form.history), repaint_(form.project, *form.StringGrid1, form.editor.zone) {}
+GridEdit::GridEdit(TForm2& form)
+    : step_(form.history),
+      repaint_(form.project, *form.StringGrid1, form.editor.zone, form.zoneTracks.count(form.editor.zone) > 0) {}
 
 }  // namespace hl

@@ -20,7 +20,9 @@ class TForm2;
 // lamps and frames and kept in the grid's rows and columns.
 class ShownChanges {
  public:
-  explicit ShownChanges(int zone) : zone_(zone) {}
+  // followStarts: the frame-number row shows what each frame plays over (a
+  // music track), so a hold time change moves every later frame's part.
+  ShownChanges(int zone, bool followStarts) : zone_(zone), followStarts_(followStarts) {}
   void cells(int zone, int lamp0, int lamp1, int frame0, int frame1);
   void frameTimes(int zone, int frame0, int frame1);
   // Asks grid to paint what changed again, clipped to its view.
@@ -28,6 +30,7 @@ class ShownChanges {
 
  private:
   int zone_;
+  bool followStarts_;
   std::optional<TGridRect> cells_;
   std::optional<TGridRect> timeHeadings_;
 };
@@ -36,8 +39,8 @@ class ShownChanges {
 // and the project, passing every change on.
 class GridRepaintScope final : private ProjectChangeListener {
  public:
-  // zone: the zone the grid shows.
-  GridRepaintScope(Project& project, TStringGrid& grid, int zone);
+  // zone: the zone the grid shows; followStarts as for ShownChanges.
+  GridRepaintScope(Project& project, TStringGrid& grid, int zone, bool followStarts = false);
   ~GridRepaintScope();
   GridRepaintScope(const GridRepaintScope&) = delete;
   GridRepaintScope& operator=(const GridRepaintScope&) = delete;

@@ -4,12 +4,40 @@
 
 #include "app/form2.h"
 #include "app/selection_mouse.h"
+#include "editor/beat_frames.h"
 #include "editor/captions.h"
 #include "editor/cell_renderer.h"
 #include "editor/grid_hit.h"
 #include "editor/grid_selection.h"
+#include "editor/grid_map.h"
+#include "editor/track_strip.h"
 
 namespace hl {
+
+namespace {
+
+// The part of the zone's track that frame column plays over, under its
+// number: the waveform in dark blue, beats as red ticks, onsets as grey.
+void drawTrackUnderNumber(TCanvas& canvas, const Project& project, int zone, const TrackSummary& track, int column,
+                          const TRect& rect) {
+  const FrameSpanMs span = frameSpanMs(project, zone, frameIndexOfColumn(column));
+  const int top = rect.top + kFrameNumberHeight, height = rect.bottom - top;
+  if (height <= 2) return;
+  const StripDrawing drawing = drawTrackStrip(
+      track, {FrameColumn{static_cast<double>(span.startMs), static_cast<double>(span.holdMs), rect.left, rect.right}},
+      height);
+  const int middle = top + height / 2;
+  canvas.penWidth = 1;
+  canvas.penColor = 0x803000;  // dark blue, red in the lowest byte
+  for (const StripDrawing::Line& line : drawing.wave)
+    canvas.line(line.x, middle - line.halfHeight, line.x, middle + line.halfHeight + 1);
+  for (const StripDrawing::Mark& mark : drawing.marks) {
+    canvas.penColor = mark.beat ? clRed : clGray;
+    canvas.line(mark.x, mark.beat ? top : middle, mark.x, rect.bottom);
+  }
+}
+
+}  // namespace
 
 void TForm2::StringGrid1DrawCell(TObject*, int ACol, int ARow, const TRect& Rect, unsigned) {
   TCanvas& canvas = StringGrid1->canvas();
@@ -18,6 +46,9 @@ void TForm2::StringGrid1DrawCell(TObject*, int ACol, int ARow, const TRect& Rect
   canvas.fontColor = StringGrid1->fontColor();
   const int zone = editor.zone;
   drawGridCell(canvas, GridZoneView{project, zone, project.isSingleColourZone(zone)}, ACol, ARow, Rect);
+  if (ARow == 0 && isFrameColumn(ACol))
+    if (const auto track = zoneTracks.find(zone); track != zoneTracks.end())
+      drawTrackUnderNumber(canvas, project, zone, track->second.summary, ACol, Rect);
   if (const auto block = outlinedBlock(editor.selection, *StringGrid1, dragStartPoint, dragEndPoint, editor.anchorCell))
     drawBlockOutline(canvas, *block, ACol, ARow, Rect);
 }

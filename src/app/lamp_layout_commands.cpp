@@ -9,6 +9,7 @@
 #include "app/app_texts.h"
 #include "app/form2.h"
 #include "app/working_layout.h"
+#include "app/working_tracks.h"
 #include "layout/layout_file.h"
 #include "layout/printed_grid.h"
 #include "platform/paths.h"
@@ -38,6 +39,7 @@ std::string keepWorkingLayout(const TForm2& form, const Layout& layout) {
 
 void readWorkingLayout(TForm2& form) {
   readPreviewLookFrom(form, workingSidecarPath(form), Saying::OnTheStatusLine);
+  readTracksFrom(form, workingSidecarPath(form), Saying::OnTheStatusLine);
   const std::string path = workingLayoutPath(form);
   std::error_code ec;
   if (path.empty() || !std::filesystem::exists(path, ec)) return;
@@ -48,6 +50,7 @@ void readWorkingLayout(TForm2& form) {
 
 void readLayoutBeside(TForm2& form, const std::string& patternPath) {
   if (readPreviewLookFrom(form, sidecarPath(patternPath), Saying::InABox)) keepWorkingPreviewLook(form);
+  if (readTracksFrom(form, sidecarPath(patternPath), Saying::InABox)) keepWorkingTracks(form);
   SidecarLayoutRead read = readSidecarLayout(patternPath);
   if (read.status == SidecarLayoutRead::Status::Refused) {
     form.showInfo(Phrase(app_text::kLayoutRefused).with("path", sidecarPath(patternPath)).with("reason", read.problem));
@@ -60,8 +63,8 @@ void readLayoutBeside(TForm2& form, const std::string& patternPath) {
 
 std::string writeLayoutBeside(const TForm2& form, const std::string& patternPath) {
   const PreviewLook look = previewLookOf(form);
-  if (!form.lampLayout && look == PreviewLook{}) return {};
-  return writeSidecar(patternPath, form.lampLayout ? &*form.lampLayout : nullptr, look);
+  if (!form.lampLayout && look == PreviewLook{} && form.zoneTracks.empty()) return {};
+  return writeSidecar(patternPath, form.lampLayout ? &*form.lampLayout : nullptr, look, form.trackPaths());
 }
 
 bool TForm2::layoutPlacesLamps() const {

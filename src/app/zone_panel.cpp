@@ -78,7 +78,7 @@ void TForm2::sizeGridForCurrentZone(int lamps) {
     grid.setColCount(frameColumns(project));
     grid.setColWidth(1, 10);
   }
-  grid.setRowHeight(0, 15);
+  grid.setRowHeight(0, zoneTracks.count(editor.zone) ? kTrackFrameRowHeight : kPlainFrameRowHeight);
   grid.setColWidth(0, 60);
   grid.setFontSize(8);
   grid.setGridLineWidth(1);

@@ -9,13 +9,6 @@
 namespace hl {
 namespace {
 
-// When frame starts, in whole ms from the zone's first frame.
-long long startOf(const Project& project, int zone, int frame) {
-  long long at = 0, previous = 0;
-  for (int f = 0; f < frame; ++f) at += previewHoldMs(project, zone, f, previous);
-  return at;
-}
-
 long long millisecondsOf(FrameTime time) {
   static constexpr long long kMsPerCount[] = {1, 1000, 60000};
   return time.value * kMsPerCount[std::clamp(time.unit - TimeUnit::Milliseconds, 0, 2)];
@@ -23,13 +16,23 @@ long long millisecondsOf(FrameTime time) {
 
 }  // namespace
 
+FrameSpanMs frameSpanMs(const Project& project, int zone, int frame) {
+  FrameSpanMs span;
+  long long previous = 0;
+  for (int f = 0; f <= frame; ++f) {
+    span.startMs += span.holdMs;
+    span.holdMs = previewHoldMs(project, zone, f, previous);
+  }
+  return span;
+}
+
 BeatFramesResult setFramesOnBeats(Project& project, const BeatFramesRequest& request) {
   BeatFramesResult result;
   const int zone = request.zone;
   const int last = std::min(request.lastFrame, kStoreFrames - 1);
   if (!Project::isZone(zone) || request.fromFrame < 0 || request.fromFrame > last) return result;
   const std::size_t every = static_cast<std::size_t>(std::max(request.every, 1));
-  long long start = startOf(project, zone, request.fromFrame);
+  long long start = frameSpanMs(project, zone, request.fromFrame).startMs;
   std::vector<FrameTime> holds;
   for (std::size_t m = 0; m < request.marksMs.size(); m += every) {
     const double mark = request.marksMs[m];

@@ -22,6 +22,13 @@ struct BeatFramesResult {
   int framesSet = 0;  // F .. F + framesSet - 1 got new hold times
 };
 
+// When frame starts, in whole ms from the zone's first frame (the hold
+// times before it added up), and how long it holds.
+struct FrameSpanMs {
+  long long startMs = 0, holdMs = 0;
+};
+FrameSpanMs frameSpanMs(const Project& project, int zone, int frame);
+
 // Frame F ends at the first chosen mark after its start, each later frame
 // at the next one, up to lastFrame or the last mark within the track,
 // whichever comes first. Boundaries are rounded cumulatively to whole ms (so

@@ -5,6 +5,7 @@
 #include "layout/json_text.h"
 #include "layout/layout_json.h"
 #include "layout/preview_look_json.h"
+#include "layout/zone_tracks_json.h"
 #include "platform/file_bytes.h"
 
 namespace hl {
@@ -77,11 +78,14 @@ std::string writeSidecarLayout(const std::string& patternPath, const Layout& lay
                                [&](Json& sidecar) { sidecar["layout"] = layoutJson(layout.plan()); });
 }
 
-std::string writeSidecar(const std::string& patternPath, const Layout* layout, const PreviewLook& look) {
+std::string writeSidecar(const std::string& patternPath, const Layout* layout, const PreviewLook& look,
+                         const ZoneTracks& tracks) {
   const std::string path = sidecarPath(patternPath);
+  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
   return rewriteJsonObjectFile(path, kMaxLayoutFileBytes, [&](Json& sidecar) {
     if (layout) sidecar["layout"] = layoutJson(layout->plan());
-    sidecar["preview"] = previewLookJson(look, std::filesystem::path(path).parent_path());
+    sidecar["preview"] = previewLookJson(look, folder);
+    setZoneTracksMember(sidecar, tracks, folder);
   });
 }
 

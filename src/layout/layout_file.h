@@ -23,6 +23,7 @@
 
 #include "layout/layout.h"
 #include "layout/preview_look.h"
+#include "layout/zone_tracks.h"
 
 namespace hl {
 
@@ -62,8 +63,10 @@ SidecarLayoutRead readSidecarLayout(const std::string& patternPath);
 // temporary file, keeping its other members. A sidecar that cannot be read
 // as a JSON object is left as it is and the problem given. "" on success.
 std::string writeSidecarLayout(const std::string& patternPath, const Layout& layout);
-// The same for the layout (when given) and the preview's look at once, in
-// one write (preview_look.h describes the "preview" member).
-std::string writeSidecar(const std::string& patternPath, const Layout* layout, const PreviewLook& look);
+// The same for the layout (when given), the preview's look and the zones'
+// tracks at once, in one write (preview_look.h and zone_tracks.h describe
+// the "preview" and "tracks" members; no track removes "tracks").
+std::string writeSidecar(const std::string& patternPath, const Layout* layout, const PreviewLook& look,
+                         const ZoneTracks& tracks);
 
 }  // namespace hl

@@ -6,6 +6,7 @@
 #include "layout/json_text.h"
 #include "layout/layout_file.h"
 #include "layout/sidecar_paths.h"
+#include "layout/zone_tracks_json.h"
 #include "model/limits.h"
 
 namespace hl {
@@ -52,16 +53,19 @@ ZoneTracksRead readZoneTracks(const std::string& sidecarFile) {
   return read;
 }
 
+void setZoneTracksMember(Json& sidecar, const ZoneTracks& tracks, const fs::path& folder) {
+  if (tracks.byZone.empty()) {
+    sidecar.erase("tracks");
+    return;
+  }
+  Json member = Json::object();
+  for (const auto& [zone, path] : tracks.byZone) member[std::to_string(zone + 1)] = keptPath(path, folder);
+  sidecar["tracks"] = member;
+}
+
 std::string writeZoneTracks(const std::string& sidecarFile, const ZoneTracks& tracks) {
-  const fs::path folder = fs::path(sidecarFile).parent_path();
   return rewriteJsonObjectFile(sidecarFile, kMaxLayoutFileBytes, [&](Json& sidecar) {
-    if (tracks.byZone.empty()) {
-      sidecar.erase("tracks");
-      return;
-    }
-    Json member = Json::object();
-    for (const auto& [zone, path] : tracks.byZone) member[std::to_string(zone + 1)] = keptPath(path, folder);
-    sidecar["tracks"] = member;
+    setZoneTracksMember(sidecar, tracks, fs::path(sidecarFile).parent_path());
   });
 }
 

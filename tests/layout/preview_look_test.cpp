@@ -78,7 +78,7 @@ TEST(PreviewLook, ASavedPatternsSidecarTakesItsLayoutAndLookInOneWrite) {
   dir.write("show.hueloom.json", R"({"tracks": []})");
   const Layout layout = *buildLayout(MatrixPlan{2, 2}).layout;
   const PreviewLook look{dir.file("stage.jpg"), 25, 2};
-  EXPECT_EQ(writeSidecar(dir.file("show.Aled"), &layout, look), "");
+  EXPECT_EQ(writeSidecar(dir.file("show.Aled"), &layout, look, {}), "");
   setFileReplacedObserver(nullptr);
   EXPECT_EQ(replaced, 1);
   EXPECT_NE(dir.read("show.hueloom.json").find(R"("tracks": [])"), std::string::npos);

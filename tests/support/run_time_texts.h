@@ -4,6 +4,7 @@
 
 #include "app/app_texts.h"
 #include "app/effect_dialog_texts.h"
+#include "app/music_texts.h"
 #include "editor/editor_texts.h"
 #include "effects/effects_texts.h"
 #include "formats/format_texts.h"
@@ -26,6 +27,7 @@ inline std::vector<TextId> runTimeTextIds() {
   add(app_text::kAll);
   add(effects_text::kAll);
   add(effect_dialog_text::kAll);
+  add(music_text::kAll);
   return ids;
 }
 
