@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <new>
 
 namespace hl::audio {
 
@@ -18,6 +19,8 @@ constexpr std::int64_t kMaxSamples = std::int64_t{60} * 60 * 192000 * 2;
 constexpr int kMaxSampleRate = 768000;
 constexpr int kMaxChannels = 64;
 constexpr sf_count_t kBlockFrames = 8192;
+// Reserved up front at most: a header may claim more frames than follow.
+constexpr sf_count_t kMaxReservedFrames = sf_count_t{1} << 24;
 
 struct SndfileCloser {
   void operator()(SNDFILE* file) const { sf_close(file); }
@@ -40,7 +43,7 @@ std::string checkedHeader(const SF_INFO& info) {
 std::string readMono(SNDFILE* file, const SF_INFO& info, std::vector<float>& mono) {
   const int channels = info.channels;
   const std::int64_t maxFrames = kMaxSamples / channels;
-  mono.reserve(static_cast<std::size_t>(info.frames));
+  mono.reserve(static_cast<std::size_t>(std::min(info.frames, kMaxReservedFrames)));
   std::vector<float> block(static_cast<std::size_t>(kBlockFrames * channels));
   for (;;) {
     const sf_count_t got = sf_readf_float(file, block.data(), kBlockFrames);
@@ -71,14 +74,20 @@ AudioRead readAudioFile(const std::string& path) {
   const auto status = std::filesystem::status(path, ec);
   if (ec || !std::filesystem::exists(status)) return refused("there is no file " + path);
   if (std::filesystem::is_directory(status)) return refused(path + " is a folder, not an audio file");
+  // A pipe or a device could keep the reader waiting or reading for ever.
+  if (!std::filesystem::is_regular_file(status)) return refused(path + " is not a regular file");
   SF_INFO info{};
   SndfileHandle file(sf_open(path.c_str(), SFM_READ, &info));
   if (!file) return refused(std::string("not an audio file libsndfile can read: ") + sf_strerror(nullptr));
   if (std::string problem = checkedHeader(info); !problem.empty()) return refused(std::move(problem));
   AudioTrack track;
   track.sampleRate = info.samplerate;
-  if (std::string problem = readMono(file.get(), info, track.mono); !problem.empty())
-    return refused(std::move(problem));
+  try {
+    if (std::string problem = readMono(file.get(), info, track.mono); !problem.empty())
+      return refused(std::move(problem));
+  } catch (const std::bad_alloc&) {
+    return refused("there is not enough memory to read " + path);
+  }
   return AudioRead{std::move(track), ""};
 }
 

@@ -1,6 +1,7 @@
 // Reading music files: the formats this libsndfile decodes, refusals in
 // words, channels averaged; and the peaks drawn under a track.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <cstdint>
@@ -47,12 +48,14 @@ TEST(AudioRead, RefusesWhatIsNotAReadableTrackInWords) {
   dir.write("empty.wav", "");
   dir.write("fast.wav", handMadeWav(1000000, 1, 100));
   std::filesystem::create_directories(dir.path() / "folder.wav");
+  ASSERT_EQ(mkfifo(dir.file("pipe.wav").c_str(), 0600), 0);
   const struct {
     std::string name;
     std::string problemHas;
   } cases[] = {
       {"missing.wav", "no file"},
       {"folder.wav", "folder"},
+      {"pipe.wav", "not a regular file"},
       {"x.wav", "not an audio file"},
       {"empty.wav", "not an audio file"},
       {"fast.wav", "sample rate"},
@@ -73,6 +76,15 @@ TEST(AudioRead, HandMadeWavWithinBoundsReads) {
   EXPECT_EQ(read.track->sampleRate, 8000);
   EXPECT_EQ(read.track->mono.size(), 80u);
   EXPECT_DOUBLE_EQ(read.track->durationMs(), 10.0);
+}
+
+// A header promising more samples than the file holds: the samples there are.
+TEST(AudioRead, CutShortWavReadsTheSamplesItHolds) {
+  hl::test::TempDir dir;
+  dir.write("cut.wav", handMadeWav(8000, 1, 100000).substr(0, 44 + 160));
+  const AudioRead read = readAudioFile(dir.file("cut.wav"));
+  ASSERT_TRUE(read.track.has_value()) << read.problem;
+  EXPECT_EQ(read.track->mono.size(), 80u);
 }
 
 // Each format written by libsndfile here reads back at its rate and length,
