@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace hl::audio {
 
@@ -90,7 +92,8 @@ std::vector<double> gridBeats(const BeatGrid& grid, double durationMs) {
 
 double gridConfidence(const std::vector<Onset>& onsets, const BeatGrid& grid) {
   if (onsets.empty() || !(grid.periodMs > 0)) return 0;
-  const auto onBeatCount = std::count_if(onsets.begin(), onsets.end(), [&](const Onset& o) { return onBeat(grid, o.ms); });
+  const auto onBeatCount =
+      std::count_if(onsets.begin(), onsets.end(), [&](const Onset& o) { return onBeat(grid, o.ms); });
   const double share = static_cast<double>(onBeatCount) / static_cast<double>(onsets.size());
   const double chance = 2 * kOnBeatShare;
   return std::clamp((share - chance) / (1 - chance), 0.0, 1.0);

@@ -2,6 +2,7 @@
 // files written with libsndfile.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 

@@ -2,6 +2,7 @@
 // songs, off-beat and missing onsets, and the grid's ends.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
