@@ -17,6 +17,7 @@ PACKAGES=(
   dpkg-dev file desktop-file-utils  # the Debian package (scripts/package.sh) and its checks
   libgsf-1-dev libzip-dev libxlsxwriter-dev libexpat1-dev
   nlohmann-json3-dev  # lamp layouts and the pattern's sidecar (src/layout)
+  libsndfile1-dev libkissfft-dev portaudio19-dev  # music tracks (src/audio)
 )
 
 install_missing_packages() {
