@@ -305,6 +305,9 @@ TEST_F(Composition, RightMenuListsItsItemsInMenuOrder) {
       {"N12", "一列变化", true},
       {"Picture1", "导入图片", true},
       {"Effects1", "效果…", true},
+      {"Music1", "音乐…", true},
+      {"MusicOff1", "去掉音乐", true},
+      {"BeatFrames1", "按节拍分帧", true},
       {"N13", "撤销", false},  // nothing to undo or redo yet
       {"N14", "重做", false},
   };
@@ -315,13 +318,18 @@ TEST_F(Composition, RightMenuListsItsItemsInMenuOrder) {
     EXPECT_EQ(menu[i]->name(), items[i].name);
     EXPECT_EQ(menu[i]->caption(), items[i].caption);
     EXPECT_EQ(menu[i]->enabled(), items[i].enabled);
-    const bool opensSomething = menu[i] != f().N9 && menu[i] != f().Window1;
+    // A disabled item and the items that only open a sub-menu have no click.
+    const bool opensSomething = menu[i] != f().N9 && menu[i] != f().Window1 && menu[i] != f().BeatFrames1;
     EXPECT_EQ(static_cast<bool>(menu[i]->OnClick), opensSomething);
   }
   ASSERT_EQ(f().Window1->items().size(), 1u);
   EXPECT_EQ(f().Window1->items()[0], f().NewWindow1);
   EXPECT_EQ(f().NewWindow1->caption(), "流水叠加");
   EXPECT_TRUE(static_cast<bool>(f().NewWindow1->OnClick));
+  const std::vector<TMenuItem*> beatItems = {f().BeatFramesEvery1, f().BeatFramesEvery2, f().BeatFramesEvery4,
+                                             f().BeatFramesOnsets};
+  EXPECT_EQ(f().BeatFrames1->items(), beatItems);
+  for (TMenuItem* item : beatItems) EXPECT_TRUE(static_cast<bool>(item->OnClick)) << item->name();
 }
 
 TEST_F(Composition, TheNumberEditorAndTheSwatchesOpenTheGridMenu) {

@@ -46,9 +46,9 @@ TEST_F(MusicWindow, AChosenTrackIsAnalysedAndTheFrameRowMakesRoomForItsStrip) {
   ASSERT_EQ(form->zoneTracks.count(0), 1u) << (messages().empty() ? "" : messages().front());
   EXPECT_NEAR(form->zoneTracks.at(0).tempoBpm, 120, 1);
   EXPECT_EQ(form->StringGrid1->rowHeight(0), 40);
-  form->TabControl1->userSelect(1);  // zone 2 has none
+  form->TabControl1->userSelectTab(1);  // zone 2 has none
   EXPECT_EQ(form->StringGrid1->rowHeight(0), 15);
-  form->TabControl1->userSelect(0);
+  form->TabControl1->userSelectTab(0);
   EXPECT_EQ(form->StringGrid1->rowHeight(0), 40);
   form->MusicOff1->userClick();
   EXPECT_EQ(form->zoneTracks.count(0), 0u);
@@ -81,13 +81,20 @@ TEST_F(MusicWindow, FramesFromBeatsStartOnTheClicksAndUndoRestoresEveryHoldTime)
 TEST_F(MusicWindow, AHoldTimeChangeRepaintsTheStripOfItsFrameAndOfEveryLaterOneInView) {
   chooseTrack(files.file("clicks.wav"));
   TStringGrid& grid = *form->StringGrid1;
-  const TRect cell = grid.cellRect(5, kTimeValueRow);
-  const TPoint centre{(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2};
-  grid.userMouseDown(TMouseButton::mbLeft, 0, centre.x, centre.y);
-  grid.userMouseUp(TMouseButton::mbLeft, 0, centre.x, centre.y);
+  const auto click = [&grid](int column, int row) {
+    const TRect cell = grid.cellRect(column, row);
+    const TPoint centre{(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2};
+    grid.userMouseDown(TMouseButton::mbLeft, 0, centre.x, centre.y);
+    grid.userMouseUp(TMouseButton::mbLeft, 0, centre.x, centre.y);
+  };
+  click(5, kTimeUnitRow);
+  ASSERT_TRUE(form->TimeComb->visible());
+  form->TimeComb->userSelect(1);  // ms
+  click(5, kTimeValueRow);
   ASSERT_TRUE(form->TimeComb2->visible());
   grid.takePendingRepaint();
   form->TimeComb2->userSelect(10);
+  ASSERT_NE(form->project.frameTime(0, frameIndexOfColumn(5)).value, 1);
   const TGridRepaint asked = grid.takePendingRepaint();
   const auto covered = [&](int column, int row) {
     if (asked.whole) return true;

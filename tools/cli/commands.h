@@ -23,6 +23,8 @@ int renderCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 int layoutCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 int effectsCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 int effectCommand(const Arguments& args, std::ostream& out, std::ostream& err);
+int beatsCommand(const Arguments& args, std::ostream& out, std::ostream& err);
+int framesFromBeatsCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 
 // convert with a picture as its input (picture_convert_command.cpp).
 bool isPictureFile(const std::string& path);

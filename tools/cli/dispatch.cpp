@@ -23,6 +23,9 @@ constexpr const char* kUsage =
     "            custom grid (.csv, .xmodel, ledmap .json)\n"
     "  effects   list the effects and their parameters\n"
     "  effect    bake an effect into a block of a zone of a pattern file\n"
+    "  beats     print the tempo and the beat (or onset) times of a music track\n"
+    "  frames-from-beats  set a zone's hold times so that its frames end on\n"
+    "            a music track's beats\n"
     "\n"
     "hueloom-cli COMMAND --help shows the arguments of a command.\n";
 
@@ -50,6 +53,8 @@ int runCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
   if (command == "layout") return layoutCommand(rest, out, err);
   if (command == "effects") return effectsCommand(rest, out, err);
   if (command == "effect") return effectCommand(rest, out, err);
+  if (command == "beats") return beatsCommand(rest, out, err);
+  if (command == "frames-from-beats") return framesFromBeatsCommand(rest, out, err);
   err << "hueloom-cli: unknown command '" << command << "' (try --help)\n";
   return 1;
 }
