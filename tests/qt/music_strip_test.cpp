@@ -42,18 +42,17 @@ class QtMusicStrip : public QtMainWindowFixture {
 };
 
 TEST_F(QtMusicStrip, ABurstShowsUnderTheFrameThatPlaysOverIt) {
-  // Frames of 1500, 400 and 300 ms: the third plays from 1900 to 2200 ms.
-  for (const auto& [frame, ms] : {std::pair{0, 1500}, {1, 400}, {2, 300}})
+  // Frames of 1200, 900 and 300 ms: the second plays from 1200 to 2100 ms
+  // (with frames of a second each, the burst would fall in the third).
+  for (const auto& [frame, ms] : {std::pair{0, 1200}, {1, 900}, {2, 300}})
     form->project.setFrameTime(0, frame, ms, TimeUnit::Milliseconds);
   form->StringGrid1->repaint();
   EXPECT_EQ(form->StringGrid1->rowHeight(0), 40);
-  EXPECT_EQ(loudestFrame(grid()), 2);
-  // Frame 2 made 600 ms long through the window: it now plays from 1500 to
-  // 2100 ms, and the burst moves under it.
-  form->editor.anchorCell = {columnOfFrameIndex(1), 1};
-  form->project.setFrameTime(0, 1, 600, TimeUnit::Milliseconds);
-  form->StringGrid1->repaint();
   EXPECT_EQ(loudestFrame(grid()), 1);
+  // The second frame cut to 700 ms: the third now plays from 1900 to 2200 ms.
+  form->project.setFrameTime(0, 1, 700, TimeUnit::Milliseconds);
+  form->StringGrid1->repaint();
+  EXPECT_EQ(loudestFrame(grid()), 2);
 }
 
 }  // namespace
