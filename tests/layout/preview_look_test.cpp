@@ -70,20 +70,25 @@ TEST(PreviewLook, AMissingFileOrMemberIsNoneAndWrongValuesAreRefused) {
   EXPECT_EQ(dir.read("broken.hueloom.json"), "{\"tracks\": [");
 }
 
-TEST(PreviewLook, ASavedPatternsSidecarTakesItsLayoutAndLookInOneWrite) {
+TEST(PreviewLook, ASavedPatternsSidecarTakesItsLayoutLookAndTracksInOneWrite) {
   static int replaced = 0;
   replaced = 0;
   setFileReplacedObserver([](const std::string&) { ++replaced; });
   TempDir dir;
-  dir.write("show.hueloom.json", R"({"tracks": []})");
+  dir.write("show.hueloom.json", R"({"cues": []})");
   const Layout layout = *buildLayout(MatrixPlan{2, 2}).layout;
   const PreviewLook look{dir.file("stage.jpg"), 25, 2};
-  EXPECT_EQ(writeSidecar(dir.file("show.Aled"), &layout, look, {}), "");
+  const ZoneTracks tracks{{{2, dir.file("song.flac")}}};
+  EXPECT_EQ(writeSidecar(dir.file("show.Aled"), &layout, look, tracks), "");
   setFileReplacedObserver(nullptr);
   EXPECT_EQ(replaced, 1);
-  EXPECT_NE(dir.read("show.hueloom.json").find(R"("tracks": [])"), std::string::npos);
+  EXPECT_NE(dir.read("show.hueloom.json").find(R"("cues": [])"), std::string::npos) << "a member it does not know stays";
   EXPECT_EQ(readSidecarLayout(dir.file("show.Aled")).layout->plan(), LayoutPlan(MatrixPlan{2, 2}));
   EXPECT_EQ(readPreviewLook(dir.file("show.hueloom.json")).look, look);
+  EXPECT_EQ(readZoneTracks(dir.file("show.hueloom.json")).tracks, tracks);
+  // Saved again without a track, the member goes.
+  EXPECT_EQ(writeSidecar(dir.file("show.Aled"), &layout, look, {}), "");
+  EXPECT_EQ(readZoneTracks(dir.file("show.hueloom.json")).status, ZoneTracksRead::Status::None);
 }
 
 }  // namespace
