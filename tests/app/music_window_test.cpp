@@ -10,7 +10,7 @@
 
 #include "editor/beat_frames.h"
 #include "editor/grid_map.h"
-#include "support/click_track.h"
+#include "support/generated_audio.h"
 #include "window_fixture.h"
 
 namespace hl::test {
@@ -21,7 +21,10 @@ class MusicWindow : public ::testing::Test, protected WindowFixture {
   MusicWindow() {
     userConfigDir = config.path().string();
     restart();
-    writeClickTrack(files.file("clicks.wav"), {.sampleRate = 44100, .seconds = 20, .clicksMs = clicksEvery(500, 20, 250), .noise = 0.01});
+    using namespace audio::testing;
+    writeAudio(files.file("clicks.wav"),
+               render({.sampleRate = 44100, .durationMs = 20000, .clicksMs = regularClicks(250, 500, 20000)}), 44100,
+               SF_FORMAT_WAV | SF_FORMAT_PCM_16);
   }
   void restart() {
     form.reset();

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "audio/audio_track.h"
-#include "audio/generated_audio.h"
+#include "support/generated_audio.h"
 #include "support/temp_dir.h"
 
 namespace hl::audio {

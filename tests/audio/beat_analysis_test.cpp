@@ -8,7 +8,7 @@
 
 #include "audio/audio_track.h"
 #include "audio/beat_analysis.h"
-#include "audio/generated_audio.h"
+#include "support/generated_audio.h"
 #include "support/temp_dir.h"
 
 namespace hl::audio {

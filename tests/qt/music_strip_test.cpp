@@ -7,7 +7,7 @@
 #include "editor/grid_map.h"
 #include "main_window_fixture.h"
 #include "qt/grid_view.h"
-#include "support/click_track.h"
+#include "support/generated_audio.h"
 
 namespace hl::test {
 namespace {
@@ -16,7 +16,9 @@ class QtMusicStrip : public QtMainWindowFixture {
  protected:
   void beforeShowing() override {
     form->ComboBox4->userSelect(3);  // 4 lamps
-    writeClickTrack(files.file("burst.wav"), {.sampleRate = 44100, .seconds = 4, .clicksMs = {2000}, .noise = 0.005});
+    using namespace audio::testing;
+    writeAudio(files.file("burst.wav"), render({.sampleRate = 44100, .durationMs = 4000, .clicksMs = {2000}}), 44100,
+               SF_FORMAT_WAV | SF_FORMAT_PCM_16);
     ASSERT_TRUE(form->useTrack(0, files.file("burst.wav"), true));
   }
   QImage grid() {

@@ -12,7 +12,7 @@
 #include "cli/pattern_input.h"
 #include "editor/beat_frames.h"
 #include "support/cli_run.h"
-#include "support/click_track.h"
+#include "support/generated_audio.h"
 #include "support/program_run.h"
 #include "support/temp_dir.h"
 
@@ -29,16 +29,20 @@ std::vector<double> numbersAfterTheFirstLine(const std::string& out, std::string
   return numbers;
 }
 
-double nearestDistance(double t, const std::vector<double>& marks) {
-  double best = 1e18;
-  for (double m : marks) best = std::min(best, std::abs(m - t));
-  return best;
+using audio::testing::nearestGapMs;
+using audio::testing::regularClicks;
+
+// Clicks over quiet noise, written as a 16-bit WAV.
+void writeClicks(const std::string& path, double durationMs, std::vector<double> clicksMs) {
+  using namespace audio::testing;
+  ASSERT_TRUE(writeAudio(path, render({.sampleRate = 44100, .durationMs = durationMs, .clicksMs = std::move(clicksMs)}),
+                         44100, SF_FORMAT_WAV | SF_FORMAT_PCM_16));
 }
 
 TEST(CliBeats, PrintsTheTempoThenTheBeatsOrOnsetsInWholeMilliseconds) {
   TempDir dir;
-  const std::vector<double> clicks = clicksEvery(500, 20, 250);
-  writeClickTrack(dir.file("steady.wav"), {.sampleRate = 44100, .seconds = 20, .clicksMs = clicks, .noise = 0.03});
+  const std::vector<double> clicks = regularClicks(250, 500, 20000);
+  writeClicks(dir.file("steady.wav"), 20000, clicks);
   const ProgramRun run = cli({"beats", dir.file("steady.wav")});
   ASSERT_EQ(run.status, 0) << run.err;
   std::string first;
@@ -50,10 +54,10 @@ TEST(CliBeats, PrintsTheTempoThenTheBeatsOrOnsetsInWholeMilliseconds) {
   EXPECT_GE(confidence, 0);
   EXPECT_LE(confidence, 1);
   ASSERT_GE(beats.size(), 38u);
-  for (double click : clicks) EXPECT_LE(nearestDistance(click, beats), 12) << "click at " << click;
+  for (double click : clicks) EXPECT_LE(nearestGapMs(beats, click), 12) << "click at " << click;
 
   const std::vector<double> irregular = {300, 1000, 1450, 2550, 2800, 3900, 4200, 5000};
-  writeClickTrack(dir.file("irregular.wav"), {.sampleRate = 44100, .seconds = 6, .clicksMs = irregular, .noise = 0.03});
+  writeClicks(dir.file("irregular.wav"), 6000, irregular);
   const ProgramRun onsets = cli({"beats", dir.file("irregular.wav"), "--onsets"});
   ASSERT_EQ(onsets.status, 0) << onsets.err;
   std::vector<double> found = numbersAfterTheFirstLine(onsets.out, first);
@@ -77,7 +81,7 @@ TEST(CliBeats, AFileThatIsNoMusicExitsOneWithOneLine) {
 
 TEST(CliFramesFromBeats, FramesFromFStartOnTheClicksAndARefusalWritesNothing) {
   TempDir dir;
-  writeClickTrack(dir.file("steady.wav"), {.sampleRate = 44100, .seconds = 20, .clicksMs = clicksEvery(500, 20, 250), .noise = 0.03});
+  writeClicks(dir.file("steady.wav"), 20000, regularClicks(250, 500, 20000));
   // A 4-lamp pattern whose zone 1 has 30 lit frames of 1000 ms.
   ASSERT_EQ(runCli({"convert", std::string(HL_PATTERNS_DIR) + "/two_lamps_two_frames.led", dir.file("two.Aled"),
                     "--lamps", "4"}).status, 0);
