@@ -17,7 +17,8 @@ namespace hl {
 namespace {
 
 // The part of the zone's track that frame column plays over, under its
-// number: the waveform in dark blue, beats as red ticks, onsets as grey.
+// number: the waveform in dark blue, beats as red ticks above it, onsets as
+// grey ticks below.
 void drawTrackUnderNumber(TCanvas& canvas, const Project& project, int zone, const TrackSummary& track, int column,
                           const TRect& rect) {
   const FrameSpanMs span = frameSpanMs(project, zone, frameIndexOfColumn(column));
@@ -31,9 +32,13 @@ void drawTrackUnderNumber(TCanvas& canvas, const Project& project, int zone, con
   canvas.penColor = 0x803000;  // dark blue, red in the lowest byte
   for (const StripDrawing::Line& line : drawing.wave)
     canvas.line(line.x, middle - line.halfHeight, line.x, middle + line.halfHeight + 1);
+  // Marks as short ticks at the edges, so that the sound under them shows:
+  // beats from the top, onsets from the bottom.
+  const int tick = std::max(height / 5, 2);
   for (const StripDrawing::Mark& mark : drawing.marks) {
     canvas.penColor = mark.beat ? clRed : clGray;
-    canvas.line(mark.x, mark.beat ? top : middle, mark.x, rect.bottom);
+    if (mark.beat) canvas.line(mark.x, top, mark.x, top + tick);
+    else canvas.line(mark.x, rect.bottom - tick, mark.x, rect.bottom);
   }
 }
 
