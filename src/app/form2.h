@@ -103,6 +103,13 @@ class TForm2 : public Form2Controls {
   // The frame-number row made tall enough for the strip while the zone
   // shown has a track, and plain otherwise.
   void showTrackRow();
+  // The preview with the zone's track: its sound from the first frame on,
+  // and the frame shown following the sound's position.
+  AudioOutputOpener openAudioOutput;
+  MusicPlayback music;
+  void startMusic();
+  void stopMusic();
+  void musicTick();
   // What the effect dialog last accepted, which it opens with next.
   std::optional<EffectChoice> effectChoice;
   // Grid cell under the last mouse-up (-1 outside the cells); the time

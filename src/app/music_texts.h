@@ -14,8 +14,9 @@ inline constexpr TextId kNoTrack{"Msg.NoTrack", "本区没有音乐，请先用�
 inline constexpr TextId kFramesOnBeats{"Msg.FramesOnBeats", "已按节拍设置 {frames} 帧的时间"};
 inline constexpr TextId kNoFramesOnBeats{"Msg.NoFramesOnBeats", "此帧之后没有可以按节拍分的帧"};
 inline constexpr TextId kCannotKeepTracks{"Msg.CannotKeepTracks", "无法保存音乐设置：{reason}"};
+inline constexpr TextId kPreviewSilent{"Msg.PreviewSilent", "无法播放声音，预览无声进行：{reason}"};
 
 inline constexpr std::array kAll = {kTrackUnreadable, kTrackInUse, kTrackNoTempo, kNoTrack,
-                                    kFramesOnBeats,   kNoFramesOnBeats, kCannotKeepTracks};
+                                    kFramesOnBeats,   kNoFramesOnBeats, kCannotKeepTracks, kPreviewSilent};
 
 }  // namespace hl::music_text

@@ -22,6 +22,7 @@ void TForm2::BitBtn1Click(TObject*) {
   // Stopping reads no box: whatever the boxes hold, a press stops.
   if (Timer3->enabled()) {
     Timer3->setEnabled(false);
+    stopMusic();
     Panel1->hide();
     showPreviewButtonCaption();
     return;
@@ -31,6 +32,7 @@ void TForm2::BitBtn1Click(TObject*) {
   restartPreview(preview, lastUsedFrame(project, editor.zone, project.pattern.lampCount));
   if (preview.lastFrame < 0) return;
   readPreviewBackground(*this);
+  startMusic();
   Timer3->setEnabled(true);
   showPreviewButtonCaption();
   Panel1->setTop(kPanelTop);
@@ -46,6 +48,10 @@ void TForm2::showPreviewButtonCaption() {
 }
 
 void TForm2::Timer3Timer(TObject*) {
+  if (music.on) {
+    musicTick();
+    return;
+  }
   const int zone = editor.zone;
   const ZoneSettings& settings = project.zoneSettings(project.settingsIndexOf(zone));
   // Before the first frame the hold is that of a frame never given a time.

@@ -23,6 +23,7 @@ std::optional<ZoneTrack> loadZoneTrack(const std::string& path, std::string& pro
                                .peaks = audio::peakEnvelope(*read.track, kMsPerPeak),
                                .beatsMs = beats.beatsMs,
                                .onsetsMs = beats.onsetsMs};
+  track.samples = std::make_shared<const audio::AudioTrack>(std::move(*read.track));
   return track;
 }
 

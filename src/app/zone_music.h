@@ -2,10 +2,14 @@
 // The music track of each zone as the window holds it: where it is, and
 // what the grid's strip and "按节拍分帧" need of it (its loudness, beats and
 // onsets), made once when the track is chosen or read.
+#include <cstdint>
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "audio/audio_output.h"
 #include "editor/track_strip.h"
 
 namespace hl {
@@ -14,6 +18,19 @@ struct ZoneTrack {
   std::string path;
   double tempoBpm = 0;  // 0: no tempo found
   TrackSummary summary;
+  std::shared_ptr<const audio::AudioTrack> samples;  // what the preview plays
+};
+
+// Makes the output the preview plays tracks on; none: the preview runs silent.
+using AudioOutputOpener = std::function<std::unique_ptr<audio::AudioOutput>()>;
+
+// The preview while it plays a zone that has a track: its frame follows the
+// sound's position, or, with no sound, the clock since it started.
+struct MusicPlayback {
+  bool on = false;
+  std::unique_ptr<audio::AudioOutput> output;  // none: silent
+  std::int64_t startedAtMs = 0;                // the clock when a silent run started
+  bool saidSilent = false;                     // the user was told once already
 };
 
 // The track of path decoded and analysed; none, with the reader's words in

@@ -14,6 +14,7 @@
 #include "app/entry.h"
 #include "app/form2.h"
 #include "app/program_options.h"
+#include "audio/audio_output.h"
 #include "platform/application.h"
 #include "platform/clock.h"
 #include "qt/app_font.h"
@@ -50,6 +51,7 @@ int runProgram(QApplication& qapp, const hl::ProgramOptions& options, std::strin
 
   auto form = hl::createMainForm(app, hl::programEnvironment());
   form->readPicture = hl::qt::readPictureFile;
+  form->openAudioOutput = hl::audio::makeDeviceOutput;
   hl::qt::QtFrontEnd frontEnd(*form, driver);
   frontEnd.show();
   if (!options.screenshotFile.empty())
