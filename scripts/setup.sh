@@ -18,6 +18,8 @@ PACKAGES=(
   libgsf-1-dev libzip-dev libxlsxwriter-dev libexpat1-dev
   nlohmann-json3-dev  # lamp layouts and the pattern's sidecar (src/layout)
   libsndfile1-dev libkissfft-dev portaudio19-dev  # music tracks (src/audio)
+  libserialport-dev  # the serial ports by name (src/platform)
+  qt6-translations-l10n  # Qt's own dialogs in the interface language (src/qt)
 )
 
 install_missing_packages() {

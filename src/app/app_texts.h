@@ -9,6 +9,8 @@ namespace hl::app_text {
 
 inline constexpr TextId kWelcome{"Msg.Welcome", "欢迎使用可编程控制器"};
 inline constexpr TextId kNoPorts{"Msg.NoPorts", "没串口"};
+// After a chosen port that is neither listed nor present.
+inline constexpr TextId kPortAbsent{"Msg.PortAbsent", "(不存在)"};
 inline constexpr TextId kPreviewLength{"Msg.PreviewLength", "预览长：{length}"};
 inline constexpr TextId kFrameCapacity{"Msg.FrameCapacity", "step number:{frames}"};
 // The zone title beside the port lamp before any upload names a zone.
@@ -101,7 +103,7 @@ inline constexpr TextId kCannotWriteFile{"Msg.CannotWriteFile", "Unable to write
 inline constexpr TextId kCannotKeepLanguage{"Msg.CannotKeepLanguage", "Unable to keep the language choice: {reason}"};
 
 inline constexpr std::array kAll = {
-    kWelcome,          kNoPorts,          kZoneSendButton,   kFrameCapacity,    kZoneTitleIdle,          kPreviewLength,     kPacketProgress,   kNothingToSave,
+    kWelcome,          kNoPorts,          kPortAbsent,          kZoneSendButton,   kFrameCapacity,    kZoneTitleIdle,          kPreviewLength,     kPacketProgress,   kNothingToSave,
     kNothingToExport,  kCannotSaveFile,   kPatternFileFaulty, kNoPictureReader,  kExportedFrames, kLayoutRefused, kLayoutInUse,
     kPreviewLookRefused, kLayoutKindLine, kLayoutKindMatrix, kLayoutKindRing, kLayoutKindCustom,
     kLayoutDialogTitle, kLayoutDialogKind, kLayoutDialogLamps, kLayoutDialogLineWidth, kLayoutDialogWidth,

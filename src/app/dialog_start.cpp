@@ -14,6 +14,7 @@ std::string suggestedName(FileDialogUse use, const DialogStartFacts& facts) {
     case FileDialogUse::SaveOneZone: return zoneName(facts.zone, ".led");
     case FileDialogUse::ExportZone: return facts.exportName;
     case FileDialogUse::ExportAnimation: return zoneName(facts.zone, ".gif");
+    case FileDialogUse::ExportSequence: return zoneName(facts.zone, ".fseq");
     case FileDialogUse::ExportWorkbook: return zoneName(facts.zone, ".xlsx");
     default: return "";
   }

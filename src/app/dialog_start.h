@@ -11,6 +11,7 @@ enum class FileDialogUse {
   SaveOneZone,
   ExportZone,
   ExportAnimation,
+  ExportSequence,
   ExportWorkbook,
   OpenAllZones,
   OpenOneZone,

@@ -4,6 +4,7 @@
 #include <array>
 #include <map>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@
 #include "app/language_wordings.h"
 #include "app/last_folder.h"
 #include "app/main_form.h"
+#include "app/port_list.h"
 #include "app/zone_music.h"
 #include "editor/edit_history.h"
 #include "editor/editor_state.h"
@@ -129,8 +131,20 @@ class TForm2 : public Form2Controls {
   // working pattern. Empty during start-up, which only reads.
   std::optional<int> modelInForce;
 
+  // The serial ports the box offers, listed by environment.portLister.
+  PortList portList;
+  // Lists the ports again every couple of seconds while no exchange runs.
+  std::unique_ptr<TTimer> portTimer;
+  // The port the box stands for: an entry's path, or the text typed in it.
+  std::string chosenPortPath() const;
+  // Shows a stored port as chosen (absent when it is away); a stored text
+  // that is no device path changes nothing.
+  void showChosenPort(const std::string& path);
+
   // --- Routines the rest of the window calls ---------------------------
-  // Fills the serial port list from the system.
+  // Lists the serial ports again; the box then shows the chosen port (a
+  // path typed in it is chosen first when it names a device), else the
+  // first port listed, else that there is none.
   void FillPortList();
   // Reads the settings file and the working pattern of the stored model.
   void LoadSettings();
@@ -150,6 +164,10 @@ class TForm2 : public Form2Controls {
   // Shows the interface in a language: texts from Language.ini, then the
   // built-in lists, keeping the selections of the lists it refills.
   void ApplyLanguage(const std::string& code);
+  // The toolkit's own dialogs (file, colour, message boxes) follow the
+  // interface language: use is told the locale of the language in force at
+  // once and after every ApplyLanguage ("zh_CN", "zh_TW", "" for English).
+  void followToolkitLanguage(std::function<void(const std::string& locale)> use);
   // A control's caption shows a phrase in the interface language; a
   // language switch shows it again in the new one while it is still on show.
   void showPhrase(TControl& control, const Phrase& phrase);
@@ -168,8 +186,17 @@ class TForm2 : public Form2Controls {
     std::string text;  // as shown, to tell whether it still is
   };
   std::map<TControl*, ShownPhrase, std::less<>> shownPhrases;
+  std::function<void(const std::string& locale)> useToolkitLocale;
   // The port list's placeholder while no port is listed ("" while ports are).
   std::string noPortsShown;
+  void startPortWatch();
+  void portTimerTick();
+  // leaveTyping: a text being typed in the box stays as it is.
+  void refreshPortList(bool leaveTyping);
+  bool portBoxIsTyped() const;
+  void choosePortOfText(const std::string& shown);
+  void showChosenPortEntry();
+  void showPortTextsAgain();
   void showPhrasesAgain();
   void showRunTimeTextsAgain();
   void showZoneSendCaption();

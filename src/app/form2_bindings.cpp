@@ -180,6 +180,7 @@ void bindFiles(TForm2& f, const Binder& on) {
   for (TMenuItem* item : {f.BeatFramesEvery1, f.BeatFramesEvery2, f.BeatFramesEvery4, f.BeatFramesOnsets})
     on(item->OnClick, &TForm2::BeatFramesClick);
   on(f.BitBtnGif->OnClick, &TForm2::BitBtnGifClick);
+  on(f.BitBtnFseq->OnClick, &TForm2::BitBtnFseqClick);
   on(f.BitBtnLayout->OnClick, &TForm2::BitBtnLayoutClick);
   on(f.PaintBoxLamps->OnPaint, &TForm2::PaintBoxLampsPaint);
   on(f.PaintBoxLamps->OnMouseWheel, &TForm2::PaintBoxLampsMouseWheel);
@@ -198,6 +199,8 @@ void bindFiles(TForm2& f, const Binder& on) {
 
 void bindLink(TForm2& f, const Binder& on) {
   on(f.BitBtn2->OnClick, &TForm2::BitBtn2Click);
+  on(f.ComboBox5->OnChange, &TForm2::ComboBox5Change);
+  on(f.ComboBox5->OnExit, &TForm2::ComboBox5Exit);
   on(f.BitBtn5->OnClick, &TForm2::BitBtn5Click);
   on(f.BitBtn7->OnClick, &TForm2::BitBtn7Click);
 }

@@ -98,6 +98,7 @@ class Form2Controls : public TForm {
   TCheckBox* CheckBox4{};   // shows the text import panel
   TCheckBox* CheckBox9{};   // RGBW
   TBitBtn* BitBtnGif{};     // the preview as an animated GIF
+  TBitBtn* BitBtnFseq{};    // the zone as a sequence for show players
   TBitBtn* BitBtnLayout{};  // the lamps as they hang, from a layout file
 
   // --- Grid area --------------------------------------------------------------

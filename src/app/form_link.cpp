@@ -11,7 +11,7 @@ FormLink::FormLink(TForm2& form)
     : form_(form), images_([this](int zone) { return uploadImage(zone); }), link(form.application(), *this) {}
 
 ExchangeTarget FormLink::target() const {
-  return {form_.ComboBox5->text(), form_.project.familyMode, form_.ComboBox6->itemIndex()};
+  return {form_.chosenPortPath(), form_.project.familyMode, form_.ComboBox6->itemIndex()};
 }
 
 void FormLink::startUpload(bool allZones, bool buttonEnabled) {

@@ -35,6 +35,12 @@ void TForm2::ApplyLanguage(const std::string& code) {
   ComboBox11->setItemIndex(shownZoneSettings().endAction);
   // The texts the program wrote while it ran, in the new language.
   showRunTimeTextsAgain();
+  if (useToolkitLocale) useToolkitLocale(toolkitLocaleOf(code));
+}
+
+void TForm2::followToolkitLanguage(std::function<void(const std::string& locale)> use) {
+  useToolkitLocale = std::move(use);
+  if (useToolkitLocale) useToolkitLocale(toolkitLocaleOf(languageCode));
 }
 
 void TForm2::showRunTimeTextsAgain() {
@@ -51,11 +57,8 @@ void TForm2::showRunTimeTextsAgain() {
     TabControl1->setTabIndex(tab);
   }
   showPhrasesAgain();
-  // The "no port" placeholder follows the language; a path the user typed stays.
-  if (!noPortsShown.empty() && ComboBox5->text() == noPortsShown) {
-    noPortsShown = text(app_text::kNoPorts);
-    ComboBox5->setText(noPortsShown);
-  }
+  // The placeholder and the absent mark follow the language; a path the user typed stays.
+  showPortTextsAgain();
 }
 
 void TForm2::refillBuiltInLists(const std::string& code) {

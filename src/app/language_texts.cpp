@@ -92,6 +92,12 @@ std::string languageCodeForLocale(const std::string& locale) {
   return kEnglish;
 }
 
+std::string toolkitLocaleOf(const std::string& languageCode) {
+  if (sameLanguageCode(languageCode, kChineseGB)) return "zh_CN";
+  if (sameLanguageCode(languageCode, kChineseBig5)) return "zh_TW";
+  return std::string();
+}
+
 const BuiltInLists& builtInLists(const std::string& languageCode) {
   if (sameLanguageCode(languageCode, kChineseGB)) return kSimplified;
   if (sameLanguageCode(languageCode, kChineseBig5)) return kTraditional;

@@ -23,6 +23,11 @@ bool sameLanguageCode(const std::string& a, const std::string& b);
 // ChineseGB; zh_TW, zh_HK and zh_MO give ChineseBIG5; anything else English.
 std::string languageCodeForLocale(const std::string& locale);
 
+// The locale whose translations the toolkit's own dialogs take for a
+// language: zh_CN for ChineseGB, zh_TW for ChineseBIG5, "" (their own
+// English) for any other.
+std::string toolkitLocaleOf(const std::string& languageCode);
+
 // Item lists of the end-action and trigger lists, in the value order the
 // zone settings and the trigger frame store. Every language offers the same
 // number of items in each list, so a stored index means the same in all.

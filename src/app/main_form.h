@@ -6,6 +6,7 @@
 namespace hl {
 
 class Application;
+class PortLister;
 class TForm2;
 
 // Where the window finds its files. The program passes the folder of its own
@@ -17,6 +18,7 @@ struct FormEnvironment {
   std::string userConfigDir{};  // the language choice where executableDir is read-only; "" for none
   std::string locale{};         // the user's locale, for the language of a first start; "" for none
   bool programFilesShared{};    // executableDir is an installation's: the choice never goes there
+  std::shared_ptr<PortLister> portLister{};  // the serial ports; none: the system's
 };
 
 // The environment of the running program: its own folder, the current

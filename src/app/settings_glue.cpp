@@ -110,9 +110,8 @@ std::string readTime(TForm2& f, const TIniFile& ini, const std::string& key, con
 // a number, leaving the keys before it applied.
 void readKeys(TForm2& f, const TIniFile& ini) {
   readIndex(ini, "Dtype", "1");
-  // Without a stored port the list keeps the port start-up chose: "COM1"
-  // names no port here, where ports are device paths.
-  if (ini.ValueExists(kSection, "COM")) f.ComboBox5->setText(ini.ReadString(kSection, "COM", "COM1"));
+  // Without a stored port the list keeps the port start-up chose.
+  if (ini.ValueExists(kSection, "COM")) f.showChosenPort(ini.ReadString(kSection, "COM", "COM1"));
   const std::string defaultOrder = std::to_string(static_cast<int>(kDefaultColourOrder));
   for (const auto& [key, box] : leadingLists(f))
     box->setItemIndex(readIndex(ini, key, key == "RGB" ? defaultOrder : "0"));
@@ -143,7 +142,7 @@ void showPreviewWidthInForce(TForm2& f) {
 }
 
 void writeKeys(TForm2& f, TIniFile& ini) {
-  ini.WriteString(kSection, "COM", f.ComboBox5->text());
+  ini.WriteString(kSection, "COM", f.chosenPortPath());
   for (const auto& [key, box] : leadingLists(f)) ini.WriteInteger(kSection, key, box->itemIndex());
   const auto boxes = f.defaultTimeBoxes();
   for (std::size_t k = 0; k < boxes.size(); ++k) {

@@ -28,7 +28,8 @@ void TForm2::FormCreate(TObject*) {
   // The custom copy's delete and fill options start off.
   deleteAfterCopy = false;
   fillAfterCopy = false;
-  // The serial ports present now.
+  // The serial ports present now, and from now on.
+  startPortWatch();
   FillPortList();
   // The zone-mode panel's number lists.
   for (TComboBox* box : {ComboBox12, ComboBox13, ComboBox14, ComboBox15, ComboBox16, ComboBox30, ComboBox32, ComboBox34}) {

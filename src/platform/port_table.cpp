@@ -14,12 +14,12 @@ std::vector<std::string>& table() {
   return paths;
 }
 
+}  // namespace
+
 bool isCharacterDevice(const std::string& path) {
   struct stat info {};
   return ::stat(path.c_str(), &info) == 0 && S_ISCHR(info.st_mode);
 }
-
-}  // namespace
 
 std::optional<unsigned> portNumberOf(const std::string& devicePath) {
   std::lock_guard lock(tableMutex);

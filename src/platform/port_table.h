@@ -15,6 +15,9 @@ inline constexpr unsigned kMaxPortNumber = 1024;
 // anything else, or when all numbers are taken.
 std::optional<unsigned> portNumberOf(const std::string& devicePath);
 
+// Whether path names a character device (a serial port, a pseudo-terminal).
+bool isCharacterDevice(const std::string& path);
+
 // The device path of a number; empty when the number has none.
 std::string portPathOf(unsigned number);
 

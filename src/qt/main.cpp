@@ -23,6 +23,7 @@
 #include "qt/pictures/picture_reader.h"
 #include "qt/qt_dialog_host.h"
 #include "qt/text.h"
+#include "qt/toolkit_translations.h"
 
 namespace {
 
@@ -49,7 +50,9 @@ int runProgram(QApplication& qapp, const hl::ProgramOptions& options, std::strin
   driver.setTerminateHandler([] { QCoreApplication::quit(); });
   dialogs.setBeforeShow([&driver] { driver.afterModelWork(); });
 
+  hl::qt::ToolkitTranslations translations;  // outlives the form, which tells it of every switch
   auto form = hl::createMainForm(app, hl::programEnvironment());
+  form->followToolkitLanguage([&translations](const std::string& locale) { translations.use(locale); });
   form->readPicture = hl::qt::readPictureFile;
   form->openAudioOutput = hl::audio::makeDeviceOutput;
   hl::qt::QtFrontEnd frontEnd(*form, driver);
@@ -77,6 +80,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   QApplication qapp(argc, argv);
+  // The desktop matches the window to its menu entry by this id.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.hueloom.Hueloom"));
   const hl::ProgramOptions options = hl::parseProgramOptions(programArguments());
   if (options.help || options.version || !options.problem.empty()) {
     if (!options.problem.empty()) std::fprintf(stderr, "hueloom: %s\n", options.problem.c_str());

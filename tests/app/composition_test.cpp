@@ -197,7 +197,7 @@ TEST_F(Composition, BoxesHoldTheirMembersInTheDesignedOrder) {
   const BoxCase cases[] = {
       {f().GroupBox5,
        {"Label26", "TabControl1", "CheckBox2", "RadioButton1", "RadioButton2", "Edit6", "RadioButton3", "ComboBox11",
-        "CheckBox4", "CheckBox9", "BitBtnGif", "BitBtnLayout"}},
+        "CheckBox4", "CheckBox9", "BitBtnGif", "BitBtnLayout", "BitBtnFseq"}},
       {f().TabControl1, {"Label25", "ComboBox10", "BitBtn17", "BitBtn12", "BitBtn14", "CheckBox7", "BitBtnfeiqu"}},
       {f().GroupBox6,
        {"Label15", "Label16", "Label17", "Label18", "Label19", "Button8", "Button9", "Edit1", "Edit2", "Edit3", "Edit4",

@@ -7,6 +7,7 @@
 #include "app/entry.h"
 #include "app/form2.h"
 #include "platform/scripted_dialog_host.h"
+#include "platform/serial_ports.h"
 #include "platform/toolkit.h"
 #include "support/temp_dir.h"
 
@@ -23,13 +24,14 @@ struct WindowFixture {
   std::string userConfigDir;
   std::string locale;
   bool programFilesShared = false;  // exeDir stands for an installation's shared folder
+  std::shared_ptr<PortLister> portLister;  // none: the system's ports
 
   // Builds and starts the window; call after placing files in the folders.
   TForm2& start() {
     prepareApplication(app);
     form = createMainForm(app,
                           FormEnvironment{exeDir.path().string(), startDir.path().string(), userConfigDir, locale,
-                                          programFilesShared});
+                                          programFilesShared, portLister});
     return *form;
   }
   std::size_t errorBoxes() const { return dialogs.shownOf(ScriptedDialogHost::Kind::Exception).size(); }

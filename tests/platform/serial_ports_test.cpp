@@ -1,28 +1,34 @@
-// Which ttys count as serial ports.
+// The serial ports: what a USB adapter's description says, and the system's
+// listing as it stands on this machine.
 #include <gtest/gtest.h>
 
 #include "platform/serial_ports.h"
-#include "support/temp_dir.h"
 
 namespace hl::test {
 namespace {
 
-TEST(SerialPorts, ListsRealDevicesOnlySortedByName) {
-  TempDir sys;
-  sys.write("ttyUSB0/device/uevent", "");
-  sys.write("ttyACM1/device/uevent", "");
-  sys.write("ttyS0/device/uevent", "");
-  sys.write("ttyS0/type", "4\n");   // a UART is present
-  sys.write("ttyS1/device/uevent", "");
-  sys.write("ttyS1/type", "0\n");   // a reserved slot without a UART
-  sys.write("tty1/uevent", "");     // a virtual console: no device
-  sys.write("ptmx/uevent", "");
-  EXPECT_EQ(listSerialPorts(sys.path().string(), "/dev"),
-            (std::vector<std::string>{"/dev/ttyACM1", "/dev/ttyS0", "/dev/ttyUSB0"}));
+TEST(SerialPorts, AnAdaptersDescriptionLeavesOutWhatItDoesNotReport) {
+  const struct {
+    UsbAdapterFacts facts;
+    std::string text;
+  } cases[] = {
+      {{"USB2.0-Serial", "QinHeng Electronics", 0x1a86, 0x7523}, "USB2.0-Serial (QinHeng Electronics, 1a86:7523)"},
+      {{"", "", 0x0403, 0x6001}, "(0403:6001)"},
+      {{"CP2102", "", 0x10c4, 0xea60}, "CP2102 (10c4:ea60)"},
+      {{"CP2102", "Silicon Labs", std::nullopt, std::nullopt}, "CP2102 (Silicon Labs)"},
+      {{"", "Silicon Labs", std::nullopt, std::nullopt}, "(Silicon Labs)"},
+      {{"Only a product", "", std::nullopt, std::nullopt}, "Only a product"},
+      {{}, ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(describeUsbAdapter(c.facts), c.text);
 }
 
-TEST(SerialPorts, NoTreeMeansNoPorts) {
-  EXPECT_TRUE(listSerialPorts("/nonexistent/tty", "/dev").empty());
+TEST(SerialPorts, TheSystemsListingNamesDevicesSortedByPath) {
+  const std::vector<ListedPort> ports = makeSystemPortLister()->list();
+  for (std::size_t i = 0; i < ports.size(); ++i) {
+    EXPECT_EQ(ports[i].path.rfind("/dev/", 0), 0u) << ports[i].path;
+    if (i > 0) EXPECT_LT(ports[i - 1].path, ports[i].path);
+  }
 }
 
 }  // namespace

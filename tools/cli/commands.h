@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+namespace hl {
+class PortLister;
+}
+
 namespace hl::cli {
 
 using Arguments = std::vector<std::string>;
@@ -25,9 +29,13 @@ int effectsCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 int effectCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 int beatsCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 int framesFromBeatsCommand(const Arguments& args, std::ostream& out, std::ostream& err);
+int portsCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 
 // convert with a picture as its input (picture_convert_command.cpp).
 bool isPictureFile(const std::string& path);
 int convertPictureCommand(const Arguments& args, std::ostream& out, std::ostream& err);
+
+// The lines of ports from any lister (ports_command.cpp).
+int printPorts(PortLister& lister, std::ostream& out);
 
 }  // namespace hl::cli

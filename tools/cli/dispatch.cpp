@@ -11,6 +11,7 @@ constexpr const char* kUsage =
     "\n"
     "commands:\n"
     "  models    list the controller models with their limits\n"
+    "  ports     list the serial ports, with what USB adapters report of themselves\n"
     "  info      describe each image of a pattern file\n"
     "  convert   convert a pattern file, frame file, text list, workbook or\n"
     "            picture to .Aled, .led or .ZKD\n"
@@ -43,6 +44,7 @@ int runCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
     return 0;
   }
   if (command == "models") return modelsCommand(rest, out, err);
+  if (command == "ports") return portsCommand(rest, out, err);
   if (command == "info") return infoCommand(rest, out, err);
   if (command == "convert") return convertCommand(rest, out, err);
   if (command == "upload") return uploadCommand(rest, out, err);
