@@ -29,7 +29,7 @@ done
 # Unpacked into a temporary root, the tool runs from there alone.
 dpkg -x "$deb" "$work/root"
 for file in usr/bin/hueloom usr/bin/hueloom-sim usr/share/hueloom/Language.ini \
-            usr/share/applications/hueloom.desktop usr/share/icons/hicolor/scalable/apps/hueloom.svg; do
+            usr/share/applications/org.hueloom.Hueloom.desktop usr/share/icons/hicolor/scalable/apps/hueloom.svg; do
   [ -e "$work/root/$file" ] || fail "the package lacks /$file"
 done
 "$work/root/usr/bin/hueloom-cli" models | grep -q $'^15\tZK-Jn-RGBW\t' || fail "hueloom-cli from the package lists no models"
