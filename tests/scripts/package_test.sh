@@ -1,19 +1,17 @@
 #!/usr/bin/env bash
 # The Debian package: named hueloom_<version>_<arch>.deb, its dependencies
 # declared, and hueloom-cli running from a temporary root it is unpacked into.
-# usage: package_test.sh BUILD_DIR VERSION
+# usage: package_test.sh PACKAGE_DIR VERSION (the folder package_build.sh filled)
 set -euo pipefail
 
-build="$1"
+packages="$1"
 version="$2"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-(cd "$work" && cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/out" >"$work/cpack.log" 2>&1) ||
-  { cat "$work/cpack.log" >&2; fail "cpack failed"; }
-deb="$work/out/hueloom_${version}_$(dpkg --print-architecture).deb"
-[ -f "$deb" ] || fail "no $(basename "$deb"); cpack left: $(ls "$work/out")"
+deb="$packages/hueloom_${version}_$(dpkg --print-architecture).deb"
+[ -f "$deb" ] || fail "no $(basename "$deb"); cpack left: $(ls "$packages")"
 
 # Dependencies: the libraries found by dpkg-shlibdeps and the CJK font; each
 # names a package this machine knows.
