@@ -4,12 +4,14 @@ include(GNUInstallDirs)
 
 install(TARGETS hueloom hueloom-cli hueloom-sim RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The compilers' version notes (.comment) serve no one in an installed program.
-install(CODE "
-  foreach(program hueloom hueloom-cli hueloom-sim)
-    execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
-                    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/\${program}\"
-                    COMMAND_ERROR_IS_FATAL ANY)
-  endforeach()")
+if(CMAKE_OBJCOPY)
+  install(CODE "
+    foreach(program hueloom hueloom-cli hueloom-sim)
+      execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+                      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/\${program}\"
+                      COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()")
+endif()
 install(FILES ${PROJECT_SOURCE_DIR}/resources/Language.ini DESTINATION ${CMAKE_INSTALL_DATADIR}/hueloom)
 install(FILES ${PROJECT_SOURCE_DIR}/resources/org.hueloom.Hueloom.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
