@@ -20,5 +20,5 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 # under the sanitizers its two hundred saves outlast their time limit.
 cd "$ASAN_DIR"
 QT_QPA_PLATFORM=offscreen ctest --no-tests=error --output-on-failure --timeout 600 -j "$(nproc)" -LE "fuzz|crash" \
-  -E "build_scripts_share_one_configuration|installed_program_finds_its_files|debian_package_runs_from_a_temporary_root"
+  -E "build_scripts_share_one_configuration|installed_program_finds_its_files|debian_package_|desktop_files_"
 QT_QPA_PLATFORM=offscreen ctest --no-tests=error --output-on-failure -L fuzz

@@ -15,6 +15,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   dpkg-dev file desktop-file-utils  # the Debian package (scripts/package.sh) and its checks
+  lintian appstream man-db  # the package's checks: lintian, the AppStream metadata, the manual pages
   libgsf-1-dev libzip-dev libxlsxwriter-dev libexpat1-dev
   nlohmann-json3-dev  # lamp layouts and the pattern's sidecar (src/layout)
   libsndfile1-dev libkissfft-dev portaudio19-dev  # music tracks (src/audio)

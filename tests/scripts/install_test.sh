@@ -14,7 +14,7 @@ prefix="$work/first/prefix"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 for file in bin/hueloom bin/hueloom-cli bin/hueloom-sim share/hueloom/Language.ini \
-            share/applications/hueloom.desktop share/icons/hicolor/scalable/apps/hueloom.svg; do
+            share/applications/org.hueloom.Hueloom.desktop share/icons/hicolor/scalable/apps/hueloom.svg; do
   [ -e "$prefix/$file" ] || fail "$file is not installed"
 done
 for program in hueloom hueloom-cli hueloom-sim; do
@@ -23,7 +23,7 @@ done
 
 # The desktop entry: valid, the menu name and its Chinese names, and a
 # command the installation holds.
-entry="$prefix/share/applications/hueloom.desktop"
+entry="$prefix/share/applications/org.hueloom.Hueloom.desktop"
 problems="$(desktop-file-validate "$entry" 2>&1)" || fail "desktop-file-validate: $problems"
 for line in 'Name=Hueloom' 'Name[zh_CN]=全彩控制器软件' 'Name[zh_TW]=全彩控制器软件' 'Icon=hueloom'; do
   grep -qxF "$line" "$entry" || fail "the desktop entry lacks $line"

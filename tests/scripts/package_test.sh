@@ -1,19 +1,17 @@
 #!/usr/bin/env bash
 # The Debian package: named hueloom_<version>_<arch>.deb, its dependencies
 # declared, and hueloom-cli running from a temporary root it is unpacked into.
-# usage: package_test.sh BUILD_DIR VERSION
+# usage: package_test.sh PACKAGE_DIR VERSION (the folder package_build.sh filled)
 set -euo pipefail
 
-build="$1"
+packages="$1"
 version="$2"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-(cd "$work" && cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/out" >"$work/cpack.log" 2>&1) ||
-  { cat "$work/cpack.log" >&2; fail "cpack failed"; }
-deb="$work/out/hueloom_${version}_$(dpkg --print-architecture).deb"
-[ -f "$deb" ] || fail "no $(basename "$deb"); cpack left: $(ls "$work/out")"
+deb="$packages/hueloom_${version}_$(dpkg --print-architecture).deb"
+[ -f "$deb" ] || fail "no $(basename "$deb"); cpack left: $(ls "$packages")"
 
 # Dependencies: the libraries found by dpkg-shlibdeps and the CJK font; each
 # names a package this machine knows.
@@ -29,7 +27,7 @@ done
 # Unpacked into a temporary root, the tool runs from there alone.
 dpkg -x "$deb" "$work/root"
 for file in usr/bin/hueloom usr/bin/hueloom-sim usr/share/hueloom/Language.ini \
-            usr/share/applications/hueloom.desktop usr/share/icons/hicolor/scalable/apps/hueloom.svg; do
+            usr/share/applications/org.hueloom.Hueloom.desktop usr/share/icons/hicolor/scalable/apps/hueloom.svg; do
   [ -e "$work/root/$file" ] || fail "the package lacks /$file"
 done
 "$work/root/usr/bin/hueloom-cli" models | grep -q $'^15\tZK-Jn-RGBW\t' || fail "hueloom-cli from the package lists no models"
