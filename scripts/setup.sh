@@ -18,6 +18,7 @@ PACKAGES=(
   libgsf-1-dev libzip-dev libxlsxwriter-dev libexpat1-dev
   nlohmann-json3-dev  # lamp layouts and the pattern's sidecar (src/layout)
   libsndfile1-dev libkissfft-dev portaudio19-dev  # music tracks (src/audio)
+  libzstd-dev  # compressed blocks of the sequence export (src/formats)
 )
 
 install_missing_packages() {
