@@ -19,19 +19,17 @@
 //
 // Memory stays bounded whatever the zone's length: one frame's channels and
 // a buffer of output are held, and a block is compressed as a stream whose
-// output goes to the file as it comes. The index is reserved before the
-// blocks and filled in once their lengths are known.
+// output goes to the file as it comes (fseq_channel_writer.h). The index is
+// reserved before the blocks and filled in once their lengths are known.
 #include "formats/fseq_export.h"
-
-#include <zstd.h>
 
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <limits>
-#include <span>
 #include <vector>
 
+#include "formats/fseq_channel_writer.h"
 #include "formats/pattern_image.h"
 #include "model/family_rules.h"
 #include "model/frame_hold.h"
@@ -50,7 +48,6 @@ constexpr std::uint8_t kCompressionZstd = 1;
 // passes 255 blocks of kBlockBytes gets longer blocks instead.
 constexpr std::size_t kMaxBlocks = 255;
 constexpr std::size_t kBlockBytes = std::size_t{1} << 20;  // uncompressed channel data per block, about
-constexpr std::size_t kFlushBytes = std::size_t{1} << 18;  // output gathered before a write
 
 void putLe(std::uint8_t* at, std::uint64_t value, int bytes) {
   for (int i = 0; i < bytes; ++i) at[i] = static_cast<std::uint8_t>(value >> (8 * i));
@@ -87,100 +84,6 @@ void fillChannels(const Project& project, int zone, int rows, bool levels, int f
     }
   }
 }
-
-// Channel data to the file: as it is, or in blocks of framesPerBlock whole
-// frames, each a zstd frame of its own; records the block index.
-class ChannelWriter {
- public:
-  ChannelWriter(ReplacingFileWriter& file, bool compress, std::size_t frameBytes, std::uint32_t framesPerBlock,
-                std::uint32_t frames)
-      : file_(file), frameBytes_(frameBytes), framesPerBlock_(framesPerBlock), frames_(frames) {
-    pending_.reserve(kFlushBytes + frameBytes);
-    if (!compress) return;
-    context_ = ZSTD_createCCtx();
-    chunk_.resize(ZSTD_CStreamOutSize());
-  }
-  ~ChannelWriter() { ZSTD_freeCCtx(context_); }
-  ChannelWriter(const ChannelWriter&) = delete;
-  ChannelWriter& operator=(const ChannelWriter&) = delete;
-
-  struct Block {
-    std::uint32_t firstFrame = 0;
-    std::uint64_t bytes = 0;
-  };
-
-  // Adds the next frame; false with the reason on failure.
-  bool addFrame(std::span<const std::uint8_t> channels) {
-    if (added_ == frames_) return failed("more frames than the header counts");
-    ++added_;
-    if (!context_) return gather(channels);
-    if (framesInBlock_ == 0 && !openBlock()) return false;
-    if (!compress(channels, ZSTD_e_continue)) return false;
-    if (++framesInBlock_ < blockFrames_) return true;
-    framesInBlock_ = 0;
-    return compress({}, ZSTD_e_end);
-  }
-  // After the last frame: the gathered output written.
-  bool finish() {
-    if (added_ != frames_) return failed("fewer frames than the header counts");
-    return flush();
-  }
-  const std::vector<Block>& blocks() const { return blocks_; }
-  const std::string& reason() const { return reason_.empty() ? file_.error() : reason_; }
-
- private:
-  // Starts a block at frame added_ - 1: framesPerBlock_ frames, the last
-  // block what is left.
-  bool openBlock() {
-    if (context_ == nullptr) return failed("no memory for the compressor");
-    const std::uint32_t first = added_ - 1;
-    blockFrames_ = std::min(framesPerBlock_, frames_ - first);
-    ZSTD_CCtx_reset(context_, ZSTD_reset_session_only);
-    // The exact size goes into the block's own header, for readers that
-    // size their buffer from it.
-    if (ZSTD_isError(ZSTD_CCtx_setPledgedSrcSize(context_, std::uint64_t{blockFrames_} * frameBytes_)))
-      return failed("the compressor refused the block size");
-    blocks_.push_back({first, 0});
-    return true;
-  }
-
-  bool compress(std::span<const std::uint8_t> in, ZSTD_EndDirective mode) {
-    ZSTD_inBuffer input{in.data(), in.size(), 0};
-    for (;;) {
-      ZSTD_outBuffer output{chunk_.data(), chunk_.size(), 0};
-      const std::size_t left = ZSTD_compressStream2(context_, &output, &input, mode);
-      if (ZSTD_isError(left)) return failed(std::string("compression failed: ") + ZSTD_getErrorName(left));
-      blocks_.back().bytes += output.pos;
-      if (!gather({chunk_.data(), output.pos})) return false;
-      const bool done = mode == ZSTD_e_end ? left == 0 : input.pos == input.size;
-      if (done) return true;
-    }
-  }
-
-  bool gather(std::span<const std::uint8_t> bytes) {
-    pending_.insert(pending_.end(), bytes.begin(), bytes.end());
-    return pending_.size() < kFlushBytes || flush();
-  }
-  bool flush() {
-    const bool written = file_.append(pending_);
-    pending_.clear();
-    return written;
-  }
-  bool failed(std::string reason) {
-    reason_ = std::move(reason);
-    return false;
-  }
-
-  ReplacingFileWriter& file_;
-  std::size_t frameBytes_;
-  std::uint32_t framesPerBlock_;
-  ZSTD_CCtx* context_ = nullptr;
-  std::vector<std::uint8_t> chunk_, pending_;
-  std::vector<Block> blocks_;
-  std::uint32_t frames_;  // in the whole sequence
-  std::uint32_t added_ = 0, framesInBlock_ = 0, blockFrames_ = 0;
-  std::string reason_;
-};
 
 struct Layout {
   std::uint32_t frames = 0;
@@ -234,7 +137,7 @@ FseqExportResult failedWith(FseqExportResult::Status status, std::string reason)
 // ceil((start + hold) / step). A frame held 0 ms (or less than a step,
 // between two step times) fills none and is not seen.
 bool writeChannels(const Project& project, int zone, int lastFrame, int rows, const Layout& layout, int stepMs,
-                   ChannelWriter& writer) {
+                   FseqChannelWriter& writer) {
   const bool levels = project.isSingleColourZone(zone);
   std::vector<std::uint8_t> channels(layout.channels);
   long long start = 0, hold = 0;
@@ -295,7 +198,7 @@ FseqExportResult exportFseq(const Project& project, int zone, int lampCount, con
   std::vector<std::uint8_t> index(layout.blockCount * kIndexEntryBytes);
   file.append(header);
   file.append(index);  // reserved; filled in below
-  ChannelWriter writer(file, compress, layout.channels, layout.framesPerBlock, layout.frames);
+  FseqChannelWriter writer(file, compress, layout.channels, layout.framesPerBlock, layout.frames);
   if (!file.ok() || !writeChannels(project, zone, plan.lastFrame, rows, layout, options.stepMs, writer))
     return failedWith(Status::WriteFailed, writer.reason());
   if (compress) {
