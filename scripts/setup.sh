@@ -21,6 +21,7 @@ PACKAGES=(
   libsndfile1-dev libkissfft-dev portaudio19-dev  # music tracks (src/audio)
   libserialport-dev  # the serial ports by name (src/platform)
   qt6-translations-l10n  # Qt's own dialogs in the interface language (src/qt)
+  libzstd-dev  # compressed blocks of the sequence export (src/formats)
 )
 
 install_missing_packages() {

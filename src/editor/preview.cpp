@@ -18,15 +18,6 @@ void restartPreview(PreviewState& state, int lastFrame) {
   state.frame = -1;
 }
 
-PreviewHold holdOf(const FrameTime& frame, const ZoneSettings& settings, const PreviewHold& previous) {
-  if (frame.unit >= TimeUnit::Milliseconds && frame.unit <= TimeUnit::Minutes)
-    return {frame.value, frame.unit - TimeUnit::Milliseconds};
-  if (frame.unit != TimeUnit::Default || frame.value < 1 || frame.value > kDefaultTimeCount) return previous;
-  const DefaultTime& time = settings.defaultTimes[frame.value - 1];
-  if (time.unit < DefaultTimeUnit::Milliseconds || time.unit > DefaultTimeUnit::Minutes) return previous;
-  return {time.value, time.unit};
-}
-
 bool previewTick(PreviewState& state, const FrameTime& frameTime, const ZoneSettings& settings) {
   ++state.subTicks;
   state.hold = holdOf(frameTime, settings, state.hold);

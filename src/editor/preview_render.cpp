@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "editor/preview.h"
-
 namespace hl {
 namespace {
 
@@ -52,15 +50,6 @@ PictureFrame renderPreviewFrame(const Project& project, int zone, int frameIndex
     }
   }
   return frame;
-}
-
-long long previewHoldMs(const Project& project, int zone, int frame, long long& previous) {
-  static constexpr long long kMsPerCount[] = {1, 1000, 60000};
-  const ZoneSettings& settings = project.zoneSettings(project.settingsIndexOf(zone));
-  const PreviewHold unusable{0, -1};
-  const PreviewHold hold = holdOf(project.frameTime(zone, frame), settings, unusable);
-  if (hold.scale < 0) return previous;
-  return previous = std::max(hold.time, 0) * kMsPerCount[hold.scale];
 }
 
 }  // namespace hl

@@ -4,6 +4,7 @@
 #include "formats/picture.h"
 #include <optional>
 
+#include "model/frame_hold.h"
 #include "model/lamp_geometry.h"
 #include "model/project.h"
 
@@ -45,9 +46,6 @@ int renderedHeight(const PreviewRenderOptions& options);
 // level as the colour of its number (shades of red).
 PictureFrame renderPreviewFrame(const Project& project, int zone, int frame, const PreviewRenderOptions& options);
 
-// How long the preview holds frames in milliseconds: the frame's own time,
-// or the zone default time it names; a frame time the preview cannot use
-// keeps the hold of the frame before it (previous, updated here).
-long long previewHoldMs(const Project& project, int zone, int frame, long long& previous);
+// How long the preview holds frames: previewHoldMs (model/frame_hold.h).
 
 }  // namespace hl

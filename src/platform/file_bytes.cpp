@@ -187,6 +187,27 @@ bool ReplacingFileWriter::append(std::span<const std::uint8_t> bytes) {
       return false;
     }
     done += std::size_t(n);
+    written_ += std::uint64_t(n);
+  }
+  return true;
+}
+
+bool ReplacingFileWriter::writeAt(std::uint64_t offset, std::span<const std::uint8_t> bytes) {
+  if (!ok()) return false;
+  if (offset > written_ || bytes.size() > written_ - offset) {
+    error_ = "write past the end of the file";
+    discard();
+    return false;
+  }
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::pwrite(fd_, bytes.data() + done, bytes.size() - done, off_t(offset + done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      fail();
+      return false;
+    }
+    done += std::size_t(n);
   }
   return true;
 }

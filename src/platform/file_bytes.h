@@ -98,8 +98,11 @@ class ReplacingFileWriter {
 
   bool ok() const { return error_.empty(); }
   const std::string& error() const { return error_; }
-  // Both do nothing after a failure and return ok().
+  // All three do nothing after a failure and return ok().
   bool append(std::span<const std::uint8_t> bytes);
+  // Overwrites bytes already appended at offset (an index reserved before
+  // the data it describes); a write past the end is refused as a failure.
+  bool writeAt(std::uint64_t offset, std::span<const std::uint8_t> bytes);
   bool commit();
 
  private:
@@ -108,6 +111,7 @@ class ReplacingFileWriter {
 
   std::string path_, tempPath_;
   int fd_ = -1;
+  std::uint64_t written_ = 0;  // bytes appended
   bool committed_ = false;
   std::string error_;
 };

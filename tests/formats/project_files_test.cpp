@@ -4,12 +4,11 @@
 #include "formats/project_files.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <filesystem>
 
 #include "image_test_support.h"
+#include "support/file_size_limit.h"
 #include "support/project_content.h"
 #include "support/temp_dir.h"
 
@@ -87,27 +86,6 @@ TEST_F(LargeProject, AFileThatShrinksWhileItIsReadChangesNothing) {
   EXPECT_NE(blocks.reason(), "");
   EXPECT_EQ(contentOf(target), before);
 }
-
-// Files may grow to limitBytes only while it lives; a write past it fails
-// with EFBIG instead of ending the process.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t limitBytes) {
-    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    getrlimit(RLIMIT_FSIZE, &old_);
-    rlimit limited = old_;
-    limited.rlim_cur = limitBytes;
-    setrlimit(RLIMIT_FSIZE, &limited);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &old_);
-    std::signal(SIGXFSZ, oldHandler_);
-  }
-
- private:
-  rlimit old_{};
-  void (*oldHandler_)(int) = nullptr;
-};
 
 TEST_F(LargeProject, AWriteThatFailsHalfWayKeepsTheOldFileAndLeavesNoTemporary) {
   folder.write("show.Aled", "the old pattern");

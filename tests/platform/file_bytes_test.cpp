@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <thread>
 
@@ -42,6 +43,29 @@ TEST(ReplacingFileWriter, AFailedRenameKeepsWhatWasThere) {
   EXPECT_NE(replaceFileContent(folder.file("taken"), std::string("new")), "");
   EXPECT_EQ(folder.read("taken/inside"), "kept");
   EXPECT_EQ(entriesIn(folder), 1);
+}
+
+// A reserved stretch filled in later; a write reaching past what was appended
+// is a failure that leaves no file.
+TEST(ReplacingFileWriter, FillsInWhatItReservedButWritesNothingPastTheEnd) {
+  const auto bytes = [](const char* text) {
+    return std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text), std::strlen(text));
+  };
+  TempDir folder;
+  ReplacingFileWriter filled(folder.file("filled"));
+  EXPECT_TRUE(filled.append(bytes("head....tail")));
+  EXPECT_TRUE(filled.writeAt(4, bytes("INDX")));
+  EXPECT_TRUE(filled.commit());
+  EXPECT_EQ(folder.read("filled"), "headINDXtail");
+
+  folder.write("kept", "old");
+  ReplacingFileWriter past(folder.file("kept"));
+  EXPECT_TRUE(past.append(bytes("abc")));
+  EXPECT_FALSE(past.writeAt(2, bytes("xy")));
+  EXPECT_NE(past.error(), "");
+  EXPECT_FALSE(past.commit());
+  EXPECT_EQ(folder.read("kept"), "old");
+  EXPECT_EQ(entriesIn(folder), 2);
 }
 
 TEST(FileBlockReader, ReadsAtAnyOffsetAndReportsWhatItCannotRead) {

@@ -25,6 +25,7 @@ TEST(CliHelp, EachCommandShowsItsUsage) {
       {{"convert", "in.png", "--help"}, "usage: hueloom-cli convert PICTURE OUT"},
       {{"convert", "in.gif", "out.Aled", "--zone", "2", "-h"}, "usage: hueloom-cli convert PICTURE OUT"},
       {{"render", "--help"}, "usage: hueloom-cli render FILE"},
+      {{"fseq", "-h"}, "usage: hueloom-cli fseq FILE"},
       {{"upload", "-h"}, "usage: hueloom-cli upload --port"},
       {{"triggers", "--help"}, "usage: hueloom-cli triggers --port"},
       {{"zone-modes", "-h"}, "usage: hueloom-cli zone-modes --port"},

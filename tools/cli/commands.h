@@ -24,6 +24,7 @@ int triggersCommand(const Arguments& args, std::ostream& out, std::ostream& err)
 int zoneModesCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 int addressCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 int renderCommand(const Arguments& args, std::ostream& out, std::ostream& err);
+int fseqCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 int layoutCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 int effectsCommand(const Arguments& args, std::ostream& out, std::ostream& err);
 int effectCommand(const Arguments& args, std::ostream& out, std::ostream& err);

@@ -16,6 +16,7 @@ constexpr const char* kUsage =
     "  convert   convert a pattern file, frame file, text list, workbook or\n"
     "            picture to .Aled, .led or .ZKD\n"
     "  render    write a zone as an animated GIF, as the preview plays it\n"
+    "  fseq      write a zone as a show sequence (.fseq), as the preview plays it\n"
     "  upload    send a pattern file to a controller on a serial port\n"
     "  triggers  send the trigger and power-on settings to a controller\n"
     "  zone-modes  send the zone-mode settings to a controller\n"
@@ -52,6 +53,7 @@ int runCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
   if (command == "zone-modes") return zoneModesCommand(rest, out, err);
   if (command == "address") return addressCommand(rest, out, err);
   if (command == "render") return renderCommand(rest, out, err);
+  if (command == "fseq") return fseqCommand(rest, out, err);
   if (command == "layout") return layoutCommand(rest, out, err);
   if (command == "effects") return effectsCommand(rest, out, err);
   if (command == "effect") return effectCommand(rest, out, err);
