@@ -79,9 +79,9 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
-# Libraries come from dpkg-shlibdeps; the Chinese captions need a CJK font
-# and the picture import Qt's extra image readers (WebP and more), which no
-# library link reveals.
+# Libraries come from dpkg-shlibdeps; the Chinese captions need a CJK font,
+# the picture import Qt's extra image readers (WebP and more) and Qt's own
+# dialogs its translations, which no library link reveals.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk, qt6-image-formats-plugins")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk, qt6-image-formats-plugins, qt6-translations-l10n")
 include(CPack)

@@ -27,6 +27,7 @@ inline constexpr TextId kPatternFileFaulty{"Msg.PatternFileFaulty", "花样文�
 inline constexpr TextId kPathAbove{"", "{path}\n{message}"};
 inline constexpr TextId kNoPictureReader{"Msg.NoPictureReader", "此版本不能读取图片"};
 inline constexpr TextId kExportedFrames{"Msg.ExportedFrames", "已导出 {frames} 帧动画"};
+inline constexpr TextId kExportedSequence{"Msg.ExportedSequence", "已导出FSEQ：{frames} 帧，每帧 {step} 毫秒，{channels} 通道"};
 // Lamp layouts; {reason} in the layout reader's words.
 inline constexpr TextId kLayoutRefused{"Msg.LayoutRefused", "布局文件未采用：\n{path}\n{reason}"};
 inline constexpr TextId kLayoutInUse{"Msg.LayoutInUse", "布局：{kind}，{lamps} 灯"};
@@ -104,7 +105,7 @@ inline constexpr TextId kCannotKeepLanguage{"Msg.CannotKeepLanguage", "Unable to
 
 inline constexpr std::array kAll = {
     kWelcome,          kNoPorts,          kPortAbsent,          kZoneSendButton,   kFrameCapacity,    kZoneTitleIdle,          kPreviewLength,     kPacketProgress,   kNothingToSave,
-    kNothingToExport,  kCannotSaveFile,   kPatternFileFaulty, kNoPictureReader,  kExportedFrames, kLayoutRefused, kLayoutInUse,
+    kNothingToExport,  kCannotSaveFile,   kPatternFileFaulty, kNoPictureReader,  kExportedFrames, kExportedSequence, kLayoutRefused, kLayoutInUse,
     kPreviewLookRefused, kLayoutKindLine, kLayoutKindMatrix, kLayoutKindRing, kLayoutKindCustom,
     kLayoutDialogTitle, kLayoutDialogKind, kLayoutDialogLamps, kLayoutDialogLineWidth, kLayoutDialogWidth,
     kLayoutDialogHeight, kLayoutDialogCorner, kLayoutDialogTopLeft, kLayoutDialogTopRight, kLayoutDialogBottomLeft,

@@ -150,7 +150,7 @@ void Form2Controls::createZoneBar() {
   CheckBox9 = place<TCheckBox>(p, "CheckBox9", "RGBW", {622, 31, 56, 17});
   BitBtnGif = place<TBitBtn>(p, "BitBtnGif", "导出动画", {708, 29, 74, 23});
   BitBtnLayout = place<TBitBtn>(p, "BitBtnLayout", "布局…", {790, 29, 74, 23});
-  BitBtnFseq = place<TBitBtn>(p, "BitBtnFseq", "导出FSEQ", {872, 29, 74, 23});
+  BitBtnFseq = place<TBitBtn>(p, "BitBtnFseq", "导出FSEQ", {872, 29, 84, 23});
 }
 
 // The zone tabs' own controls sit at the right end of the strip and stay

@@ -11,6 +11,7 @@
 #include "platform/pseudo_terminal.h"
 #include "support/recorded_ports.h"
 #include "support/shipped_language_ini.h"
+#include "upload_fixture.h"
 #include "window_fixture.h"
 
 namespace hl::test {
@@ -158,6 +159,26 @@ TEST_F(PortWatch, AStoredTextThatIsNoDevicePathKeepsThePortStartUpChose) {
   TForm2& f = startInEnglish();
   EXPECT_EQ(f.chosenPortPath(), kCh340.path);
   EXPECT_EQ(f.ComboBox5->items().size(), 1u);
+}
+
+class PortWatchDuringAnExchange : public ::testing::Test, protected UploadFixture {
+ protected:
+  PortWatchDuringAnExchange() { portLister = ports; }
+  std::shared_ptr<RecordedPorts> ports = std::make_shared<RecordedPorts>();
+};
+
+TEST_F(PortWatchDuringAnExchange, ThePortsAreNotListedWhileAnExchangeHoldsThePort) {
+  startWindow();
+  withHandAnswers();  // a controller that never answers: the connect attempts run for seconds
+  f->link.readAddress();
+  ASSERT_TRUE(f->link.link.exchangeRunning());
+  const int listings = ports->listings;
+  clock.advance(4000);
+  EXPECT_TRUE(f->link.link.exchangeRunning());
+  EXPECT_EQ(ports->listings, listings);
+  clock.advance(20000);
+  ASSERT_FALSE(f->link.link.exchangeRunning());
+  EXPECT_GT(ports->listings, listings) << "listed again once the exchange ended";
 }
 
 }  // namespace

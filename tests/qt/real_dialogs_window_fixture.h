@@ -6,6 +6,7 @@
 #include "app/entry.h"
 #include "app/form2.h"
 #include "qt/qt_dialog_host.h"
+#include "qt/toolkit_translations.h"
 #include "qt_fixture.h"
 #include "support/temp_dir.h"
 
@@ -17,6 +18,7 @@ class QtRealDialogsWindow : public ::testing::Test {
     beforeCreating();
     prepareApplication(app);
     form = createMainForm(app, FormEnvironment{exeDir.path().string(), startDir.path().string()});
+    form->followToolkitLanguage([this](const std::string& locale) { translations.use(locale); });
     beforeShowing();
     dialogs.setBeforeShow([this] { driver.afterModelWork(); });
     frontEnd = std::make_unique<qt::QtFrontEnd>(*form, driver);
@@ -36,6 +38,7 @@ class QtRealDialogsWindow : public ::testing::Test {
   TempDir exeDir, startDir;
   RealClock clock;
   qt::QtDialogHost dialogs;
+  qt::ToolkitTranslations translations;  // Qt's own dialogs in the window's language, as the program has them
   Application app{clock, dialogs};
   qt::EventLoopDriver driver{app};
   std::unique_ptr<TForm2> form;

@@ -17,7 +17,8 @@ deb="$packages/hueloom_${version}_$(dpkg --print-architecture).deb"
 # names a package this machine knows.
 depends="$(dpkg-deb -f "$deb" Depends)"
 names="$(tr ',|' '\n\n' <<<"$depends" | sed 's/(.*)//; s/ //g')"
-for needed in libc6 libstdc++6 libqt6widgets6 libqt6gui6 libgif7 fonts-noto-cjk qt6-image-formats-plugins; do
+for needed in libc6 libstdc++6 libqt6widgets6 libqt6gui6 libgif7 libserialport0 libzstd1 fonts-noto-cjk qt6-image-formats-plugins \
+              qt6-translations-l10n; do
   grep -qxF "$needed" <<<"$names" || fail "Depends lacks $needed: $depends"
 done
 for name in $names; do
