@@ -6,12 +6,18 @@
 // unallocated chunks read as the fallback. A read is index arithmetic plus one
 // null check.
 //
+// Chunks come from the memory resource in force when the table is made (the
+// process's default: the heap, or the programs' huge-page slabs), and go
+// back to it when released or when the table goes.
+//
 // Contract: every index passed in lies inside the table (asserted only). The
 // owner checks its callers' indexes against its own limits first.
 #include <algorithm>
 #include <cassert>
 #include <cstddef>
 #include <memory>
+#include <memory_resource>
+#include <type_traits>
 #include <vector>
 
 namespace hl {
@@ -22,13 +28,18 @@ class SparseTable {
   static constexpr int kChunkColumns = 1 << ChunkShift;
   static constexpr int kChunksPerLine = (Columns + kChunkColumns - 1) / kChunkColumns;
 
-  explicit SparseTable(T fallback) : fallback_(fallback), chunks_(std::size_t{Lines} * kChunksPerLine) {}
+  static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>,
+                "chunks are raw memory filled with values");
+
+  explicit SparseTable(T fallback, std::pmr::memory_resource* memory = std::pmr::get_default_resource())
+      : fallback_(fallback), memory_(memory), chunks_(std::size_t{Lines} * kChunksPerLine) {}
+  ~SparseTable() { clear(); }
   SparseTable(const SparseTable&) = delete;
   SparseTable& operator=(const SparseTable&) = delete;
 
   T get(int line, int column) const noexcept {
     assertInside(line, column);
-    const T* chunk = chunks_[chunkIndex(line, column)].get();
+    const T* chunk = chunks_[chunkIndex(line, column)];
     return chunk ? chunk[column & kColumnMask] : fallback_;
   }
 
@@ -72,7 +83,7 @@ class SparseTable {
     assertInside(line, column);
     assertInside(line, column + count - 1);
     forEachChunkSpan(line, column, count, [&](std::size_t index, int offset, int n, int done) {
-      if (const T* chunk = chunks_[index].get()) std::copy_n(chunk + offset, n, out + done);
+      if (const T* chunk = chunks_[index]) std::copy_n(chunk + offset, n, out + done);
       else std::fill_n(out + done, n, fallback_);
     });
   }
@@ -84,7 +95,7 @@ class SparseTable {
     assertInside(line, columnEnd - 1);
     for (int column = columnEnd - 1; column >= 0;) {
       const int chunkStart = column & ~kColumnMask;
-      if (const T* chunk = chunks_[chunkIndex(line, column)].get()) {
+      if (const T* chunk = chunks_[chunkIndex(line, column)]) {
         for (int c = column; c >= chunkStart; --c)
           if (!(chunk[c & kColumnMask] == fallback_)) return c;
       }
@@ -102,7 +113,7 @@ class SparseTable {
       Chunk& chunk = chunks_[index];
       const T* from = in + done;
       if (!chunk && std::any_of(from, from + n, [this](const T& v) { return !(v == fallback_); })) allocate(chunk);
-      if (chunk) std::copy_n(from, n, chunk.get() + offset);
+      if (chunk) std::copy_n(from, n, chunk + offset);
     });
   }
 
@@ -142,7 +153,7 @@ class SparseTable {
   }
 
  private:
-  using Chunk = std::unique_ptr<T[]>;
+  using Chunk = T*;  // kChunkColumns entries from memory_, or null
   static constexpr int kColumnMask = kChunkColumns - 1;
 
   // Calls visit(chunk index, offset in the chunk, entries, entries before)
@@ -186,7 +197,7 @@ class SparseTable {
     } else if (!chunk) {
       allocate(chunk);
     }
-    std::fill(chunk.get() + from, chunk.get() + to + 1, value);
+    std::fill(chunk + from, chunk + to + 1, value);
   }
 
   // One chunk's share of shiftRun: n entries from offset move by one, the
@@ -196,7 +207,7 @@ class SparseTable {
       if (carried == fallback_) return;
       allocate(chunk);
     }
-    T* first = chunk.get() + offset;
+    T* first = chunk + offset;
     if (right) {
       std::move_backward(first, first + n - 1, first + n);
       first[0] = carried;
@@ -206,18 +217,22 @@ class SparseTable {
     }
   }
 
+  static constexpr std::size_t kChunkBytes = sizeof(T) * kChunkColumns;
+
   void allocate(Chunk& chunk) {
-    chunk = std::make_unique_for_overwrite<T[]>(kChunkColumns);
-    std::fill_n(chunk.get(), kChunkColumns, fallback_);
+    chunk = static_cast<T*>(memory_->allocate(kChunkBytes, alignof(T)));
+    std::uninitialized_fill_n(chunk, kChunkColumns, fallback_);
     ++allocatedChunks_;
   }
 
   void release(Chunk& chunk) noexcept {
-    chunk.reset();
+    memory_->deallocate(chunk, kChunkBytes, alignof(T));
+    chunk = nullptr;
     --allocatedChunks_;
   }
 
   T fallback_;
+  std::pmr::memory_resource* memory_;
   std::vector<Chunk> chunks_;  // Lines * kChunksPerLine, null where nothing was written
   std::size_t allocatedChunks_ = 0;
 };

@@ -17,6 +17,7 @@
 #include "audio/audio_output.h"
 #include "platform/application.h"
 #include "platform/clock.h"
+#include "platform/huge_page_slabs.h"
 #include "qt/app_font.h"
 #include "qt/event_loop_driver.h"
 #include "qt/front_end.h"
@@ -73,6 +74,7 @@ std::vector<std::string> programArguments() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  hl::useHugePageSlabsForTheStore();
   // --help and --version answer before Qt looks for a display, which it may not find.
   const std::string answer = hl::answerWithoutWindow(std::vector<std::string>(argv + std::min(argc, 1), argv + argc));
   if (!answer.empty()) {

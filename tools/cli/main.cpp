@@ -2,8 +2,10 @@
 #include <iostream>
 
 #include "cli/commands.h"
+#include "platform/huge_page_slabs.h"
 
 int main(int argc, char** argv) {
+  hl::useHugePageSlabsForTheStore();
   const hl::cli::Arguments args(argv + 1, argv + argc);
   try {
     return hl::cli::runCommand(args, std::cout, std::cerr);
