@@ -39,9 +39,11 @@ void FormLink::burnAddress(const WirelessAddress& address) {
   link.exchangeAddress({target(), address});
 }
 
-std::optional<std::vector<std::uint8_t>> FormLink::uploadImage(int zone) {
+// The exchange disables the editing panels and the undo keys while it runs,
+// so the project the encoder reads stays as it is until the zone ends.
+std::optional<PatternImageEncoder> FormLink::uploadImage(int zone) {
   try {
-    return EncodePatternImage(form_.project, form_.encoderInputs(), zone, ImagePurpose::Upload, true);
+    return PatternImageEncoder(form_.project, form_.encoderInputs(), zone, ImagePurpose::Upload, true);
   } catch (...) {
     // A lamp count that is not a number, or no memory: the reason goes to the
     // default error box, and the exchange stops the upload.
