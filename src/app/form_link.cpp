@@ -88,6 +88,13 @@ void FormLink::enable(Control control, bool on) {
       form_.GroupBox5->setEnabled(on);
       form_.StringGrid1->setEnabled(on);
       form_.GroupBox3->setEnabled(on);
+      // The zone being sent is encoded as its packets go out: nothing that
+      // clears, opens over or converts the pattern acts until the exchange ends.
+      for (TControl* c : {static_cast<TControl*>(form_.BitBtn3), static_cast<TControl*>(form_.BitBtn4),
+                          static_cast<TControl*>(form_.BitBtn9), static_cast<TControl*>(form_.BitBtn10),
+                          static_cast<TControl*>(form_.ComboBox6)})
+        c->setEnabled(on);
+      form_.ComboBox4->setEnabled(on && !controllerProfile(form_.ComboBox6->itemIndex()).fixedLampCount);
       break;
   }
 }

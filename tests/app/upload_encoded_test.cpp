@@ -3,6 +3,8 @@
 // when the image ends inside a packet.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 #include "upload_fixture.h"
 
 namespace hl::test {
@@ -49,6 +51,27 @@ TEST_P(EncodedUpload, TheControllerKeepsTheWholeImage) {
 
 INSTANTIATE_TEST_SUITE_P(Families, EncodedUpload, ::testing::ValuesIn(kShapes),
                          [](const ::testing::TestParamInfo<Shape>& info) { return std::to_string(info.index); });
+
+// Model 13 has a fixed lamp count: its lamp list stays disabled after the exchange.
+class PatternHeld : public UploadFixture, public ::testing::TestWithParam<int> {};
+
+TEST_P(PatternHeld, WhatClearsOpensOrConvertsThePatternWaitsForTheEndOfTheUpload) {
+  startWindow(GetParam(), 10, 40);
+  withSimulator();
+  const bool lampsFree = f->ComboBox4->enabled();
+  f->BitBtn7->click();
+  ASSERT_TRUE(f->link.link.imageHeld());
+  for (const TControl* c : std::initializer_list<const TControl*>{f->BitBtn3, f->BitBtn4, f->BitBtn9, f->BitBtn10,
+                                                                  f->ComboBox6, f->ComboBox4, f->StringGrid1})
+    EXPECT_FALSE(c->enabled()) << c->name();
+  ASSERT_TRUE(pumpUntil([&] { return status() == "Send OK !"; })) << status();
+  for (const TControl* c : std::initializer_list<const TControl*>{f->BitBtn3, f->BitBtn4, f->BitBtn9, f->BitBtn10,
+                                                                  f->ComboBox6, f->StringGrid1})
+    EXPECT_TRUE(c->enabled()) << c->name();
+  EXPECT_EQ(f->ComboBox4->enabled(), lampsFree);
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, PatternHeld, ::testing::Values(0, 13));
 
 }  // namespace
 }  // namespace hl::test
