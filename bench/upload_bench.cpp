@@ -133,7 +133,7 @@ void BM_Upload100KB(benchmark::State& state) {
 // The largest zone: 1024 lamps x 20001 frames of the 64 MB model, a 61 MB
 // image. The controller refuses packet kLargestZonePackets, which ends the
 // upload there (the whole zone would take twenty minutes).
-constexpr int kLargestZonePackets = 200;
+constexpr int kLargestZonePackets = 800;
 
 void BM_UploadLargestZoneStart(benchmark::State& state) {
   const std::filesystem::path folder = std::filesystem::temp_directory_path() / "hueloom-upload-bench";

@@ -6,8 +6,9 @@ namespace hl {
 
 std::optional<std::size_t> EncodedImageSource::beginZone(int zone) {
   endZone();
-  encoder_ = make_(zone);
-  if (!encoder_) return std::nullopt;
+  std::optional<PatternImageEncoder> made = make_(zone);
+  if (!made) return std::nullopt;
+  encoder_.emplace(*made);  // the encoder holds the project by reference: built anew, never assigned
   // The header is written now, as a whole image would be: it holds the
   // zone's settings as they are when the zone starts.
   encoder_->writeHeader(header_.data());
