@@ -13,6 +13,8 @@
 //                     the click on the send button (the image made, the port
 //                     opened) to the close of the port 2 s after "Send OK !"
 //   start_turn_ms     the click's turn alone
+// The largest-zone case reports max_frame_ms and start_turn_ms of each
+// upload, over its first packets.
 // Each repetition is one upload; the "max" row is the longest over them all.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -22,6 +24,7 @@
 #include <condition_variable>
 #include <filesystem>
 #include <mutex>
+#include <vector>
 
 #include "app/entry.h"
 #include "app/form2.h"
@@ -127,9 +130,58 @@ void BM_Upload100KB(benchmark::State& state) {
   state.counters["start_turn_ms"] = startTurn;
 }
 
+// The largest zone: 1024 lamps x 20001 frames of the 64 MB model, a 61 MB
+// image. The controller refuses packet kLargestZonePackets, which ends the
+// upload there (the whole zone would take twenty minutes).
+constexpr int kLargestZonePackets = 800;
+
+void BM_UploadLargestZoneStart(benchmark::State& state) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "hueloom-upload-bench";
+  std::filesystem::create_directories(folder);
+  hl::RealClock clock;
+  hl::ScriptedDialogHost dialogs;
+  hl::Application app(clock, dialogs);
+  hl::prepareApplication(app);
+  auto form = hl::createMainForm(app, hl::FormEnvironment{folder.string(), folder.string()});
+  form->ComboBox6->userSelect(4);     // 64 MB, packets of 500 bytes
+  form->ComboBox4->userSelect(1023);  // 1024 lamps: 3075 bytes a frame
+  constexpr int kFrames = 20001;
+  std::vector<hl::CellColor> run(kFrames);
+  for (int lamp = 0; lamp < 1024; ++lamp) {
+    for (int frame = 0; frame < kFrames; ++frame) run[frame] = ((lamp * 7919 + frame * 104729) & 0xFFFFFF) | 1;
+    form->project.writeCellRun(0, lamp, 0, kFrames, run.data());
+  }
+  hl::sim::PtyController controller(hl::sim::ControllerBehaviour::failingAt(kLargestZonePackets, 0xFF));
+  form->ComboBox5->setText(controller.devicePath());
+  WindowLoop loop(app);
+
+  double maxFrame = 0, startTurn = 0;
+  std::size_t imageBytes = 0;
+  for (auto _ : state) {
+    form->BitBtn7->setEnabled(true);
+    const auto start = Clock::now();
+    form->BitBtn7->click();
+    startTurn = msBetween(start, Clock::now());
+    imageBytes = form->link.link.imageLength();
+    maxFrame = startTurn;
+    while (form->link.link.imageHeld()) maxFrame = std::max(maxFrame, loop.turn());
+    while (form->link.link.engine.IsOpen()) maxFrame = std::max(maxFrame, loop.turn());
+  }
+  state.counters["image_bytes"] = static_cast<double>(imageBytes);
+  state.counters["max_frame_ms"] = maxFrame;
+  state.counters["start_turn_ms"] = startTurn;
+}
+
 double largest(const std::vector<double>& values) { return *std::max_element(values.begin(), values.end()); }
 
 BENCHMARK(BM_Upload100KB)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ComputeStatistics("max", largest)
+    ->UseRealTime();
+
+BENCHMARK(BM_UploadLargestZoneStart)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
     ->Repetitions(5)

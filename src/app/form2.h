@@ -237,8 +237,15 @@ class TForm2 : public Form2Controls {
   void cancelLevelEditor();
   void closeLevelEditor();
   // After an undo or redo: the zone it changed on show, the menu items
-  // follow what is left to undo and redo (undo_commands.cpp).
-  void showChangedZones(const std::vector<int>& zones);
+  // follow what is left to undo and redo (undo_commands.cpp). The grid
+  // paints again the shown zone's cells and frame times the step put back,
+  // as the edit itself did, and the whole view only when another zone comes
+  // on show or the grid's shape changed.
+  void moveThroughHistory(std::optional<std::vector<int>> (EditHistory::*step)());
+  void showChangedZones(const std::vector<int>& zones, bool gridShapeKept);
+  // The zone of the tab chosen with its settings in the zone bar, without
+  // laying out the grid again (zone_panel.cpp).
+  void showZoneBar();
   void followHistory();
   // Binds every control event to its handler (form2_bindings.cpp).
   void bindEvents();

@@ -39,9 +39,11 @@ void FormLink::burnAddress(const WirelessAddress& address) {
   link.exchangeAddress({target(), address});
 }
 
-std::optional<std::vector<std::uint8_t>> FormLink::uploadImage(int zone) {
+// The exchange disables the editing panels and the undo keys while it runs,
+// so the project the encoder reads stays as it is until the zone ends.
+std::optional<PatternImageEncoder> FormLink::uploadImage(int zone) {
   try {
-    return EncodePatternImage(form_.project, form_.encoderInputs(), zone, ImagePurpose::Upload, true);
+    return PatternImageEncoder(form_.project, form_.encoderInputs(), zone, ImagePurpose::Upload, true);
   } catch (...) {
     // A lamp count that is not a number, or no memory: the reason goes to the
     // default error box, and the exchange stops the upload.
@@ -86,6 +88,13 @@ void FormLink::enable(Control control, bool on) {
       form_.GroupBox5->setEnabled(on);
       form_.StringGrid1->setEnabled(on);
       form_.GroupBox3->setEnabled(on);
+      // The zone being sent is encoded as its packets go out: nothing that
+      // clears, opens over or converts the pattern acts until the exchange ends.
+      for (TControl* c : {static_cast<TControl*>(form_.BitBtn3), static_cast<TControl*>(form_.BitBtn4),
+                          static_cast<TControl*>(form_.BitBtn9), static_cast<TControl*>(form_.BitBtn10),
+                          static_cast<TControl*>(form_.ComboBox6)})
+        c->setEnabled(on);
+      form_.ComboBox4->setEnabled(on && !controllerProfile(form_.ComboBox6->itemIndex()).fixedLampCount);
       break;
   }
 }

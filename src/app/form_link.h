@@ -4,6 +4,7 @@
 // reports on the window's controls.
 #include <optional>
 
+#include "app/encoded_image_source.h"
 #include "link/controller_exchange.h"
 #include "link/exchange_listener.h"
 
@@ -46,10 +47,10 @@ class FormLink final : public ExchangeListener {
  private:
   void startUpload(bool allZones, bool buttonEnabled);
   ExchangeTarget target() const;
-  std::optional<std::vector<std::uint8_t>> uploadImage(int zone);
+  std::optional<PatternImageEncoder> uploadImage(int zone);
 
   TForm2& form_;
-  WholeImageSource images_;
+  EncodedImageSource images_;
 
  public:
   // After form_: the exchange reports to this listener from its first call.

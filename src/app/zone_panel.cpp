@@ -105,6 +105,12 @@ void TForm2::showZoneSendCaption() {
 }
 
 void TForm2::TabControl1Change(TObject*) {
+  showZoneBar();
+  SetupZoneGrid();
+  StringGrid1->repaint();
+}
+
+void TForm2::showZoneBar() {
   editor.zone = project.zoneOfTab(TabControl1->tabIndex(), ComboBox10->itemIndex());
   const ZoneSettings& settings = project.zoneSettings(project.settingsIndexOf(editor.zone));
   // The zone send button names the zone it sends.
@@ -115,8 +121,6 @@ void TForm2::TabControl1Change(TObject*) {
     if (settings.loopMode == mode) button->setChecked(true);
   ComboBox11->setItemIndex(settings.endAction);
   showDefaultTimes(settings.defaultTimes);
-  SetupZoneGrid();
-  StringGrid1->repaint();
 }
 
 void TForm2::ComboBox9Change(TObject*) {

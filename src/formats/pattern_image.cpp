@@ -1,10 +1,11 @@
 // The pattern image encoder.
 //
-// An upload takes the image whole, in memory: at most the largest controller
-// memory (64 MiB; a zone of 1024 lamps at the 20003-column cap is about
-// 61 MB). Files are encoded a block of records at a time into the replacing
-// file writer (project_files.cpp), so a save never holds a second copy of
-// the zone, and a failed write still leaves the old file whole.
+// Neither an upload nor a file holds the image whole: an upload encodes the
+// records each packet carries as it falls due (app/encoded_image_source.h;
+// a zone of 1024 lamps at the 20003-column cap is about 61 MB), and files
+// are encoded a block of records at a time into the replacing file writer
+// (project_files.cpp), so a save never holds a second copy of the zone, and
+// a failed write still leaves the old file whole.
 #include "formats/pattern_image.h"
 
 #include <algorithm>

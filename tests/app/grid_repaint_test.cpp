@@ -111,5 +111,37 @@ TEST_F(GridRepaintAfterEdits, ClearingAndSwitchingZonesRepaintTheWholeView) {
   EXPECT_TRUE(repaintOf([&] { f.TabControl1->userSelectTab(1); }).whole) << "another zone";
 }
 
+TEST_F(GridRepaintAfterEdits, UndoAndRedoPaintWhatTheEditPainted) {
+  struct Edit {
+    const char* name;
+    std::function<void()> act;
+  };
+  const Edit edits[] = {
+      {"a clicked cell", [&] { click(5, 6); }},
+      {"a frame's time", [&] {
+         click(8, kTimeUnitRow);
+         f.TimeComb->userSelect(2);
+       }},
+  };
+  dialogs.queueColor(kRed);
+  for (const Edit& edit : edits) {
+    const std::vector<TGridRect> painted = cellsOf(edit.act);
+    ASSERT_FALSE(painted.empty()) << edit.name;
+    EXPECT_EQ(cellsOf([&] { choose(f.N13); }), painted) << edit.name << " undone";
+    EXPECT_EQ(cellsOf([&] { choose(f.N14); }), painted) << edit.name << " redone";
+  }
+  EXPECT_EQ(at(5, 6), kRed);
+  EXPECT_EQ(gridFrameTime(f.project, 0, 8).unit, 2);
+}
+
+TEST_F(GridRepaintAfterEdits, UndoOfAnotherZoneShowsItWhole) {
+  dialogs.queueColor(kRed);
+  click(5, 6);
+  f.TabControl1->userSelectTab(1);
+  EXPECT_TRUE(repaintOf([&] { choose(f.N13); }).whole);
+  EXPECT_EQ(f.editor.zone, 0);
+  EXPECT_EQ(at(5, 6), 0);
+}
+
 }  // namespace
 }  // namespace hl::test

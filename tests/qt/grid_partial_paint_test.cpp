@@ -7,21 +7,12 @@
 #include <QScreen>
 
 #include "main_window_fixture.h"
+#include "paint_regions.h"
 #include "editor/grid_map.h"
 #include "qt/grid_view.h"
 
 namespace hl::test {
 namespace {
-
-// Notes the region of every paint event of the widget it watches.
-class PaintRegions : public QObject {
- public:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
-    return false;
-  }
-  QRegion painted;
-};
 
 class QtGridPartialPaint : public QtMainWindowFixture {
  protected:
