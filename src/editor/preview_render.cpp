@@ -1,6 +1,7 @@
 #include "editor/preview_render.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace hl {
 namespace {
@@ -32,11 +33,18 @@ int renderedHeight(const PreviewRenderOptions& o) {
 }
 
 PictureFrame renderPreviewFrame(const Project& project, int zone, int frameIndex, const PreviewRenderOptions& o) {
-  PictureFrame frame{renderedWidth(o), renderedHeight(o), {}, 0};
+  PictureFrame frame;
+  renderPreviewFrameInto(project, zone, frameIndex, o, o.geometry(), frame);
+  return frame;
+}
+
+void renderPreviewFrameInto(const Project& project, int zone, int frameIndex, const PreviewRenderOptions& o,
+                            const LampGeometry& geometry, PictureFrame& frame) {
+  frame.width = renderedWidth(o);
+  frame.height = renderedHeight(o);
   frame.rgba.assign(static_cast<std::size_t>(frame.width) * frame.height * 4, 0);
   fillRect(frame, 0, 0, frame.width, frame.height, 0);
   const int s = o.scale;
-  const LampGeometry geometry = o.geometry();
   for (int j = 0; j < geometry.lampCount(); ++j) {
     const std::optional<LampSpot> spot = geometry.spot(j);
     if (!spot) continue;
@@ -49,7 +57,32 @@ PictureFrame renderPreviewFrame(const Project& project, int zone, int frameIndex
       fillRect(frame, (square.left + 1) * s, (square.top + 1) * s, (square.size - 2) * s, (square.size - 2) * s, colour);
     }
   }
-  return frame;
 }
 
-}  // namespace hl
+std::vector<CellColor> previewColours(const Project& project, int zone, int lastFrame, const PreviewRenderOptions& o,
+                                      std::size_t limit) {
+  const LampGeometry geometry = o.geometry();
+  std::vector<int> drawn;
+  // The panel shows between the lamps unless one pixel per lamp covers it.
+  std::vector<bool> covered(static_cast<std::size_t>(geometry.columns()) * geometry.rowCount(), false);
+  for (int j = 0; j < geometry.lampCount(); ++j)
+    if (const std::optional<LampSpot> spot = geometry.spot(j)) {
+      drawn.push_back(j);
+      covered[static_cast<std::size_t>(spot->y) * geometry.columns() + spot->x] = true;
+    }
+  std::unordered_set<CellColor> colours;
+  if (!o.pixels || std::find(covered.begin(), covered.end(), false) != covered.end()) colours.insert(0);
+  for (const int j : drawn) {
+    CellColor last = -1;  // no colour: neighbouring frames mostly repeat one, skipped without the set
+    for (int f = 0; f <= lastFrame; ++f) {
+      const CellColor colour = lampColour(project, zone, j, f);
+      if (colour == last) continue;
+      last = colour;
+      colours.insert(colour);
+      if (colours.size() > limit) return {colours.begin(), colours.end()};
+    }
+  }
+  std::vector<CellColor> sorted(colours.begin(), colours.end());
+  std::sort(sorted.begin(), sorted.end());
+  return sorted;
+}
