@@ -86,3 +86,5 @@ std::vector<CellColor> previewColours(const Project& project, int zone, int last
   std::sort(sorted.begin(), sorted.end());
   return sorted;
 }
+
+}  // namespace hl
