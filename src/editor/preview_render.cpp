@@ -14,6 +14,11 @@ void fillRect(PictureFrame& frame, int left, int top, int width, int height, Cel
       std::copy(rgba, rgba + 4, &frame.rgba[(static_cast<std::size_t>(y) * frame.width + x) * 4]);
 }
 
+// Pixels across n lamp pitches.
+int renderedExtent(const PreviewRenderOptions& o, int lamps) {
+  return o.scale * (o.pixels ? lamps : kLampSize * (lamps + 2));
+}
+
 }  // namespace
 
 LampSquare previewLampSquare(LampSpot spot) { return {kLampSize * (spot.x + 1), kLampSize * (spot.y + 1), kLampSize}; }
@@ -22,15 +27,9 @@ CellColor lampColour(const Project& project, int zone, int lamp, int frame) {
   return Project::cellInStore(zone, lamp, frame) ? project.cell(zone, lamp, frame) & 0xFFFFFF : 0;
 }
 
-int renderedWidth(const PreviewRenderOptions& o) {
-  const int lamps = o.geometry().columns();
-  return o.scale * (o.pixels ? lamps : kLampSize * (lamps + 2));
-}
+int renderedWidth(const PreviewRenderOptions& o) { return renderedExtent(o, o.geometry().columns()); }
 
-int renderedHeight(const PreviewRenderOptions& o) {
-  const int rows = o.geometry().rowCount();
-  return o.scale * (o.pixels ? rows : kLampSize * (rows + 2));
-}
+int renderedHeight(const PreviewRenderOptions& o) { return renderedExtent(o, o.geometry().rowCount()); }
 
 PictureFrame renderPreviewFrame(const Project& project, int zone, int frameIndex, const PreviewRenderOptions& o) {
   PictureFrame frame;
@@ -40,8 +39,8 @@ PictureFrame renderPreviewFrame(const Project& project, int zone, int frameIndex
 
 void renderPreviewFrameInto(const Project& project, int zone, int frameIndex, const PreviewRenderOptions& o,
                             const LampGeometry& geometry, PictureFrame& frame) {
-  frame.width = renderedWidth(o);
-  frame.height = renderedHeight(o);
+  frame.width = renderedExtent(o, geometry.columns());
+  frame.height = renderedExtent(o, geometry.rowCount());
   frame.rgba.assign(static_cast<std::size_t>(frame.width) * frame.height * 4, 0);
   fillRect(frame, 0, 0, frame.width, frame.height, 0);
   const int s = o.scale;
