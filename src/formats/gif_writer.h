@@ -5,7 +5,8 @@
 // Delays: GIF counts them in hundredths of a second, so a delay is rounded
 // to the nearest 10 ms. Delays below 20 ms are written as 20 ms, because
 // viewers play shorter ones as 100 ms; a delay longer than a GIF frame can
-// hold (655.35 s) is made up by further 1x1 frames that change nothing.
+// hold (655.35 s) is made up by further frames that change nothing (1x1
+// ones when opened with a palette).
 //
 // Opened with a palette (the fast way, for whole animations): one colour map
 // for the file, each frame written as the rectangle that changed since the
