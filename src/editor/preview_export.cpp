@@ -15,11 +15,17 @@ PreviewExportResult exportPreviewGif(const Project& project, int zone, int lastF
   }
   // As the preview: a zone whose only lit frame is the first plays that one.
   const int last = std::min(lastFrame, kStoreFrames - 1);
+  // One colour map for the file: the colours shown when they fit, else the
+  // dithered levels.
+  const std::vector<CellColor> shown = previewColours(project, zone, last, options, kGifPaletteColours);
   GifAnimationWriter writer;
-  std::string problem = writer.open(path, renderedWidth(options), renderedHeight(options));
+  std::string problem = writer.open(path, renderedWidth(options), renderedHeight(options),
+                                    gifPaletteOf(std::vector<std::uint32_t>(shown.begin(), shown.end())));
+  const LampGeometry geometry = options.geometry();
+  PictureFrame frame;
   long long hold = 0;
   for (int index = 0; problem.empty() && index <= last; ++index) {
-    PictureFrame frame = renderPreviewFrame(project, zone, index, options);
+    renderPreviewFrameInto(project, zone, index, options, geometry, frame);
     frame.delayMs = static_cast<int>(std::min<long long>(previewHoldMs(project, zone, index, hold), 0x7FFFFFFF));
     problem = writer.addFrame(frame);
     ++result.frames;

@@ -1,6 +1,7 @@
 #include "editor/preview_render.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace hl {
 namespace {
@@ -13,6 +14,11 @@ void fillRect(PictureFrame& frame, int left, int top, int width, int height, Cel
       std::copy(rgba, rgba + 4, &frame.rgba[(static_cast<std::size_t>(y) * frame.width + x) * 4]);
 }
 
+// Pixels across n lamp pitches.
+int renderedExtent(const PreviewRenderOptions& o, int lamps) {
+  return o.scale * (o.pixels ? lamps : kLampSize * (lamps + 2));
+}
+
 }  // namespace
 
 LampSquare previewLampSquare(LampSpot spot) { return {kLampSize * (spot.x + 1), kLampSize * (spot.y + 1), kLampSize}; }
@@ -21,22 +27,23 @@ CellColor lampColour(const Project& project, int zone, int lamp, int frame) {
   return Project::cellInStore(zone, lamp, frame) ? project.cell(zone, lamp, frame) & 0xFFFFFF : 0;
 }
 
-int renderedWidth(const PreviewRenderOptions& o) {
-  const int lamps = o.geometry().columns();
-  return o.scale * (o.pixels ? lamps : kLampSize * (lamps + 2));
-}
+int renderedWidth(const PreviewRenderOptions& o) { return renderedExtent(o, o.geometry().columns()); }
 
-int renderedHeight(const PreviewRenderOptions& o) {
-  const int rows = o.geometry().rowCount();
-  return o.scale * (o.pixels ? rows : kLampSize * (rows + 2));
-}
+int renderedHeight(const PreviewRenderOptions& o) { return renderedExtent(o, o.geometry().rowCount()); }
 
 PictureFrame renderPreviewFrame(const Project& project, int zone, int frameIndex, const PreviewRenderOptions& o) {
-  PictureFrame frame{renderedWidth(o), renderedHeight(o), {}, 0};
+  PictureFrame frame;
+  renderPreviewFrameInto(project, zone, frameIndex, o, o.geometry(), frame);
+  return frame;
+}
+
+void renderPreviewFrameInto(const Project& project, int zone, int frameIndex, const PreviewRenderOptions& o,
+                            const LampGeometry& geometry, PictureFrame& frame) {
+  frame.width = renderedExtent(o, geometry.columns());
+  frame.height = renderedExtent(o, geometry.rowCount());
   frame.rgba.assign(static_cast<std::size_t>(frame.width) * frame.height * 4, 0);
   fillRect(frame, 0, 0, frame.width, frame.height, 0);
   const int s = o.scale;
-  const LampGeometry geometry = o.geometry();
   for (int j = 0; j < geometry.lampCount(); ++j) {
     const std::optional<LampSpot> spot = geometry.spot(j);
     if (!spot) continue;
@@ -49,7 +56,34 @@ PictureFrame renderPreviewFrame(const Project& project, int zone, int frameIndex
       fillRect(frame, (square.left + 1) * s, (square.top + 1) * s, (square.size - 2) * s, (square.size - 2) * s, colour);
     }
   }
-  return frame;
+}
+
+std::vector<CellColor> previewColours(const Project& project, int zone, int lastFrame, const PreviewRenderOptions& o,
+                                      std::size_t limit) {
+  const LampGeometry geometry = o.geometry();
+  std::vector<int> drawn;
+  // The panel shows between the lamps unless one pixel per lamp covers it.
+  std::vector<bool> covered(static_cast<std::size_t>(geometry.columns()) * geometry.rowCount(), false);
+  for (int j = 0; j < geometry.lampCount(); ++j)
+    if (const std::optional<LampSpot> spot = geometry.spot(j)) {
+      drawn.push_back(j);
+      covered[static_cast<std::size_t>(spot->y) * geometry.columns() + spot->x] = true;
+    }
+  std::unordered_set<CellColor> colours;
+  if (!o.pixels || std::find(covered.begin(), covered.end(), false) != covered.end()) colours.insert(0);
+  for (const int j : drawn) {
+    CellColor last = -1;  // no colour: neighbouring frames mostly repeat one, skipped without the set
+    for (int f = 0; f <= lastFrame; ++f) {
+      const CellColor colour = lampColour(project, zone, j, f);
+      if (colour == last) continue;
+      last = colour;
+      colours.insert(colour);
+      if (colours.size() > limit) return {colours.begin(), colours.end()};
+    }
+  }
+  std::vector<CellColor> sorted(colours.begin(), colours.end());
+  std::sort(sorted.begin(), sorted.end());
+  return sorted;
 }
 
 }  // namespace hl

@@ -3,6 +3,7 @@
 // show it, with the time the frame is held, for animated output.
 #include "formats/picture.h"
 #include <optional>
+#include <vector>
 
 #include "model/frame_hold.h"
 #include "model/lamp_geometry.h"
@@ -45,6 +46,19 @@ int renderedHeight(const PreviewRenderOptions& options);
 // The lamps of one frame of a zone: lamp j shows its cell, a brightness
 // level as the colour of its number (shades of red).
 PictureFrame renderPreviewFrame(const Project& project, int zone, int frame, const PreviewRenderOptions& options);
+
+// The same drawn into a frame kept from one call to the next, for drawing
+// many frames without allocating: geometry is options.geometry(), taken
+// once. The frame's delay is left as it was.
+void renderPreviewFrameInto(const Project& project, int zone, int frame, const PreviewRenderOptions& options,
+                            const LampGeometry& geometry, PictureFrame& out);
+
+// Every colour (packed as cells, without flag bits) that frames 0..lastFrame
+// of a zone show drawn with these options: the lamps' colours and black where
+// the panel shows between them. The search stops once more than limit are
+// found, giving limit + 1 of them.
+std::vector<CellColor> previewColours(const Project& project, int zone, int lastFrame,
+                                      const PreviewRenderOptions& options, std::size_t limit);
 
 // How long the preview holds frames: previewHoldMs (model/frame_hold.h).
 

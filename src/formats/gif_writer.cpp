@@ -13,8 +13,6 @@
 namespace hl {
 namespace {
 
-constexpr int kGifColours = 256;
-
 // The file opened as every file the program writes is: read and write for
 // all, less the umask (giflib's own open gives the owner alone).
 GifFileType* openGifFile(const std::string& path, int& error) {
@@ -50,7 +48,7 @@ bool indexExactly(const PictureFrame& frame, IndexedFrame& out) {
     const std::uint32_t key = p[0] | p[1] << 8 | p[2] << 16;
     auto found = seen.find(key);
     if (found == seen.end()) {
-      if (seen.size() == kGifColours) return false;
+      if (seen.size() == kGifPaletteColours) return false;
       found = seen.emplace(key, static_cast<GifByteType>(seen.size())).first;
       out.palette.push_back(GifColorType{p[0], p[1], p[2]});
     }
@@ -68,8 +66,8 @@ bool indexReduced(const PictureFrame& frame, IndexedFrame& out) {
     green[i] = frame.rgba[4 * i + 1];
     blue[i] = frame.rgba[4 * i + 2];
   }
-  int size = kGifColours;
-  out.palette.assign(kGifColours, GifColorType{0, 0, 0});
+  int size = kGifPaletteColours;
+  out.palette.assign(kGifPaletteColours, GifColorType{0, 0, 0});
   out.indexes.resize(pixels);
   if (GifQuantizeBuffer(static_cast<unsigned>(frame.width), static_cast<unsigned>(frame.height), &size, red.data(),
                         green.data(), blue.data(), out.indexes.data(), out.palette.data()) != GIF_OK)
@@ -87,14 +85,75 @@ ColorMapObject* colourMapOf(const std::vector<GifColorType>& palette) {
   return GifMakeMapObject(size, colours.data());
 }
 
+std::vector<GifColorType> gifColoursOf(const std::vector<std::uint32_t>& packed) {
+  std::vector<GifColorType> colours;
+  for (const std::uint32_t c : packed)
+    colours.push_back(GifColorType{static_cast<GifByteType>(c & 0xFF), static_cast<GifByteType>(c >> 8 & 0xFF),
+                                   static_cast<GifByteType>(c >> 16 & 0xFF)});
+  return colours;
+}
+
+bool putControl(GifFileType* gif, int hundredths) {
+  GraphicsControlBlock control{};
+  control.DisposalMode = DISPOSE_DO_NOT;
+  control.UserInputFlag = false;
+  control.DelayTime = hundredths;
+  control.TransparentColor = NO_TRANSPARENT_COLOR;
+  GifByteType extension[4];
+  EGifGCBToExtension(&control, extension);
+  return EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, extension) == GIF_OK;
+}
+
+// The changed rectangle of a frame written with the file's palette.
+struct Rectangle {
+  int left = 0, top = 0, width = 0, height = 0;
+};
+
+// The bounding box of the pixels that differ between two frames of indexes;
+// empty (width 0) when none do.
+Rectangle changedRectangle(const std::vector<GifByteType>& before, const std::vector<GifByteType>& after, int width,
+                           int height) {
+  Rectangle box;
+  int right = -1, bottom = -1;
+  box.left = width;
+  box.top = height;
+  for (int y = 0; y < height; ++y) {
+    const GifByteType* a = &before[static_cast<std::size_t>(y) * width];
+    const GifByteType* b = &after[static_cast<std::size_t>(y) * width];
+    if (std::memcmp(a, b, static_cast<std::size_t>(width)) == 0) continue;
+    box.top = std::min(box.top, y);
+    bottom = y;
+    int first = 0, last = width - 1;
+    while (a[first] == b[first]) ++first;
+    while (a[last] == b[last]) --last;
+    box.left = std::min(box.left, first);
+    right = std::max(right, last);
+  }
+  if (bottom < 0) return {};
+  box.width = right - box.left + 1;
+  box.height = bottom - box.top + 1;
+  return box;
+}
+
 }  // namespace
 
 struct GifAnimationWriter::File {
   GifFileType* gif = nullptr;
+  // Set when opened with a palette.
+  std::unique_ptr<GifPixelIndexer> indexer;
+  // The indexes of the last frame given, and those of the frame being given.
+  std::vector<GifByteType> shown, next;
+  bool anyFrame = false;
+  // The last frame given waits for the next, which may only lengthen it.
+  Rectangle pending;
+  long long pendingHundredths = 0;
 };
 
 std::vector<int> gifDelaysOf(long long delayMs) {
-  long long hundredths = std::max<long long>((std::max(delayMs, 0LL) + 5) / 10, kGifMinDelayHundredths);
+  return gifDelayPiecesOf(std::max<long long>((std::max(delayMs, 0LL) + 5) / 10, kGifMinDelayHundredths));
+}
+
+std::vector<int> gifDelayPiecesOf(long long hundredths) {
   std::vector<int> pieces;
   while (hundredths > kGifMaxDelayHundredths) {
     pieces.push_back(kGifMaxDelayHundredths);
@@ -122,6 +181,14 @@ std::string GifAnimationWriter::fail(const std::string& problem) {
 }
 
 std::string GifAnimationWriter::open(const std::string& path, int width, int height) {
+  return openFile(path, width, height, nullptr);
+}
+
+std::string GifAnimationWriter::open(const std::string& path, int width, int height, const GifPalette& palette) {
+  return openFile(path, width, height, &palette);
+}
+
+std::string GifAnimationWriter::openFile(const std::string& path, int width, int height, const GifPalette* palette) {
   if (!problem_.empty()) return problem_;
   if (width <= 0 || height <= 0 || width > 0xFFFF || height > 0xFFFF) return problem_ = "picture size out of range";
   path_ = path;
@@ -134,7 +201,17 @@ std::string GifAnimationWriter::open(const std::string& path, int width, int hei
   file_ = std::make_unique<File>();
   file_->gif = gif;
   EGifSetGifVersion(gif, true);
-  if (EGifPutScreenDesc(gif, width, height, 8, 0, nullptr) != GIF_OK) return fail(gifError(gif->Error));
+  ColorMapObject* map = nullptr;
+  if (palette) {
+    std::vector<std::uint32_t> colours = gifMapColours(*palette);
+    if (colours.empty()) colours.push_back(0);
+    map = colourMapOf(gifColoursOf(colours));
+    if (!map) return fail("out of memory");
+    file_->indexer = std::make_unique<GifPixelIndexer>(*palette);
+  }
+  const bool described = EGifPutScreenDesc(gif, width, height, 8, 0, map) == GIF_OK;
+  GifFreeMapObject(map);
+  if (!described) return fail(gifError(gif->Error));
   // Loop for ever: the application extension viewers look for.
   static const GifByteType kNetscape[] = {'N', 'E', 'T', 'S', 'C', 'A', 'P', 'E', '2', '.', '0'};
   static const GifByteType kLoopForever[] = {1, 0, 0};
@@ -150,20 +227,17 @@ std::string GifAnimationWriter::addFrame(const PictureFrame& frame) {
   if (!problem_.empty()) return problem_;
   if (!file_) return problem_ = "no file is open";
   if (!frame.wellFormed() || frame.width != width_ || frame.height != height_) return fail("frame size differs");
+  return file_->indexer ? addChangedRectangle(frame) : addWholeFrame(frame);
+}
+
+std::string GifAnimationWriter::addWholeFrame(const PictureFrame& frame) {
   IndexedFrame indexed;
   if (!indexExactly(frame, indexed) && !indexReduced(frame, indexed)) return fail("cannot reduce the colours");
   GifFileType* gif = file_->gif;
   for (const int hundredths : gifDelaysOf(frame.delayMs)) {
-    GraphicsControlBlock control{};
-    control.DisposalMode = DISPOSE_DO_NOT;
-    control.UserInputFlag = false;
-    control.DelayTime = hundredths;
-    control.TransparentColor = NO_TRANSPARENT_COLOR;
-    GifByteType extension[4];
-    EGifGCBToExtension(&control, extension);
     ColorMapObject* map = colourMapOf(indexed.palette);
-    const bool written = map && EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, extension) == GIF_OK &&
-                         EGifPutImageDesc(gif, 0, 0, width_, height_, false, map) == GIF_OK;
+    const bool written =
+        map && putControl(gif, hundredths) && EGifPutImageDesc(gif, 0, 0, width_, height_, false, map) == GIF_OK;
     GifFreeMapObject(map);
     if (!written) return fail(gifError(gif->Error));
     for (int y = 0; y < height_; ++y)
@@ -173,9 +247,49 @@ std::string GifAnimationWriter::addFrame(const PictureFrame& frame) {
   return {};
 }
 
+std::string GifAnimationWriter::addChangedRectangle(const PictureFrame& frame) {
+  File& f = *file_;
+  long long hundredths = 0;
+  for (const int piece : gifDelaysOf(frame.delayMs)) hundredths += piece;
+  f.indexer->indexFrame(frame, f.next);
+  Rectangle changed{0, 0, width_, height_};
+  if (f.anyFrame) {
+    changed = changedRectangle(f.shown, f.next, width_, height_);
+    if (changed.width == 0) {
+      f.pendingHundredths += hundredths;
+      return {};
+    }
+    if (std::string problem = writePending(); !problem.empty()) return problem;
+  }
+  f.shown.swap(f.next);
+  f.anyFrame = true;
+  f.pending = changed;
+  f.pendingHundredths = hundredths;
+  return {};
+}
+
+// The waiting frame: its rectangle for as long as a GIF frame holds, then
+// 1x1 frames that redraw its top-left pixel for the rest of its delay.
+std::string GifAnimationWriter::writePending() {
+  File& f = *file_;
+  GifFileType* gif = f.gif;
+  const std::vector<int> pieces = gifDelayPiecesOf(f.pendingHundredths);
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    const Rectangle r = i == 0 ? f.pending : Rectangle{f.pending.left, f.pending.top, 1, 1};
+    if (!putControl(gif, pieces[i]) || EGifPutImageDesc(gif, r.left, r.top, r.width, r.height, false, nullptr) != GIF_OK)
+      return fail(gifError(gif->Error));
+    for (int y = r.top; y < r.top + r.height; ++y)
+      if (EGifPutLine(gif, &f.shown[static_cast<std::size_t>(y) * width_ + r.left], r.width) != GIF_OK)
+        return fail(gifError(gif->Error));
+  }
+  return {};
+}
+
 std::string GifAnimationWriter::finish() {
   if (!problem_.empty()) return problem_;
   if (!file_) return problem_ = "no file is open";
+  if (file_->anyFrame)
+    if (std::string problem = writePending(); !problem.empty()) return problem;
   int error = 0;
   GifFileType* gif = file_->gif;
   file_->gif = nullptr;

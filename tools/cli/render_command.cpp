@@ -14,6 +14,7 @@
 #include "formats/headless_project.h"
 #include "formats/image_problem_text.h"
 #include "formats/pattern_reader.h"
+#include "formats/project_files.h"
 #include "layout/printed_grid.h"
 #include "model/controller_profiles.h"
 #include "platform/file_bytes.h"
@@ -88,12 +89,15 @@ int renderCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
   if (kind == PatternFileKind::Export) return fail(err, options.in + ": a .ZKD holds an upload image and cannot be read");
   if (!hasExtension(options.out, ".gif")) return fail(err, options.out + ": OUT must end in .gif");
 
-  const FileRead file = readFileBytes(options.in);
-  if (file.status != FileRead::Status::Ok) return fail(err, options.in + ": " + file.reason);
+  // Read a block at a time: the largest files are never held whole beside
+  // the project they fill.
+  PatternFileBlocks file(options.in);
+  if (file.status() != FileRead::Status::Ok) return fail(err, options.in + ": " + file.reason());
   const PatternReadRequest request = kind == PatternFileKind::OneZone
                                          ? PatternReadRequest{PatternReadUse::OneZone, options.zone}
                                          : PatternReadRequest{PatternReadUse::AllZones, 0};
-  const ImageWalk walk = walkPatternImages(file.bytes, imageCountOf(request.use), false);
+  const ImageWalk walk = walkPatternImages(file, imageCountOf(request.use), false);
+  if (walk.unreadable) return fail(err, options.in + ": " + file.reason());
   if (walk.problem) return fail(err, options.in + ": " + describeProblemEnglish(*walk.problem));
   const ImageHeader& first = walk.images.front().header;
   const int model = first.model;
@@ -105,7 +109,8 @@ int renderCommand(const Arguments& args, std::ostream& out, std::ostream& err) {
   Project project;
   prepareHeadlessProject(project, model, lamps);
   project.familyMode = familyOfImage(first, project.familyMode);
-  const PatternReadResult read = ReadPatternImages(project, file.bytes, request);
+  const PatternReadResult read = ReadPatternImages(project, file, request);
+  if (read.unreadable) return fail(err, options.in + ": " + file.reason());
   if (read.problem) return fail(err, options.in + ": " + describeProblemEnglish(*read.problem));
   std::optional<Layout> layout;
   if (const std::string problem = readLayoutOption(options.layout, options.in, layout); !problem.empty())
