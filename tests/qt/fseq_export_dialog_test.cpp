@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "editor/grid_map.h"
+#include "file_dialog_watch.h"
 #include "real_dialogs_window_fixture.h"
 #include "support/fseq_reader.h"
 
@@ -21,15 +22,11 @@ TEST_F(QtFseqExport, TheFileTypeChosenInTheSaveDialogSetsTheStep) {
   setGridCell(form->project, 0, rowOfChannel(3), columnOfFrame(2), 0xFF0000);
   bool answered = false;
   QTimer poll;
-  poll.setInterval(20);
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    if (!dialog) return;
-    poll.stop();
-    auto* types = dialog->findChild<QComboBox*>("fileTypeCombo");
-    auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+  whenTheFileDialogOpens(poll, [&](QFileDialog& dialog) {
+    auto* types = dialog.findChild<QComboBox*>("fileTypeCombo");
+    auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
     if (!types || !name) {
-      dialog->reject();
+      dialog.reject();
       return;
     }
     types->setFocus();
@@ -40,7 +37,6 @@ TEST_F(QtFseqExport, TheFileTypeChosenInTheSaveDialogSetsTheStep) {
     answered = types->currentText().startsWith("FSEQ, 50 ms");
     QTest::keyClick(name, Qt::Key_Return);
   });
-  poll.start();
   QTest::mouseClick(widget(form->BitBtnFseq), Qt::LeftButton);
   ASSERT_TRUE(answered);
   const Sequence s = readSequence(startDir.read("show.fseq"));

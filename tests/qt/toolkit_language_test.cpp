@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "file_dialog_watch.h"
 #include "real_dialogs_window_fixture.h"
 #include "support/shipped_language_ini.h"
 
@@ -22,21 +23,16 @@ class QtToolkitLanguage : public QtRealDialogsWindow {
   QString cancelTextOfTheOpenDialog() {
     QString text;
     QTimer poll;
-    poll.setInterval(20);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-      if (!dialog) return;
-      poll.stop();
-      auto* buttons = dialog->findChild<QDialogButtonBox*>("buttonBox");
+    whenTheFileDialogOpens(poll, [&](QFileDialog& dialog) {
+      auto* buttons = dialog.findChild<QDialogButtonBox*>("buttonBox");
       QPushButton* cancel = buttons ? buttons->button(QDialogButtonBox::Cancel) : nullptr;
       if (!cancel) {
-        dialog->reject();
+        dialog.reject();
         return;
       }
       text = cancel->text();
       QTest::mouseClick(cancel, Qt::LeftButton);
     });
-    poll.start();
     QTest::mouseClick(widget(form->BitBtn11), Qt::LeftButton);
     return text;
   }
