@@ -37,6 +37,7 @@ void EncodedImageSource::read(std::size_t offset, std::span<std::uint8_t> out) {
   const std::size_t inside = std::min(out.size(), size - std::min(offset, size));
   std::fill(out.begin() + static_cast<std::ptrdiff_t>(inside), out.end(), std::uint8_t{0xFF});
   out = out.first(inside);
+  if (out.empty()) return;  // also without an open zone
   std::size_t at = offset;
   std::size_t done = 0;
   if (at < kImageHeaderBytes && done < out.size()) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <random>
 
 #include "formats/headless_project.h"
@@ -106,6 +108,9 @@ TEST(EncodedImageSource, BytesPastTheImageAreThePacketsPadding) {
 TEST(EncodedImageSource, AZoneWithoutAnEncoderHasNoImage) {
   EncodedImageSource source([](int) { return std::optional<PatternImageEncoder>(); });
   EXPECT_EQ(source.beginZone(0), std::nullopt);
+  std::array<std::uint8_t, 4> out{};
+  source.read(0, out);  // nothing open: padding, never a read through no encoder
+  EXPECT_EQ(out, (std::array<std::uint8_t, 4>{0xFF, 0xFF, 0xFF, 0xFF}));
 }
 
 }  // namespace
