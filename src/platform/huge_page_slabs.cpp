@@ -156,7 +156,7 @@ void HugePageSlabs::do_deallocate(void* block, std::size_t bytes, std::size_t al
     --liveBlocks_;
     if (!heap) giveBack(poolOf(size), block);
   }
-  if (heap) ::operator delete(block, size, std::align_val_t{alignment});
+  if (heap) ::operator delete(block, std::align_val_t{alignment});
 }
 
 void useHugePageSlabsForTheStore() {

@@ -27,7 +27,9 @@ TEST(SerialPorts, TheSystemsListingNamesDevicesSortedByPath) {
   const std::vector<ListedPort> ports = makeSystemPortLister()->list();
   for (std::size_t i = 0; i < ports.size(); ++i) {
     EXPECT_EQ(ports[i].path.rfind("/dev/", 0), 0u) << ports[i].path;
-    if (i > 0) EXPECT_LT(ports[i - 1].path, ports[i].path);
+    if (i > 0) {
+      EXPECT_LT(ports[i - 1].path, ports[i].path);
+    }
   }
 }
 
