@@ -47,8 +47,9 @@ TEST(StoreSlabs, BlocksFreedInAnyOrderGoBackSlabBySlab) {
   constexpr std::size_t kBlock = 2048, kPerSlab = HugePageSlabs::kSlabBytes / kBlock;
   std::vector<void*> blocks;
   for (std::size_t i = 0; i < 3 * kPerSlab; ++i) blocks.push_back(slabs.allocate(kBlock, 4));
-  for (void* block : blocks) EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block) % kBlock, 0u);
 #ifndef HL_SANITIZED_BUILD
+  // Slab blocks follow each other from an aligned base (heap blocks under the sanitizers do not).
+  for (void* block : blocks) EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block) % kBlock, 0u);
   EXPECT_EQ(slabs.liveSlabs(), 3u);
 #endif
   // Every other block, then the rest: slabs go back only when empty, and
